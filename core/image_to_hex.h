@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "core/raster_image.h"
+
+namespace dotforge {
+
+// Draws image over an all-white width x height raster and writes it as hex text: bit 1 where
+// red + green + blue < 10, grouped as GlyphToHex groups a plane's cells, prefix always "0x".
+std::string ImageToHex(const RasterImage& image, int width, int height);
+
+}  // namespace dotforge
