@@ -8,6 +8,7 @@ namespace dotforge {
 
 // Draws image over an all-white width x height raster and writes it as hex text: bit 1 where
 // red + green + blue < 10, grouped as GlyphToHex groups a plane's cells, prefix always "0x".
+// Sizes are taken into 1..GlyphPlane::kMaxSide, so the raster's memory stays bounded.
 std::string ImageToHex(const RasterImage& image, int width, int height);
 
 }  // namespace dotforge
