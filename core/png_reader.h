@@ -15,9 +15,17 @@ struct PngReadResult {
     bool ok() const { return error.empty(); }
 };
 
-// Reads a PNG file into a raster image, with its transparency kind and gamma correction.
+// The largest picture decoded, in pixels: 2^28 (16384 x 16384), 1 GiB as a raster image. A larger
+// one is refused before anything is allocated for it.
+inline constexpr std::uint64_t kPngMaxPixels = std::uint64_t{1} << 28;
+
+// Reads a PNG file into a raster image, with its transparency kind and gamma correction. A file
+// that cannot be opened gives "ファイル <full path> は開けません。 <system's reason> "; a
+// file that is not a PNG file the reader accepts gives an English message naming the fault.
 PngReadResult ReadPngFile(const std::string& path);
 // The same for a PNG file already in memory.
 PngReadResult ReadPng(std::span<const std::uint8_t> bytes);
+// The same with a smaller limit on the picture's pixels (width x height).
+PngReadResult ReadPng(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels);
 
 }  // namespace dotforge
