@@ -1,5 +1,7 @@
 #include "core/prefix_removal.h"
 
+#include <string.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -25,7 +27,13 @@ class PatternFinder {
     // Start of the first occurrence at or after from, or npos. The work is proportional to the
     // distance scanned, so successive non-overlapping searches add up to one pass over the text.
     std::size_t find(std::string_view text, std::size_t from) const {
-        if (pattern_.size() <= kShortPattern) return text.find(pattern_, from);
+        if (pattern_.size() <= kShortPattern) {
+            if (from > text.size()) return std::string_view::npos;
+            const void* match =
+                memmem(text.data() + from, text.size() - from, pattern_.data(), pattern_.size());
+            return match ? static_cast<std::size_t>(static_cast<const char*>(match) - text.data())
+                         : std::string_view::npos;
+        }
         std::size_t matched = 0;
         for (std::size_t i = from; i < text.size(); ++i) {
             while (matched > 0 && text[i] != pattern_[matched]) matched = border_[matched - 1];
