@@ -1,0 +1,44 @@
+#pragma once
+
+// The tool's contact with files and standard streams, all or nothing: inputs are read whole
+// before anything is converted, and results are written only once they are complete.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace dotforge::cli {
+
+// The name that stands for standard input or output on the command line.
+inline constexpr std::string_view kStandardStream = "-";
+
+// The largest input read, so that a runaway file or pipe cannot exhaust memory. Far above any
+// real input: text art or hex text of a 1024 x 1024 glyph takes about a mebibyte.
+inline constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
+
+// A whole input, or why it could not be read.
+struct InputText {
+    std::string bytes;
+    std::string error;  // empty on success
+    bool ok() const { return error.empty(); }
+};
+
+// Reads the file at path, or standard input for "-", refusing more than limit bytes.
+InputText ReadInput(const std::string& path, std::size_t limit = kMaxInputBytes);
+
+// Writes bytes to a new temporary file in path's folder and renames it to path, so that path
+// holds either its old content or all of the new. The file keeps the permissions of the one it
+// replaces, or gets those of a newly created file. Returns the fault, empty on success; after a
+// fault the temporary file is gone and path is as it was.
+std::string ReplaceFile(const std::string& path, std::string_view bytes);
+
+// Writes all of bytes to standard output. Returns the fault, empty on success.
+std::string WriteStandardOutput(std::string_view bytes);
+
+// How a file is named in messages: "(standard input)" for "-", control bytes escaped as \xNN.
+std::string DisplayName(const std::string& path);
+
+// text with control bytes escaped as \xNN and '"' and '\' behind a backslash, to be quoted.
+std::string Escaped(std::string_view text);
+
+}  // namespace dotforge::cli

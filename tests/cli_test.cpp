@@ -1,0 +1,517 @@
+// Runs the built dotforge-cli as a process, on fixtures in tests/data/cli and on files that each
+// test makes in a scratch folder of its own, and checks its standard output, standard error,
+// exit status and the files it leaves.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+const std::string kFixtures = std::string(DOTFORGE_TEST_DATA) + "/cli/";
+const std::string kLetterAHex = "0x00,0x3C,0x42,0x42,0x7E,0x42,0x42,0x00\n";
+const std::string kLetterAArt =
+    "........\n..####..\n.#....#.\n.#....#.\n.######.\n.#....#.\n.#....#.\n........\n";
+
+struct Result {
+    int status = -1;  // exit status, or -1 when the process did not exit normally
+    std::string out;
+    std::string err;
+};
+
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Pixels drawn as text: '#' black, '.' white, 'r' red, 'o' black but fully transparent.
+std::string PngOfArt(const std::vector<std::string>& rows) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(rows.at(0).size());
+    image.height = static_cast<png_uint_32>(rows.size());
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels;
+    for (const std::string& row : rows) {
+        for (const char c : row) {
+            const std::uint8_t value = c == '.' ? 255 : 0;
+            pixels.insert(pixels.end(), {c == 'r' ? std::uint8_t{255} : value, value, value,
+                                         c == 'o' ? std::uint8_t{0} : std::uint8_t{255}});
+        }
+    }
+    png_alloc_size_t size = 0;
+    EXPECT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr));
+    std::string bytes(size, '\0');
+    EXPECT_TRUE(
+        png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr));
+    return bytes;
+}
+
+// The R, G, B bytes of a PNG file, decoded by libpng itself.
+std::string RgbOfPng(const std::string& file, png_uint_32& width, png_uint_32& height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::string pixels(PNG_IMAGE_SIZE(image), '\0');
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
+    width = image.width;
+    height = image.height;
+    return pixels;
+}
+
+class Cli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string folder = (fs::temp_directory_path() / "dotforge-cli-test.XXXXXX").string();
+        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+        scratch_ = folder;
+        runs_ = scratch_ / ".runs";  // where the harness keeps each run's streams
+        fs::create_directory(runs_);
+    }
+    void TearDown() override { fs::remove_all(scratch_); }
+
+    fs::path Scratch(const std::string& name) const { return scratch_ / name; }
+
+    // The files that the tool left in the scratch folder.
+    std::set<std::string> ScratchFiles() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(scratch_))
+            if (entry.path() != runs_) names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    // Runs the tool in the scratch folder with input on standard input (or the file stdinPath).
+    Result Run(const std::vector<std::string>& args, const std::string& input = "",
+               const std::string& stdinPath = "") {
+        const fs::path in = stdinPath.empty() ? runs_ / "in" : fs::path(stdinPath);
+        if (stdinPath.empty()) WriteFile(in, input);
+        const fs::path out = runs_ / "out", err = runs_ / "err";
+
+        std::vector<char*> argv{const_cast<char*>(DOTFORGE_CLI)};
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int fds[3] = {::open(in.c_str(), O_RDONLY),
+                                ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+                                ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)};
+            for (int i = 0; i < 3; ++i)
+                if (fds[i] < 0 || ::dup2(fds[i], i) < 0) ::_exit(126);
+            if (::chdir(scratch_.c_str()) != 0) ::_exit(126);
+            ::execv(DOTFORGE_CLI, argv.data());
+            ::_exit(127);
+        }
+        Result run;
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child) return run;
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = ReadFile(out);
+        run.err = ReadFile(err);
+        return run;
+    }
+
+    fs::path scratch_;
+    fs::path runs_;
+};
+
+// A failure: the status, nothing on standard output and exactly one line on standard error.
+void ExpectFailure(const Result& run, int status, const std::string& what) {
+    EXPECT_EQ(run.status, status) << what << "\n" << run.err;
+    EXPECT_EQ(run.out, "") << what;
+    ASSERT_FALSE(run.err.empty()) << what;
+    EXPECT_EQ(run.err.rfind("dotforge-cli: ", 0), 0u) << what << ": " << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << what << ": " << run.err;
+}
+
+TEST_F(Cli, Glyph2HexReadsFilesAndStandardInput) {
+    const std::string art = ReadFile(kFixtures + "letter-a.txt");
+    const struct {
+        std::vector<std::string> args;
+        std::string input, out;
+    } cases[] = {
+        {{"glyph2hex", kFixtures + "letter-a.txt"}, "", kLetterAHex},
+        {{"glyph2hex", kFixtures + "letter-a-crlf.txt"}, "", kLetterAHex},
+        {{"glyph2hex"}, art, kLetterAHex},
+        {{"glyph2hex", "-"}, art, kLetterAHex},
+        {{"glyph2hex", "--prefix", ""}, art, "00,3C,42,42,7E,42,42,00\n"},
+        {{"glyph2hex", "--prefix="}, art, "00,3C,42,42,7E,42,42,00\n"},
+        {{"glyph2hex", kFixtures + "letter-a.txt", "--prefix", "$"},
+         "",
+         "$00,$3C,$42,$42,$7E,$42,$42,$00\n"},
+        {{"glyph2hex", "--prefix=-x"}, "#...####\n", "-x8F\n"},
+        {{"glyph2hex"}, "#.......#.##\r\n............", "0x80,0x0B,0x00,0x00\n"},
+    };
+    for (const auto& c : cases) {
+        const Result run = Run(c.args, c.input);
+        EXPECT_EQ(run.status, 0) << c.args.back() << "\n" << run.err;
+        EXPECT_EQ(run.out, c.out) << c.args.back();
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(Cli, Hex2GlyphPrintsTextArt) {
+    const struct {
+        std::vector<std::string> args;
+        std::string input, out;
+    } cases[] = {
+        {{"hex2glyph", "--size", "8x8", kFixtures + "letter-a.hex"}, "", kLetterAArt},
+        {{"hex2glyph", "--size", "8x8"}, ReadFile(kFixtures + "letter-a.hex"), kLetterAArt},
+        // Four pixels per digit, running on over the row ends; cells not reached are dark.
+        {{"hex2glyph", "--size", "4x3"}, "0xF,0x9 0x6", "####\n#..#\n.##.\n"},
+        {{"hex2glyph", "--size", "3x2", "--prefix", ""}, "A8\n", "#.#\n.#.\n"},
+        {{"hex2glyph", "--size", "2x2"}, "", "..\n..\n"},
+        {{"hex2glyph", "--prefix", "$", "--size", "8x1"}, "$3C", "..####..\n"},
+    };
+    for (const auto& c : cases) {
+        const Result run = Run(c.args, c.input);
+        EXPECT_EQ(run.status, 0) << c.input << "\n" << run.err;
+        EXPECT_EQ(run.out, c.out) << c.input;
+    }
+
+    // Without --size the glyph is 16 x 16.
+    const Result run = Run({"hex2glyph"}, "0xFF");
+    EXPECT_EQ(run.status, 0);
+    std::string expected = "########........\n";
+    for (int row = 1; row < 16; ++row) expected += std::string(16, '.') + "\n";
+    EXPECT_EQ(run.out, expected);
+}
+
+TEST_F(Cli, Glyph2HexThenHex2GlyphGivesTheSameArt) {
+    const struct {
+        int width, height;
+        std::string prefix;
+    } cases[] = {
+        {8, 1, "0x"}, {8, 8, ""}, {16, 5, "0x"}, {24, 16, ""}, {64, 3, "0x"}, {128, 128, "0x"},
+    };
+    std::mt19937 random(6);
+    for (const auto& c : cases) {
+        std::string art;
+        for (int row = 0; row < c.height; ++row) {
+            for (int column = 0; column < c.width; ++column) art += random() % 2 ? '#' : '.';
+            art += '\n';
+        }
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        const Result hex = Run({"glyph2hex", "--prefix", c.prefix}, art);
+        ASSERT_EQ(hex.status, 0) << hex.err;
+        const Result back = Run({"hex2glyph", "--size", size, "--prefix", c.prefix}, hex.out);
+        ASSERT_EQ(back.status, 0) << back.err;
+        EXPECT_EQ(back.out, art) << size << " prefix \"" << c.prefix << '"';
+    }
+}
+
+TEST_F(Cli, BadTextNamesTheFileAndThePlace) {
+    const struct {
+        std::vector<std::string> args;
+        std::string input, err;
+    } cases[] = {
+        {{"glyph2hex", kFixtures + "ragged.txt"},
+         "",
+         "dotforge-cli: " + kFixtures +
+             "ragged.txt: line 3: row has 5 cells, the first row has 6\n"},
+        {{"glyph2hex"},
+         "##\n#o\n",
+         "dotforge-cli: (standard input): line 2, column 2: unexpected character 'o', rows hold "
+         "only '#' and '.'\n"},
+        {{"glyph2hex"}, "", "dotforge-cli: (standard input): no rows: the text is empty\n"},
+        {{"hex2glyph", kFixtures + "bad-item.hex"},
+         "",
+         "dotforge-cli: " + kFixtures +
+             "bad-item.hex: line 2, column 7: item 6, \"4G\", is not a hex number\n"},
+        {{"hex2glyph"},
+         "0x3C;0x42",
+         "dotforge-cli: (standard input): line 1, column 1: item 1, "
+         "\"3C;42\", is not a hex number\n"},
+        // Columns count characters: the two-byte prefix is one.
+        {{"hex2glyph", "--prefix", "§"},
+         "§3C,§4G",
+         "dotforge-cli: (standard input): line 1, column 5: item 2, \"4G\", is not a hex number\n"},
+        {{"hex2glyph"},
+         "ff, \"4\n2\"",
+         "dotforge-cli: (standard input): line 1, column 5: item 2, "
+         "\"4\\x0A2\", is not a hex number\n"},
+        {{"hex2glyph"},
+         "0x10000000000000000",
+         "dotforge-cli: (standard input): line 1, column 1: item 1, \"10000000000000000\", is too "
+         "large: items hold values below 2^64\n"},
+        {{"hex2glyph"},
+         "00, " + std::string(100, 'Z'),
+         "dotforge-cli: (standard input): line 1, column 5: item 2, \"" + std::string(40, 'Z') +
+             "...\", is not a hex number\n"},
+        {{"hex2glyph", "--prefix", "0X"},
+         "0x3C",
+         "dotforge-cli: (standard input): line 1, column 1: item 1, \"0x3C\", is not a hex "
+         "number\n"},
+    };
+    for (const auto& c : cases) {
+        const Result run = Run(c.args, c.input);
+        ExpectFailure(run, 1, c.input);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST_F(Cli, FilesThatCannotBeReadAreFileErrors) {
+    fs::create_directory(Scratch("folder.png"));
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"glyph2hex", "missing.txt"}, "dotforge-cli: missing.txt: No such file or directory\n"},
+        {{"hex2glyph", "missing.hex"}, "dotforge-cli: missing.hex: No such file or directory\n"},
+        {{"image2hex", "missing.png"}, "dotforge-cli: missing.png: No such file or directory\n"},
+        {{"render", "missing.png", "-"}, "dotforge-cli: missing.png: No such file or directory\n"},
+        {{"glyph2hex", "folder.png"}, "dotforge-cli: folder.png: Is a directory\n"},
+        {{"image2hex", "folder.png"}, "dotforge-cli: folder.png: Is a directory\n"},
+    };
+    for (const auto& c : cases) {
+        const Result run = Run(c.args);
+        ExpectFailure(run, 1, c.args.back());
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST_F(Cli, EndlessInputIsRefused) {
+    for (const char* command : {"glyph2hex", "hex2glyph", "image2hex"}) {
+        std::vector<std::string> args{command};
+        if (args[0] == "image2hex") args.push_back("-");
+        const Result run = Run(args, "", "/dev/zero");
+        ExpectFailure(run, 1, command);
+        EXPECT_EQ(
+            run.err,
+            "dotforge-cli: (standard input): larger than 64 MiB, more than this tool reads\n");
+    }
+}
+
+TEST_F(Cli, UsageErrors) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"glyph2hexx"},
+        {"--prefix", "0x"},
+        {"glyph2hex", "a.txt", "b.txt"},
+        {"glyph2hex", "--bogus"},
+        {"glyph2hex", "--prefix"},
+        {"glyph2hex", "--size", "8x8"},
+        {"hex2glyph", "--size", "0x8"},
+        {"hex2glyph", "--size", "8x0"},
+        {"hex2glyph", "--size", "1025x8"},
+        {"hex2glyph", "--size", "8x1025"},
+        {"hex2glyph", "--size", "8x"},
+        {"hex2glyph", "--size", "x8"},
+        {"hex2glyph", "--size", "8X8"},
+        {"hex2glyph", "--size", "8*8"},
+        {"hex2glyph", "--size", "8x8x8"},
+        {"hex2glyph", "--size", " 8x8"},
+        {"hex2glyph", "--size", "+8x8"},
+        {"hex2glyph", "--size", "-8x8"},
+        {"hex2glyph", "--size", "99999999999x8"},
+        {"hex2glyph", "--size", ""},
+        {"hex2glyph", "--size"},
+        {"image2hex"},
+        {"image2hex", "--size", "16", "a.png"},
+        {"render", "a.png"},
+        {"render", "a.png", "out.bmp"},
+        {"render", "a.png", "out.png", "extra"},
+    };
+    for (const auto& args : cases) {
+        std::string what;
+        for (const auto& arg : args) what += " '" + arg + "'";
+        const Result run = Run(args, "0x00");
+        ExpectFailure(run, 2, what);
+        EXPECT_NE(run.err.find("--help)"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(Run({"hex2glyph", "--size", "0x8"}).err,
+              "dotforge-cli: --size: expected CxR with C and R from 1 to 1024, such as 128x64, "
+              "not \"0x8\" (see dotforge-cli hex2glyph --help)\n");
+    EXPECT_EQ(Run({"glyph2hexx"}).err,
+              "dotforge-cli: unknown subcommand \"glyph2hexx\" (see dotforge-cli --help)\n");
+}
+
+TEST_F(Cli, SizesAtTheLimits) {
+    for (const auto& [size, rows, columns] :
+         {std::tuple{"1x1", 1, 1}, {"1024x1", 1, 1024}, {"1x1024", 1024, 1}, {"008x02", 2, 8}}) {
+        const Result run = Run({"hex2glyph", "--size", size}, "");
+        EXPECT_EQ(run.status, 0) << size << "\n" << run.err;
+        EXPECT_EQ(run.out.size(), static_cast<std::size_t>(rows * (columns + 1))) << size;
+    }
+}
+
+TEST_F(Cli, HelpAndVersion) {
+    const Result help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* command : {"glyph2hex", "hex2glyph", "image2hex", "render"})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+
+    for (const char* command : {"glyph2hex", "hex2glyph", "image2hex", "render"}) {
+        const Result run = Run({command, "--help"});
+        EXPECT_EQ(run.status, 0) << command;
+        EXPECT_EQ(run.err, "");
+        EXPECT_NE(run.out.find(std::string("dotforge-cli ") + command), std::string::npos);
+    }
+    EXPECT_NE(Run({"render", "--help"}).out.find("--size"), std::string::npos);
+    EXPECT_NE(Run({"glyph2hex", "-h"}).out.find("--prefix"), std::string::npos);
+
+    const Result version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("dotforge-cli ", 0), 0u) << version.out;
+    EXPECT_EQ(version.out.back(), '\n');
+}
+
+TEST_F(Cli, Image2HexThresholdsTheScaledImage) {
+    WriteFile(Scratch("letter-a.png"), PngOfArt({"........", "..####..", ".#....#.", ".#....#.",
+                                                 ".######.", ".#....#.", ".#....#.", "........"}));
+    WriteFile(Scratch("checks.png"), PngOfArt({"#.", ".#"}));
+    WriteFile(Scratch("clear.png"), PngOfArt({"o#", "r#"}));
+    WriteFile(Scratch("black.png"), PngOfArt({"#"}));
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"image2hex", "--size", "8x8", "letter-a.png"}, kLetterAHex},
+        // Each pixel of a 2 x 2 image becomes an 8 x 2 block.
+        {{"image2hex", "--size", "16x4", "checks.png"},
+         "0xFF,0x00,0xFF,0x00,0x00,0xFF,0x00,0xFF\n"},
+        // Transparent pixels count as white, red is not black.
+        {{"image2hex", "--size", "8x2", "clear.png"}, "0x0F,0x0F\n"},
+        // A row's last width mod 8 pixels make a token of their own, as glyph2hex writes them.
+        {{"image2hex", "--size", "12x2", "black.png"}, "0xFF,0x0F,0xFF,0x0F\n"},
+        // The default size is 16 x 16: 32 bytes.
+        {{"image2hex", "black.png"}, "0xFF" + Repeat(",0xFF", 31) + "\n"},
+    };
+    for (const auto& c : cases) {
+        const Result run = Run(c.args);
+        EXPECT_EQ(run.status, 0) << c.args.back() << "\n" << run.err;
+        EXPECT_EQ(run.out, c.out) << c.args.back();
+    }
+    const Result piped =
+        Run({"image2hex", "--size", "8x8", "-"}, ReadFile(Scratch("letter-a.png")));
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, kLetterAHex);
+}
+
+TEST_F(Cli, RenderWritesPngAndPpm) {
+    WriteFile(Scratch("in.png"), PngOfArt({"#o", "r."}));
+    const std::string pixels = std::string("\0\0\0\0\0\0", 6) + std::string(6, '\xFF') +
+                               "\xFF\0\0\xFF\0\0"s + std::string(6, '\xFF');
+    const std::string ppm = "P6\n4 2\n255\n" + pixels;
+
+    const Result toStdout = Run({"render", "--size", "4x2", "in.png", "-"});
+    EXPECT_EQ(toStdout.status, 0) << toStdout.err;
+    EXPECT_EQ(toStdout.out, ppm);
+
+    const Result toPpm = Run({"render", "in.png", "out.ppm", "--size", "4x2"});
+    EXPECT_EQ(toPpm.status, 0) << toPpm.err;
+    EXPECT_EQ(toPpm.out, "");
+    EXPECT_EQ(ReadFile(Scratch("out.ppm")), ppm);
+
+    fs::create_directory(Scratch("sub"));
+    const Result toPng =
+        Run({"render", "--size", "4x2", "-", "sub/OUT.PNG"}, ReadFile(Scratch("in.png")));
+    EXPECT_EQ(toPng.status, 0) << toPng.err;
+    png_uint_32 width = 0, height = 0;
+    EXPECT_EQ(RgbOfPng(ReadFile(Scratch("sub/OUT.PNG")), width, height), pixels);
+    EXPECT_EQ(width, 4u);
+    EXPECT_EQ(height, 2u);
+
+    // A file that is replaced keeps its permissions; nothing else is left behind.
+    WriteFile(Scratch("old.ppm"), "old");
+    fs::permissions(Scratch("old.ppm"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Run({"render", "--size", "4x2", "in.png", "old.ppm"}).status, 0);
+    EXPECT_EQ(ReadFile(Scratch("old.ppm")), ppm);
+    EXPECT_EQ(fs::status(Scratch("old.ppm")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(ScratchFiles(), (std::set<std::string>{"in.png", "out.ppm", "sub", "old.ppm"}));
+
+    // A new file gets the permissions that creating it would give, not those of a private
+    // temporary file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(fs::status(Scratch("out.ppm")).permissions(), static_cast<fs::perms>(0666 & ~mask));
+}
+
+TEST_F(Cli, RenderLeavesOutUntouchedOnEveryError) {
+    const std::string png = PngOfArt({"#.", ".#"});
+    WriteFile(Scratch("in.png"), png);
+    WriteFile(Scratch("text.png"), "not a picture\n");
+    WriteFile(Scratch("empty.png"), "");
+    WriteFile(Scratch("cut.png"), png.substr(0, png.size() / 2));
+    WriteFile(Scratch("out.png"), "old");
+    WriteFile(Scratch("out.bmp"), "old");
+    fs::create_directory(Scratch("folder.png"));
+    WriteFile(Scratch("folder.png/keep"), "kept");
+    const std::set<std::string> before = ScratchFiles();
+
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err;  // the whole line, or empty where the PNG reader words the fault
+    } cases[] = {
+        {{"render", "missing.png", "out.png"},
+         1,
+         "dotforge-cli: missing.png: No such file or directory\n"},
+        {{"render", "text.png", "out.png"}, 1, ""},
+        {{"render", "empty.png", "out.png"}, 1, ""},
+        {{"render", "cut.png", "out.png"}, 1, ""},
+        {{"render", "in.png", "out.bmp"}, 2, ""},
+        {{"render", "--size", "0x1", "in.png", "out.png"}, 2, ""},
+        {{"render", "in.png", "folder.png"}, 1, "dotforge-cli: folder.png: Is a directory\n"},
+        {{"render", "in.png", "no-folder/out.png"},
+         1,
+         "dotforge-cli: no-folder/out.png: No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        const Result run = Run(c.args);
+        ExpectFailure(run, c.status, c.args[c.args.size() - 2]);
+        if (!c.err.empty()) {
+            EXPECT_EQ(run.err, c.err);
+        } else if (c.status == 1) {
+            EXPECT_EQ(run.err.rfind("dotforge-cli: " + c.args[1] + ": ", 0), 0u) << run.err;
+        }
+        EXPECT_EQ(ReadFile(Scratch("out.png")), "old");
+        EXPECT_EQ(ReadFile(Scratch("out.bmp")), "old");
+        EXPECT_EQ(ReadFile(Scratch("folder.png/keep")), "kept");
+        EXPECT_EQ(ScratchFiles(), before) << c.args[c.args.size() - 2];
+    }
+}
+
+TEST_F(Cli, BadImagesAreFileErrorsForImage2Hex) {
+    const std::string png = PngOfArt({"#"});
+    WriteFile(Scratch("text.png"), "not a picture\n");
+    WriteFile(Scratch("cut.png"), png.substr(0, png.size() - 12));
+    for (const char* name : {"text.png", "cut.png"}) {
+        const Result run = Run({"image2hex", name});
+        ExpectFailure(run, 1, name);
+        EXPECT_EQ(run.err.rfind(std::string("dotforge-cli: ") + name + ": ", 0), 0u) << run.err;
+    }
+    const Result piped = Run({"image2hex", "-"}, "GIF89a");
+    ExpectFailure(piped, 1, "piped");
+    EXPECT_EQ(piped.err.rfind("dotforge-cli: (standard input): ", 0), 0u) << piped.err;
+}
+
+}  // namespace
