@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -74,35 +74,36 @@ void PlainPass(const RasterImage& image, RgbSurface surface) {
     benchmark::ClobberMemory();
 }
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+// Thread CPU time, so other work on the machine does not skew one side of a ratio.
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Seconds per plain pass over a width x height destination, timed over at least 50 ms.
+// CPU seconds per plain pass over a width x height destination, timed over at least 50 ms.
 double PlainPassSeconds(int width, int height) {
     const RasterImage& image = LargeImage(Transparency::Opaque);
     Destination destination(width, height);
     PlainPass(image, destination.surface());  // warm the destination
     long passes = 0;
-    const Clock::time_point start = Clock::now();
+    const double start = CpuSeconds();
     double elapsed = 0;
     do {
         PlainPass(image, destination.surface());
         ++passes;
-        elapsed = SecondsSince(start);
+        elapsed = CpuSeconds() - start;
     } while (elapsed < 0.05);
     return elapsed / static_cast<double>(passes);
 }
 
-// Runs body once per benchmark iteration and reports its time per iteration as a multiple of a
+// Runs body once per benchmark iteration and reports its CPU time per iteration as a multiple of a
 // plain pass over width x height destination pixels.
 template <class Body>
 void RunAgainstPlainPass(benchmark::State& state, int width, int height, Body body) {
-    const Clock::time_point start = Clock::now();
+    const double start = CpuSeconds();
     for (auto _ : state) body();
-    const double perIteration = SecondsSince(start) / static_cast<double>(state.iterations());
+    const double perIteration = (CpuSeconds() - start) / static_cast<double>(state.iterations());
     state.counters["vs_plain_pass"] = perIteration / PlainPassSeconds(width, height);
     state.counters["dest_pixels"] = static_cast<double>(width) * height;
 }
