@@ -8,8 +8,8 @@
 namespace dotforge {
 namespace {
 
-// Finds the next occurrence of a fixed pattern. Short patterns use the library search, whose
-// worst case is the pattern length times the text length; longer ones use Knuth-Morris-Pratt so
+// Finds the next occurrence of a fixed pattern. Short patterns use memmem, fast on ordinary text
+// and at worst the pattern length times the text length; longer ones use Knuth-Morris-Pratt, so
 // that a long, self-similar prefix typed by the user cannot make the import quadratic.
 class PatternFinder {
   public:
