@@ -96,6 +96,7 @@ void PixelConverter::prepare(const PngImageFacts& facts) {
     // Palette entries beyond the PLTE chunk draw as opaque black where the picture has no
     // opacities of its own; with palette alpha they fail the read (missingEntryFails_).
     paletteSize_ = static_cast<int>(std::min<std::size_t>(facts.palette.size(), 256));
+    missingEntryFails_ = false;
     for (std::size_t i = 0; i < palette_.size(); ++i) {
         palette_[i] = {0, 0, 0, 255};
         if (i < facts.palette.size()) {
@@ -104,55 +105,54 @@ void PixelConverter::prepare(const PngImageFacts& facts) {
         }
     }
 
-    Transparency kind = Transparency::Opaque;
-    Rgb key;
+    // A grey or truecolour key is compared with the samples at their full depth, before any
+    // reduction or correction, so exactly the pixels the tRNS chunk names are transparent. A key
+    // outside the bit depth's range names no pixel, and the picture is opaque.
+    kind_ = Transparency::Opaque;
+    keyed_ = false;
     const std::span<const std::uint8_t> trns = facts.trns;
-    const std::uint32_t maxLevel = bitDepth_ == 16 ? 65535u : std::uint32_t(levels - 1);
-    // A grey or truecolour key is reduced like the samples (high byte, scaling, gamma) so that
-    // exactly the pixels stored in its colour are transparent. A key outside the bit depth's
-    // range matches no pixel, and the picture is opaque.
-    auto keyLevel = [&](std::uint32_t value, std::uint8_t& out) {
-        if (value > maxLevel) return false;
-        out = grey_[bitDepth_ == 16 ? value >> 8 : value];
-        return true;
-    };
-    auto keyColour = [&](std::uint32_t value, std::uint8_t& out) {
-        if (value > maxLevel) return false;
-        out = colour_[bitDepth_ == 16 ? value >> 8 : value];
+    const std::uint32_t maxSample = bitDepth_ == 16 ? 65535u : std::uint32_t(levels - 1);
+    const auto inRange = [&](std::size_t count) {
+        for (std::size_t c = 0; c < count; ++c) {
+            rawKey_[c] = BigEndian16(trns.data() + 2 * c);
+            if (rawKey_[c] > maxSample) return false;
+        }
         return true;
     };
     switch (colourType_) {
         case 0:
-            if (facts.hasTrns && trns.size() == 2 && keyLevel(BigEndian16(trns.data()), key.red)) {
-                key.green = key.blue = key.red;
-                kind = Transparency::ColourKey;
+            if (facts.hasTrns && trns.size() == 2 && inRange(1)) {
+                const std::uint8_t level = grey_[Reduced(rawKey_[0])];
+                key_ = {level, level, level};
+                keyed_ = true;
+                kind_ = Transparency::ColourKey;
             }
             break;
         case 2:
-            if (facts.hasTrns && trns.size() == 6 && keyColour(BigEndian16(trns.data()), key.red) &&
-                keyColour(BigEndian16(trns.data() + 2), key.green) &&
-                keyColour(BigEndian16(trns.data() + 4), key.blue))
-                kind = Transparency::ColourKey;
+            if (facts.hasTrns && trns.size() == 6 && inRange(3)) {
+                key_ = {colour_[Reduced(rawKey_[0])], colour_[Reduced(rawKey_[1])],
+                        colour_[Reduced(rawKey_[2])]};
+                keyed_ = true;
+                kind_ = Transparency::ColourKey;
+            }
             break;
         case 3: {
             if (!facts.hasTrns) break;
             // Only entries that name a palette colour count; later ones describe nothing.
-            const std::size_t named = std::min<std::size_t>(trns.size(), facts.palette.size());
+            const auto named = trns.first(std::min(trns.size(), facts.palette.size()));
             const auto notOpaque = [](std::uint8_t a) { return a != 255; };
-            const auto count = std::count_if(
-                trns.begin(), trns.begin() + static_cast<std::ptrdiff_t>(named), notOpaque);
-            const auto first = std::find_if(
-                trns.begin(), trns.begin() + static_cast<std::ptrdiff_t>(named), notOpaque);
+            const auto first = std::find_if(named.begin(), named.end(), notOpaque);
             // One fully transparent entry is a colour key. One semi-transparent entry keeps its
             // opacity (palette alpha): as a colour key it would make black pixels transparent
             // and draw the semi-transparent ones opaque.
-            if (count == 1 && *first == 0) {
-                const auto index = static_cast<std::size_t>(first - trns.begin());
-                key = {palette_[index][0], palette_[index][1], palette_[index][2]};
-                kind = Transparency::ColourKey;
+            if (std::count_if(named.begin(), named.end(), notOpaque) == 1 && *first == 0) {
+                auto& entry = palette_[static_cast<std::size_t>(first - named.begin())];
+                key_ = {entry[0], entry[1], entry[2]};
+                entry[3] = 0;
+                kind_ = Transparency::ColourKey;
                 break;
             }
-            kind = Transparency::PaletteAlpha;
+            kind_ = Transparency::PaletteAlpha;
             for (std::size_t i = 0; i < trns.size() && i < palette_.size(); ++i)
                 palette_[i][3] = trns[i];
             missingEntryFails_ = true;
@@ -160,13 +160,17 @@ void PixelConverter::prepare(const PngImageFacts& facts) {
         }
         case 4:
         case 6:
-            kind = Transparency::Alpha;
+            kind_ = Transparency::Alpha;
             break;
         default:
             break;
     }
-    image_ = RasterImage(facts.width, facts.height, kind);
-    if (kind == Transparency::ColourKey) image_.setKeyColour(key);
+    image_ = RasterImage(facts.width, facts.height, kind_);
+    if (kind_ == Transparency::ColourKey) image_.setKeyColour(key_);
+}
+
+std::uint32_t PixelConverter::Reduced(std::uint32_t sample) const {
+    return bitDepth_ == 16 ? sample >> 8 : sample;
 }
 
 bool PixelConverter::convertRow(const std::uint8_t* raw, const PassGeometry& pass,
@@ -177,13 +181,18 @@ bool PixelConverter::convertRow(const std::uint8_t* raw, const PassGeometry& pas
     const std::size_t sampleBytes = bitDepth_ == 16 ? 2 : 1;
     const std::size_t pixelBytes = sampleBytes * static_cast<std::size_t>(Channels(colourType_));
     const std::uint32_t n = pass.columns;
+    // A whole sample of a 8- or 16-bit row, for comparing with the tRNS key.
+    const auto whole = [sampleBytes](const std::uint8_t* p) {
+        return sampleBytes == 2 ? BigEndian16(p) : std::uint32_t{p[0]};
+    };
 
     switch (colourType_) {
         case 0:
             for (std::uint32_t i = 0; i < n; ++i, out += step) {
-                const std::uint8_t v = grey_[Sample(raw, i, bitDepth_)];
-                out[0] = out[1] = out[2] = v;
-                out[3] = 255;
+                const std::uint32_t level = bitDepth_ == 16 ? BigEndian16(raw + 2 * std::size_t{i})
+                                                            : Sample(raw, i, bitDepth_);
+                out[0] = out[1] = out[2] = grey_[Reduced(level)];
+                out[3] = keyed_ && level == rawKey_[0] ? 0 : 255;
             }
             break;
         case 2:
@@ -191,7 +200,11 @@ bool PixelConverter::convertRow(const std::uint8_t* raw, const PassGeometry& pas
                 out[0] = colour_[raw[0]];
                 out[1] = colour_[raw[sampleBytes]];
                 out[2] = colour_[raw[2 * sampleBytes]];
-                out[3] = 255;
+                out[3] = keyed_ && whole(raw) == rawKey_[0] &&
+                                 whole(raw + sampleBytes) == rawKey_[1] &&
+                                 whole(raw + 2 * sampleBytes) == rawKey_[2]
+                             ? 0
+                             : 255;
             }
             break;
         case 3:
@@ -219,6 +232,27 @@ bool PixelConverter::convertRow(const std::uint8_t* raw, const PassGeometry& pas
             break;
     }
     return true;
+}
+
+void PixelConverter::finish() {
+    if (kind_ != Transparency::ColourKey) return;
+    // convertRow marked the keyed pixels with opacity 0. Gamma and the 16-bit reduction can give
+    // other pixels the key colour too; a colour key would make those transparent as well, so
+    // such a picture keeps its marks as alpha of 0 or 255, which draws as the key should.
+    const int width = image_.width();
+    for (int y = 0; y < image_.height(); ++y) {
+        const std::uint8_t* p = image_.row(y);
+        for (int x = 0; x < width; ++x, p += 4) {
+            if (p[3] == 255 && Rgb{p[0], p[1], p[2]} == key_) {
+                image_.setTransparency(Transparency::Alpha);
+                return;
+            }
+        }
+    }
+    for (int y = 0; y < image_.height(); ++y) {
+        std::uint8_t* p = image_.row(y);
+        for (int x = 0; x < width; ++x, p += 4) p[3] = 255;
+    }
 }
 
 }  // namespace dotforge

@@ -56,13 +56,22 @@ class PixelConverter {
     // incomplete, if a palette index has no entry in a picture of the kind palette alpha.
     bool convertRow(const std::uint8_t* raw, const PassGeometry& pass, std::uint32_t r);
 
+    // Settles the transparency kind once every row is in.
+    void finish();
+
     RasterImage& image() { return image_; }
 
   private:
+    std::uint32_t Reduced(std::uint32_t sample) const;  // a whole sample as an 8-bit value
+
     int bitDepth_ = 8;
     int colourType_ = 0;
     int paletteSize_ = 0;
     bool missingEntryFails_ = false;
+    Transparency kind_ = Transparency::Opaque;
+    bool keyed_ = false;                      // a grey or truecolour key is in force
+    std::array<std::uint32_t, 3> rawKey_{};   // its samples at the file's bit depth
+    Rgb key_;                                 // the key colour as stored
     std::array<std::uint8_t, 256> colour_{};  // colour value -> gamma-corrected value
     std::array<std::uint8_t, 256> grey_{};    // raw grey level -> displayed level
     std::array<std::array<std::uint8_t, 4>, 256> palette_{};  // index -> R, G, B, opacity

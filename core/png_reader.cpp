@@ -265,6 +265,8 @@ class PngDecoder {
         for (int pass = 0; pass < passes; ++pass) {
             const PassGeometry g =
                 passes == 1 ? WholeImage(width, height) : Adam7Pass(pass, width, height);
+            // libpng skips a pass that holds no pixel, as tiny images have.
+            if (g.columns == 0 || g.rows == 0) continue;
             for (std::uint32_t r = 0; r < g.rows; ++r) {
                 png_read_row(png_, row_.data(), nullptr);
                 if (!pixels_.convertRow(row_.data(), g, r)) {
@@ -273,6 +275,7 @@ class PngDecoder {
                 }
             }
         }
+        pixels_.finish();
         readingImageData_ = false;
         imageDataDone_ = true;
         return true;
@@ -332,6 +335,10 @@ class PngDecoder {
         PngDecoder& self = Of(png);
         const std::string_view text(message);
         if (const std::string_view fault = HeaderFault(text); !fault.empty()) {
+            // A bad depth or colour type also fails the depth-for-type check; once is enough.
+            if (fault == HeaderFault("Invalid color type/bit depth combination in IHDR") &&
+                !self.headerFaults_.empty())
+                return;
             if (!self.headerFaults_.empty()) self.headerFaults_ += "; ";
             self.headerFaults_ += fault;
             return;
