@@ -49,26 +49,34 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
     });
 }
 
+// False for the continuation bytes of a UTF-8 sequence.
+bool StartsCharacter(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
+
 // "line L, column C" of a byte offset; columns count characters, taking the text as UTF-8.
 std::string PositionOf(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    const std::string_view before = text.substr(0, offset);
+    const std::string_view before = text.substr(0, std::min(offset, text.size()));
+    const std::size_t lastBreak = before.rfind('\n');
+    const std::string_view lineStart =
+        lastBreak == std::string_view::npos ? before : before.substr(lastBreak + 1);
     const auto line = std::count(before.begin(), before.end(), '\n') + 1;
-    const std::size_t lineStart =
-        before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
-    const auto column =
-        std::count_if(before.begin() + static_cast<std::ptrdiff_t>(lineStart), before.end(),
-                      [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }) +
-        1;
+    const auto column = std::count_if(lineStart.begin(), lineStart.end(), StartsCharacter) + 1;
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 // The item in double quotes, cut at a character boundary when it is long.
 std::string QuotedItem(std::string_view item) {
-    if (item.size() <= kMaxQuotedItem) return "\"" + Escaped(item) + "\"";
-    std::size_t cut = kMaxQuotedItem;
-    while (cut > 0 && (static_cast<unsigned char>(item[cut]) & 0xC0) == 0x80) --cut;
-    return "\"" + Escaped(item.substr(0, cut)) + "...\"";
+    std::size_t shown = item.size();
+    if (shown > kMaxQuotedItem) {
+        shown = kMaxQuotedItem;
+        while (shown > 0 && !StartsCharacter(item[shown])) --shown;
+    }
+    std::string quoted(1, '"');
+    quoted += Escaped(item.substr(0, shown));
+    if (shown < item.size()) quoted += "...";
+    quoted += '"';
+    return quoted;
 }
 
 std::string DescribeBadItem(std::string_view text, const HexItemError& error) {

@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Builds Dotforge (installing what it needs on the first run) and starts it.
+# Builds dotforge-cli (installing what it needs on the first run) and shows it at work on the
+# examples: a glyph drawn as text art to hex bytes and back, and a PNG image to hex bytes.
+# Builds in a folder of its own so that it never changes the settings of the test builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DDOTFORGE_BUILD_TESTS=OFF \
+cmake -S . -B build/start -DCMAKE_BUILD_TYPE=Release -DDOTFORGE_BUILD_TESTS=OFF \
   -DDOTFORGE_BUILD_BENCH=OFF >/dev/null
-cmake --build build/release -j "$(nproc)" --target dotforge-cli >/dev/null
+cmake --build build/start -j "$(nproc)" --target dotforge-cli >/dev/null
 
-cli=build/release/cli/dotforge-cli
-echo "\$ dotforge-cli glyph2hex examples/letter-a.txt"
-"$cli" glyph2hex examples/letter-a.txt
+cli=build/start/cli/dotforge-cli
+show() {  # prints a command as typed, then runs it
+  echo "\$ $1"
+  eval "${1//dotforge-cli/$cli}"
+}
+show "cat examples/letter-a.txt"
+show "dotforge-cli glyph2hex examples/letter-a.txt"
+show "dotforge-cli glyph2hex examples/letter-a.txt | dotforge-cli hex2glyph --size 8x8"
+show "echo '0x3C 0x42' | dotforge-cli hex2glyph --size 8x2"
+show "dotforge-cli image2hex --size 16x16 examples/arrow.png"
