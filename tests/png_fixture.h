@@ -46,7 +46,8 @@ inline const std::vector<std::uint8_t> kPngSignature{137, 80, 78, 71, 13, 10, 26
 
 inline std::uint32_t ChunkCrc(const std::string& type, const std::vector<std::uint8_t>& data) {
     uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type.data()), 4);
-    crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
+    // zlib takes a null buffer (what an empty vector may give) as a request for the initial value.
+    if (!data.empty()) crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
     return static_cast<std::uint32_t>(crc);
 }
 

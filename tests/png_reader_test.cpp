@@ -1,0 +1,516 @@
+// The PNG reader on fixtures written inside the test: sample decoding for every colour type and
+// bit depth, interlacing, gamma, the transparency kinds, and each reason to refuse a file.
+
+#include "core/png_reader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "png_fixture.h"
+
+namespace dotforge {
+namespace {
+
+using testing::Be32;
+using testing::Chunk;
+using testing::IndexOf;
+using testing::JoinChunks;
+using testing::PngSpec;
+using testing::SmallRgb;
+using testing::SplitChunks;
+using testing::WritePng;
+
+using Pixel = std::array<int, 4>;  // R, G, B, opacity
+
+constexpr int kGrey = PNG_COLOR_TYPE_GRAY;
+constexpr int kRgb = PNG_COLOR_TYPE_RGB;
+constexpr int kPalette = PNG_COLOR_TYPE_PALETTE;
+constexpr int kGreyAlpha = PNG_COLOR_TYPE_GRAY_ALPHA;
+constexpr int kRgba = PNG_COLOR_TYPE_RGB_ALPHA;
+
+std::vector<Pixel> RowOf(const RasterImage& image, int y) {
+    std::vector<Pixel> row;
+    for (int x = 0; x < image.width(); ++x) {
+        const Rgb c = image.pixel(x, y);
+        row.push_back({c.red, c.green, c.blue, image.opacity(x, y)});
+    }
+    return row;
+}
+
+// One row of pixels given as samples; PixelsOf splits a flat sample list into pixels.
+struct SampleCase {
+    const char* name;
+    int colourType;
+    int bitDepth;
+    std::vector<unsigned> samples;  // one row, channels per pixel
+    std::vector<Pixel> expected;
+    std::vector<Rgb> palette = {};
+};
+
+PngSpec OneRow(const SampleCase& c) {
+    PngSpec spec;
+    spec.colourType = c.colourType;
+    spec.bitDepth = c.bitDepth;
+    spec.width = static_cast<int>(c.samples.size()) / testing::ChannelsOf(c.colourType);
+    spec.height = 1;
+    spec.rows = {c.samples};
+    spec.palette = c.palette;
+    return spec;
+}
+
+std::vector<Rgb> Ramp(int n) {
+    std::vector<Rgb> palette;
+    for (int i = 0; i < n; ++i)
+        palette.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+                           static_cast<std::uint8_t>(i * 7)});
+    return palette;
+}
+
+// Each colour type at each bit depth; widths cross byte boundaries for the packed depths.
+// 16-bit samples keep their high byte (0x80FF gives 0x80, where rounding would give 0x81);
+// grey of 1, 2 and 4 bits is scaled to 0..255.
+const std::vector<SampleCase> kSampleCases = {
+    {"grey 1",
+     kGrey,
+     1,
+     {1, 0, 1, 1, 0, 0, 0, 0, 1},
+     {{255, 255, 255, 255},
+      {0, 0, 0, 255},
+      {255, 255, 255, 255},
+      {255, 255, 255, 255},
+      {0, 0, 0, 255},
+      {0, 0, 0, 255},
+      {0, 0, 0, 255},
+      {0, 0, 0, 255},
+      {255, 255, 255, 255}}},
+    {"grey 2",
+     kGrey,
+     2,
+     {0, 1, 2, 3, 3},
+     {{0, 0, 0, 255},
+      {85, 85, 85, 255},
+      {170, 170, 170, 255},
+      {255, 255, 255, 255},
+      {255, 255, 255, 255}}},
+    {"grey 4",
+     kGrey,
+     4,
+     {0, 1, 7, 15, 8},
+     {{0, 0, 0, 255},
+      {17, 17, 17, 255},
+      {119, 119, 119, 255},
+      {255, 255, 255, 255},
+      {136, 136, 136, 255}}},
+    {"grey 8",
+     kGrey,
+     8,
+     {0, 1, 128, 255},
+     {{0, 0, 0, 255}, {1, 1, 1, 255}, {128, 128, 128, 255}, {255, 255, 255, 255}}},
+    {"grey 16",
+     kGrey,
+     16,
+     {0x0000, 0x12FF, 0x80FF, 0xFFFF},
+     {{0, 0, 0, 255}, {0x12, 0x12, 0x12, 255}, {0x80, 0x80, 0x80, 255}, {255, 255, 255, 255}}},
+    {"rgb 8", kRgb, 8, {1, 2, 3, 255, 128, 0}, {{1, 2, 3, 255}, {255, 128, 0, 255}}},
+    {"rgb 16",
+     kRgb,
+     16,
+     {0x01FF, 0x0280, 0xFF00, 0, 0xFFFF, 0x7F01},
+     {{1, 2, 255, 255}, {0, 255, 0x7F, 255}}},
+    {"palette 1",
+     kPalette,
+     1,
+     {0, 1, 1, 0, 1, 0, 0, 1, 1},
+     {{10, 20, 30, 255},
+      {40, 50, 60, 255},
+      {40, 50, 60, 255},
+      {10, 20, 30, 255},
+      {40, 50, 60, 255},
+      {10, 20, 30, 255},
+      {10, 20, 30, 255},
+      {40, 50, 60, 255},
+      {40, 50, 60, 255}},
+     {{10, 20, 30}, {40, 50, 60}}},
+    {"palette 2",
+     kPalette,
+     2,
+     {3, 2, 1, 0, 3},
+     {{3, 252, 21, 255}, {2, 253, 14, 255}, {1, 254, 7, 255}, {0, 255, 0, 255}, {3, 252, 21, 255}},
+     Ramp(4)},
+    {"palette 4",
+     kPalette,
+     4,
+     {15, 0, 9, 7, 1},
+     {{15, 240, 105, 255},
+      {0, 255, 0, 255},
+      {9, 246, 63, 255},
+      {7, 248, 49, 255},
+      {1, 254, 7, 255}},
+     Ramp(16)},
+    {"palette 8",
+     kPalette,
+     8,
+     {199, 0, 100},
+     {{199, 56, static_cast<std::uint8_t>(199 * 7), 255},
+      {0, 255, 0, 255},
+      {100, 155, static_cast<std::uint8_t>(700), 255}},
+     Ramp(200)},
+    {"grey+alpha 8",
+     kGreyAlpha,
+     8,
+     {50, 0, 60, 128, 70, 255},
+     {{50, 50, 50, 0}, {60, 60, 60, 128}, {70, 70, 70, 255}}},
+    {"grey+alpha 16", kGreyAlpha, 16, {0x32FF, 0x80FF}, {{0x32, 0x32, 0x32, 0x80}}},
+    {"rgba 8", kRgba, 8, {1, 2, 3, 4, 250, 251, 252, 253}, {{1, 2, 3, 4}, {250, 251, 252, 253}}},
+    {"rgba 16", kRgba, 16, {0x0102, 0x0304, 0x0506, 0x0708}, {{1, 3, 5, 7}}},
+};
+
+TEST(PngReader, DecodesEveryColourTypeAndBitDepth) {
+    for (const SampleCase& c : kSampleCases) {
+        SCOPED_TRACE(c.name);
+        const PngReadResult result = ReadPng(WritePng(OneRow(c)));
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(RowOf(result.image, 0), c.expected);
+        const bool alpha = c.colourType == kGreyAlpha || c.colourType == kRgba;
+        EXPECT_EQ(result.image.transparency(), alpha ? Transparency::Alpha : Transparency::Opaque);
+    }
+}
+
+// Every colour type again, three rows deep and interlaced: rows are the case's row rotated, so
+// each Adam7 pass carries different pixels into its own places.
+TEST(PngReader, InterlacedImagesOfEveryColourType) {
+    for (const SampleCase& c : kSampleCases) {
+        SCOPED_TRACE(c.name);
+        PngSpec spec = OneRow(c);
+        const int channels = testing::ChannelsOf(c.colourType);
+        spec.interlaced = true;
+        spec.height = 3;
+        spec.rows.clear();
+        for (int y = 0; y < 3; ++y) {
+            std::vector<unsigned> row = c.samples;
+            std::rotate(row.begin(), row.begin() + (y * channels) % static_cast<int>(row.size()),
+                        row.end());
+            spec.rows.push_back(row);
+        }
+        const PngReadResult result = ReadPng(WritePng(spec));
+        ASSERT_TRUE(result.ok()) << result.error;
+        for (int y = 0; y < 3; ++y) {
+            std::vector<Pixel> expected = c.expected;
+            std::rotate(expected.begin(), expected.begin() + y % static_cast<int>(expected.size()),
+                        expected.end());
+            EXPECT_EQ(RowOf(result.image, y), expected) << "row " << y;
+        }
+    }
+}
+
+// Sizes where some Adam7 passes are empty or one pixel wide; every pixel is told apart.
+TEST(PngReader, InterlacedSizesPlaceEveryPixel) {
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{
+             {1, 1}, {2, 1}, {1, 5}, {3, 2}, {5, 5}, {8, 8}, {9, 17}, {33, 4}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        PngSpec spec;
+        spec.width = width;
+        spec.height = height;
+        spec.interlaced = true;
+        for (int y = 0; y < height; ++y) {
+            spec.rows.emplace_back();
+            for (int x = 0; x < width; ++x)
+                spec.rows.back().insert(spec.rows.back().end(),
+                                        {static_cast<unsigned>(x), static_cast<unsigned>(y), 99});
+        }
+        const PngReadResult result = ReadPng(WritePng(spec));
+        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_EQ(result.image.width(), width);
+        ASSERT_EQ(result.image.height(), height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(result.image.pixel(x, y),
+                          (Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 99}))
+                    << x << "," << y;
+    }
+}
+
+struct GammaCase {
+    const char* name;
+    std::uint32_t gamma;
+    SampleCase pixels;
+};
+
+// Expected values worked out from 255 x (v / 255) ^ (1 / (g / 100000 x 2.2)), rounded.
+TEST(PngReader, GammaCorrectsColourValuesButNotAlphaOrGreyWithAlpha) {
+    const std::vector<GammaCase> cases = {
+        {"1.0 on grey",
+         100000,
+         {"",
+          kGrey,
+          8,
+          {0, 1, 64, 128, 254, 255},
+          {{0, 0, 0, 255},
+           {21, 21, 21, 255},
+           {136, 136, 136, 255},
+           {186, 186, 186, 255},
+           {255, 255, 255, 255},
+           {255, 255, 255, 255}}}},
+        {"0.35 darkens",
+         35000,
+         {"", kGrey, 8, {1, 3, 64}, {{0, 0, 0, 255}, {1, 1, 1, 255}, {42, 42, 42, 255}}}},
+        {"1/2.2 is the identity",
+         45455,
+         {"", kGrey, 8, {1, 64, 254}, {{1, 1, 1, 255}, {64, 64, 64, 255}, {254, 254, 254, 255}}}},
+        {"zero means none", 0, {"", kGrey, 8, {1, 64}, {{1, 1, 1, 255}, {64, 64, 64, 255}}}},
+        {"scaled grey levels",
+         100000,
+         {"", kGrey, 2, {1, 2}, {{155, 155, 155, 255}, {212, 212, 212, 255}}}},
+        {"16-bit high byte first", 100000, {"", kGrey, 16, {0x40FF}, {{136, 136, 136, 255}}}},
+        {"2.5 on truecolour", 250000, {"", kRgb, 8, {1, 64, 200}, {{93, 198, 244, 255}}}},
+        {"palette entries", 100000, {"", kPalette, 8, {0}, {{136, 186, 0, 255}}, {{64, 128, 0}}}},
+        {"alpha stays", 100000, {"", kRgba, 8, {64, 128, 16, 64}, {{136, 186, 72, 64}}}},
+        {"grey with alpha as stored", 100000, {"", kGreyAlpha, 8, {64, 64}, {{64, 64, 64, 64}}}},
+    };
+    for (const GammaCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PngSpec spec = OneRow(c.pixels);
+        spec.gamma = c.gamma;
+        const PngReadResult result = ReadPng(WritePng(spec));
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(RowOf(result.image, 0), c.pixels.expected);
+    }
+}
+
+TEST(PngReader, MalformedGammaChunkIsLeftOut) {
+    PngSpec spec;
+    spec.colourType = kGrey;
+    spec.rows = {{64}};
+    auto chunks = SplitChunks(WritePng(spec));
+    chunks.insert(chunks.begin() + 1, Chunk{"gAMA", {0, 1, 0x86}, {}});
+    const PngReadResult result = ReadPng(JoinChunks(chunks));
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.image.pixel(0, 0), (Rgb{64, 64, 64}));
+}
+
+struct TrnsCase {
+    const char* name;
+    SampleCase pixels;               // expected holds the stored colours and opacities
+    std::vector<std::uint8_t> trns;  // the chunk's data; without the chunk see kSampleCases
+    Transparency kind;
+    Rgb key = {};
+    std::uint32_t gamma = 0;
+};
+
+const std::vector<Rgb> kThree = {{10, 20, 30}, {0, 0, 0}, {200, 100, 50}};
+
+// The transparency kind and key colour for each colour type and tRNS content. A colour key
+// keeps the opacity byte at 255; the key colour says which pixels are transparent.
+TEST(PngReader, TransparencyKindsAndKeyColours) {
+    const std::vector<TrnsCase> cases = {
+        {"grey key",
+         {"", kGrey, 8, {64, 65}, {{64, 64, 64, 255}, {65, 65, 65, 255}}},
+         {0, 64},
+         Transparency::ColourKey,
+         {64, 64, 64}},
+        {"grey 2-bit key is scaled",
+         {"", kGrey, 2, {2, 1}, {{170, 170, 170, 255}, {85, 85, 85, 255}}},
+         {0, 2},
+         Transparency::ColourKey,
+         {170, 170, 170}},
+        {"grey 16-bit key",
+         {"", kGrey, 16, {0x1234, 0x5678}, {{0x12, 0x12, 0x12, 255}, {0x56, 0x56, 0x56, 255}}},
+         {0x12, 0x34},
+         Transparency::ColourKey,
+         {0x12, 0x12, 0x12}},
+        {"grey key beyond the bit depth names no pixel",
+         {"", kGrey, 4, {15}, {{255, 255, 255, 255}}},
+         {0, 16},
+         Transparency::Opaque},
+        {"grey key of the wrong length is left out",
+         {"", kGrey, 8, {64}, {{64, 64, 64, 255}}},
+         {0, 64, 0},
+         Transparency::Opaque},
+        {"grey key is gamma-corrected like the pixels",
+         {"", kGrey, 8, {64, 0}, {{136, 136, 136, 255}, {0, 0, 0, 255}}},
+         {0, 64},
+         Transparency::ColourKey,
+         {136, 136, 136},
+         100000},
+        {"truecolour key",
+         {"", kRgb, 8, {1, 2, 3, 1, 2, 4}, {{1, 2, 3, 255}, {1, 2, 4, 255}}},
+         {0, 1, 0, 2, 0, 3},
+         Transparency::ColourKey,
+         {1, 2, 3}},
+        {"truecolour 16-bit key",
+         {"", kRgb, 16, {0x0100, 0x0200, 0x0300}, {{1, 2, 3, 255}}},
+         {1, 0, 2, 0, 3, 0},
+         Transparency::ColourKey,
+         {1, 2, 3}},
+        {"palette, one entry 0: colour key of that entry",
+         {"",
+          kPalette,
+          2,
+          {0, 1, 2},
+          {{10, 20, 30, 255}, {0, 0, 0, 255}, {200, 100, 50, 255}},
+          kThree},
+         {255, 255, 0},
+         Transparency::ColourKey,
+         {200, 100, 50}},
+        {"palette, one entry 128: palette alpha, not a black key",
+         {"",
+          kPalette,
+          2,
+          {0, 1, 2},
+          {{10, 20, 30, 255}, {0, 0, 0, 128}, {200, 100, 50, 255}},
+          kThree},
+         {255, 128},
+         Transparency::PaletteAlpha},
+        {"palette, two entries below 255",
+         {"", kPalette, 2, {0, 1, 2}, {{10, 20, 30, 0}, {0, 0, 0, 0}, {200, 100, 50, 255}}, kThree},
+         {0, 0},
+         Transparency::PaletteAlpha},
+        {"palette, all entries 255",
+         {"", kPalette, 2, {0, 1}, {{10, 20, 30, 255}, {0, 0, 0, 255}}, kThree},
+         {255, 255, 255},
+         Transparency::PaletteAlpha},
+        {"palette, empty tRNS",
+         {"", kPalette, 2, {0, 2}, {{10, 20, 30, 255}, {200, 100, 50, 255}}, kThree},
+         std::vector<std::uint8_t>{},
+         Transparency::PaletteAlpha},
+        {"palette, entries past the palette do not count",
+         {"", kPalette, 2, {0, 2}, {{10, 20, 30, 255}, {200, 100, 50, 255}}, kThree},
+         {0, 255, 255, 7},
+         Transparency::ColourKey,
+         {10, 20, 30}},
+        {"grey with alpha ignores tRNS",
+         {"", kGreyAlpha, 8, {64, 9}, {{64, 64, 64, 9}}},
+         {0, 64},
+         Transparency::Alpha},
+        {"truecolour with alpha ignores tRNS",
+         {"", kRgba, 8, {1, 2, 3, 9}, {{1, 2, 3, 9}}},
+         {0, 1, 0, 2, 0, 3},
+         Transparency::Alpha},
+    };
+    for (const TrnsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PngSpec spec = OneRow(c.pixels);
+        spec.trns = c.trns;
+        if (c.gamma != 0) spec.gamma = c.gamma;
+        const PngReadResult result = ReadPng(WritePng(spec));
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(result.image.transparency(), c.kind);
+        if (c.kind == Transparency::ColourKey) {
+            EXPECT_EQ(result.image.keyColour(), c.key);
+        }
+        EXPECT_EQ(RowOf(result.image, 0), c.pixels.expected);
+    }
+}
+
+// Where gamma or the 16-bit reduction gives a pixel outside the key the key colour, a colour key
+// would hide it too; the picture then carries opacity 0 for exactly the keyed pixels.
+TEST(PngReader, KeyColourSharedByOtherPixelsBecomesAlpha) {
+    struct Case {
+        const char* name;
+        SampleCase pixels;
+        std::vector<std::uint8_t> trns;
+        std::uint32_t gamma;
+    };
+    const std::vector<Case> cases = {
+        {"gamma 0.35 darkens 1 and 2 to black",
+         {"",
+          kGrey,
+          8,
+          {0, 1, 2, 3},
+          {{0, 0, 0, 255}, {0, 0, 0, 0}, {0, 0, 0, 255}, {1, 1, 1, 255}}},
+         {0, 1},
+         35000},
+        {"16-bit samples sharing the high byte",
+         {"", kGrey, 16, {0x1234, 0x12FF}, {{0x12, 0x12, 0x12, 0}, {0x12, 0x12, 0x12, 255}}},
+         {0x12, 0x34},
+         0},
+        {"palette entries of one colour",
+         {"", kPalette, 2, {0, 1}, {{5, 5, 5, 0}, {5, 5, 5, 255}}, {{5, 5, 5}, {5, 5, 5}}},
+         {0},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PngSpec spec = OneRow(c.pixels);
+        spec.trns = c.trns;
+        if (c.gamma != 0) spec.gamma = c.gamma;
+        const PngReadResult result = ReadPng(WritePng(spec));
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(result.image.transparency(), Transparency::Alpha);
+        EXPECT_EQ(RowOf(result.image, 0), c.pixels.expected);
+    }
+}
+
+// Indices 2 and 3 of a 2-bit image whose palette has two entries.
+TEST(PngReader, PaletteIndexBeyondThePalette) {
+    PngSpec spec;
+    spec.colourType = kPalette;
+    spec.bitDepth = 2;
+    spec.width = 4;
+    spec.rows = {{0, 1, 2, 3}};
+    spec.palette = {{10, 20, 30}, {40, 50, 60}};
+
+    // Without opacities such pixels are drawn opaque black, as a black pixel of the picture.
+    PngReadResult result = ReadPng(WritePng(spec));
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(
+        RowOf(result.image, 0),
+        (std::vector<Pixel>{{10, 20, 30, 255}, {40, 50, 60, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}}));
+
+    spec.trns = std::vector<std::uint8_t>{0};
+    result = ReadPng(WritePng(spec));
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.image.transparency(), Transparency::ColourKey);
+    EXPECT_EQ(RowOf(result.image, 0)[3], (Pixel{0, 0, 0, 255}));
+
+    // With palette alpha the picture cannot be drawn: the read fails, once.
+    spec.trns = std::vector<std::uint8_t>{128, 255};
+    result = ReadPng(WritePng(spec));
+    EXPECT_EQ(result.error, "対応するパレット エントリがありません。");
+    EXPECT_TRUE(result.image.empty());
+
+    spec.rows = {{0, 1, 1, 0}};
+    EXPECT_TRUE(ReadPng(WritePng(spec)).ok());
+}
+
+// Chunks a reader may skip: unknown ancillary ones, known ones it does not use, chunks after
+// the image data. Each leaves the picture as it is.
+TEST(PngReader, IgnoredChunksDoNotChangeThePicture) {
+    const auto plain = WritePng(SmallRgb());
+    const PngReadResult expected = ReadPng(plain);
+    ASSERT_TRUE(expected.ok());
+    struct Case {
+        const char* name;
+        std::string before;  // insert before the first chunk of this type
+        Chunk chunk;
+    };
+    const std::vector<Case> cases = {
+        {"unknown ancillary", "IDAT", {"prVt", {1, 2, 3}, {}}},
+        {"empty unknown ancillary", "IDAT", {"abCd", {}, {}}},
+        {"text", "IDAT", {"tEXt", {'T', 'i', 't', 'l', 'e', 0, 'x'}, {}}},
+        {"malformed cHRM", "IDAT", {"cHRM", {1, 2, 3}, {}}},
+        {"sRGB", "IDAT", {"sRGB", {0}, {}}},
+        {"text after the image data", "IEND", {"tEXt", {'a', 0, 'b'}, {}}},
+        {"gAMA after the image data", "IEND", {"gAMA", Be32(100000), {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto chunks = SplitChunks(plain);
+        chunks.insert(chunks.begin() + static_cast<std::ptrdiff_t>(IndexOf(chunks, c.before)),
+                      c.chunk);
+        const PngReadResult result = ReadPng(JoinChunks(chunks));
+        ASSERT_TRUE(result.ok()) << result.error;
+        for (int y = 0; y < expected.image.height(); ++y)
+            EXPECT_EQ(RowOf(result.image, y), RowOf(expected.image, y));
+    }
+}
+
+}  // namespace
+}  // namespace dotforge
