@@ -6,7 +6,7 @@ namespace dotforge {
 
 std::string GlyphToHex(const GlyphPlane& plane, std::string_view prefix) {
     const int groupsPerRow = (plane.width() + 7) / 8;
-    const std::size_t tokens = static_cast<std::size_t>(groupsPerRow) * plane.height();
+    const std::size_t tokens = static_cast<std::size_t>(groupsPerRow * plane.height());
 
     std::string text;
     text.reserve(tokens * (prefix.size() + 3));
