@@ -29,12 +29,13 @@ namespace dotforge {
 namespace {
 
 constexpr png_uint_32 kMaxSide = 65535;
-// Longest chunk other than IDAT that is read into memory; libpng refuses a longer one before it
-// allocates anything for it. IDAT is streamed and needs no such buffer.
+// Longest chunk other than IDAT that is read into memory; libpng skips a longer one (checking its
+// CRC as it goes) without allocating for it. IDAT is streamed and needs no such buffer.
 constexpr png_alloc_size_t kMaxChunkBytes = 8'000'000;
 // Text chunks that libpng would keep in memory; ours are all read and dropped, so this is a spare.
 constexpr png_uint_32 kMaxCachedChunks = 64;
 constexpr std::size_t kMaxTrnsBytes = 256;
+constexpr char kTrnsTooLong[] = "Invalid tRNS chunk: it holds more than 256 bytes";
 constexpr std::array<std::uint8_t, 8> kSignature{137, 80, 78, 71, 13, 10, 26, 10};
 
 // The bytes of a PNG file, from memory or from an open file, read strictly in order.
@@ -168,7 +169,7 @@ class PngDecoder {
         if (got < kSignature.size() ||
             std::memcmp(start.data(), kSignature.data(), kSignature.size()) != 0) {
             // The first four bytes intact and the rest changed: line endings were converted.
-            if (got >= 4 && std::memcmp(start.data(), kSignature.data(), 4) == 0)
+            if (got >= kSignature.size() && std::memcmp(start.data(), kSignature.data(), 4) == 0)
                 fail("Not a PNG file: its signature was damaged by a text-mode transfer");
             else
                 fail("Not a PNG file: the first eight bytes are not the PNG signature");
@@ -304,9 +305,8 @@ class PngDecoder {
             return "Invalid PNG file: there is no IDAT chunk, so no image data";
         if (what == "Missing PLTE before IDAT")
             return "Invalid PNG file: a palette image has no PLTE chunk before its image data";
-        if (what == "chunk data is too large")
-            return "Unsupported PNG file: the " + name + " chunk is longer than " +
-                   std::to_string(kMaxChunkBytes) + " bytes";
+        if (what == "unhandled critical chunk")
+            return "Unsupported PNG file: unknown critical chunk " + name;
         if (what == "invalid chunk type")
             return "Invalid PNG file: the chunk type " + name + " is not four letters";
         if (text == "PNG unsigned integer out of range")
@@ -343,6 +343,11 @@ class PngDecoder {
             self.headerFaults_ += fault;
             return;
         }
+        // A chunk longer than kMaxChunkBytes is skipped unread, with this warning.
+        if (text == "tRNS: chunk data is too large") {
+            self.fail(kTrnsTooLong);
+            png_longjmp(png, 1);
+        }
         // libpng only warns about a bad PLTE in a truecolour image, where it is an optional hint.
         const bool badPalette = text == "PLTE: invalid";
         // Once the rows are read, libpng checks the rest of the compressed stream (its Adler-32
@@ -376,8 +381,7 @@ class PngDecoder {
             return -1;
         }
         if (std::memcmp(type, "tRNS", 4) == 0 && chunk->size > kMaxTrnsBytes) {
-            self.fail("Invalid tRNS chunk: it holds " + std::to_string(chunk->size) +
-                      " bytes, more than 256");
+            self.fail(kTrnsTooLong);
             return -1;
         }
         // Chunks after the image data are only checked; PNG places gAMA and tRNS before it.

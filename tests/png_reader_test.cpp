@@ -499,6 +499,9 @@ TEST(PngReader, IgnoredChunksDoNotChangeThePicture) {
         {"sRGB", "IDAT", {"sRGB", {0}, {}}},
         {"text after the image data", "IEND", {"tEXt", {'a', 0, 'b'}, {}}},
         {"gAMA after the image data", "IEND", {"gAMA", Be32(100000), {}}},
+        {"ancillary chunk above the size cap, skipped unread",
+         "IDAT",
+         {"huGe", std::vector<std::uint8_t>(8'000'001, 1), {}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
