@@ -12,7 +12,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite() {  # name, cmake options...
   local name=$1; shift
   echo "== $name build"
-  cmake -S . -B "build/$name" -DDOTFORGE_BUILD_BENCH=ON "$@" >/dev/null
+  cmake -S . -B "build/$name" -DDOTFORGE_BUILD_TESTS=ON -DDOTFORGE_BUILD_BENCH=ON "$@" >/dev/null
   cmake --build "build/$name" -j "$jobs"
   echo "== $name tests"
   ctest --test-dir "build/$name" --output-on-failure -j "$jobs"
