@@ -32,8 +32,6 @@ constexpr png_uint_32 kMaxSide = 65535;
 // Longest chunk other than IDAT that is read into memory; libpng skips a longer one (checking its
 // CRC as it goes) without allocating for it. IDAT is streamed and needs no such buffer.
 constexpr png_alloc_size_t kMaxChunkBytes = 8'000'000;
-// Text chunks that libpng would keep in memory; ours are all read and dropped, so this is a spare.
-constexpr png_uint_32 kMaxCachedChunks = 64;
 constexpr std::size_t kMaxTrnsBytes = 256;
 constexpr char kTrnsTooLong[] = "Invalid tRNS chunk: it holds more than 256 bytes";
 constexpr std::array<std::uint8_t, 8> kSignature{137, 80, 78, 71, 13, 10, 26, 10};
@@ -209,7 +207,6 @@ class PngDecoder {
         png_set_sig_bytes(png_, static_cast<int>(kSignature.size()));
         png_set_user_limits(png_, kMaxSide, kMaxSide);
         png_set_chunk_malloc_max(png_, kMaxChunkBytes);
-        png_set_chunk_cache_max(png_, kMaxCachedChunks);
         // A CRC mismatch fails the read in every chunk; libpng only warns for ancillary ones.
         png_set_crc_action(png_, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
         png_set_benign_errors(png_, 1);
@@ -312,8 +309,7 @@ class PngDecoder {
         if (text == "PNG unsigned integer out of range")
             return "Invalid PNG file: a chunk length or image size is above 2147483647";
         if (text == "Not enough image data")
-            return "Damaged PNG file: the image data ends before the last row (the chunk after "
-                   "the last IDAT is not IDAT)";
+            return "Damaged PNG file: the image data ends before the last row";
         if (text == "bad adaptive filter value")
             return "Damaged PNG file: a row of the image data has an unknown filter type";
         if (chunk == "IDAT" && readingImageData_)

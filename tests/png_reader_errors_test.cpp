@@ -106,9 +106,7 @@ struct RejectCase {
 
 const std::string kBadSignature = "Not a PNG file: the first eight bytes are not the PNG signature";
 const std::string kEndsEarly = "The PNG data ends early: the file stops before its IEND chunk";
-const std::string kNotEnoughData =
-    "Damaged PNG file: the image data ends before the last row (the chunk after the last IDAT is "
-    "not IDAT)";
+const std::string kNotEnoughData = "Damaged PNG file: the image data ends before the last row";
 const std::string kTrnsTooLong = "Invalid tRNS chunk: it holds more than 256 bytes";
 const std::string kBadPalette =
     "Invalid PLTE chunk: its length must be a multiple of 3, with at most 256 entries";
