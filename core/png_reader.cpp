@@ -11,6 +11,7 @@
 #include <png.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csetjmp>
@@ -33,7 +34,6 @@ constexpr png_uint_32 kMaxSide = 65535;
 // CRC as it goes) without allocating for it. IDAT is streamed and needs no such buffer.
 constexpr png_alloc_size_t kMaxChunkBytes = 8'000'000;
 constexpr std::size_t kMaxTrnsBytes = 256;
-constexpr char kTrnsTooLong[] = "Invalid tRNS chunk: it holds more than 256 bytes";
 constexpr std::array<std::uint8_t, 8> kSignature{137, 80, 78, 71, 13, 10, 26, 10};
 
 // The bytes of a PNG file, from memory or from an open file, read strictly in order.
@@ -294,9 +294,6 @@ class PngDecoder {
             if (headerFaults_.empty()) return "Invalid IHDR chunk";
             return "Invalid IHDR chunk: " + headerFaults_;
         }
-        if (chunk == "PLTE" && what == "invalid")
-            return "Invalid PLTE chunk: its length must be a multiple of 3, with at most 256 "
-                   "entries";
         if (text == "Invalid palette") return "Invalid PLTE chunk: it has no entries";
         if (chunk == "IEND" && what == "out of place")
             return "Invalid PNG file: there is no IDAT chunk, so no image data";
@@ -339,28 +336,51 @@ class PngDecoder {
             self.headerFaults_ += fault;
             return;
         }
-        // A chunk longer than kMaxChunkBytes is skipped unread, with this warning.
-        if (text == "tRNS: chunk data is too large") {
-            self.fail(kTrnsTooLong);
-            png_longjmp(png, 1);
-        }
-        // libpng only warns about a bad PLTE in a truecolour image, where it is an optional hint.
-        const bool badPalette = text == "PLTE: invalid";
         // Once the rows are read, libpng checks the rest of the compressed stream (its Adler-32
         // among it) and only warns when that fails.
-        const bool badImageData = (self.readingImageData_ || self.imageDataDone_) &&
-                                  StartsWith(text, "IDAT: ") &&
-                                  !IsHarmlessImageDataWarning(text.substr(6));
-        if (badPalette && self.error_.empty()) self.error_ = self.describe(text);
-        if (badImageData && self.error_.empty())
-            self.error_ =
-                "Damaged PNG file: the image data does not inflate: " + std::string(text.substr(6));
-        if (badPalette || badImageData) png_longjmp(png, 1);
+        if ((self.readingImageData_ || self.imageDataDone_) && StartsWith(text, "IDAT: ") &&
+            !IsHarmlessImageDataWarning(text.substr(6))) {
+            self.fail("Damaged PNG file: the image data does not inflate: " +
+                      std::string(text.substr(6)));
+            png_longjmp(png, 1);
+        }
+    }
+
+    // Follows the chunk layout of the bytes handed to libpng to check two lengths in every
+    // colour type: libpng skips the PLTE of a grey image before looking at its length, and skips
+    // a tRNS longer than kMaxChunkBytes unread.
+    void watchChunks(const std::uint8_t* bytes, std::size_t n) {
+        const std::uint64_t end = streamOffset_ + n;
+        while (nextHeader_ < end) {
+            const std::uint64_t from = std::max(nextHeader_, streamOffset_);
+            const std::uint64_t to = std::min(nextHeader_ + 8, end);
+            for (std::uint64_t at = from; at < to; ++at)
+                chunkHeader_[at - nextHeader_] = bytes[at - streamOffset_];
+            if (to < nextHeader_ + 8) break;  // the rest of the header comes with the next read
+            const std::uint32_t length = BigEndian32(chunkHeader_.data());
+            const std::uint8_t* type = chunkHeader_.data() + 4;
+            if (std::memcmp(type, "PLTE", 4) == 0 && (length % 3 != 0 || length > 3 * 256)) {
+                fail(
+                    "Invalid PLTE chunk: its length must be a multiple of 3, with at most 256 "
+                    "entries");
+                png_longjmp(png_, 1);
+            }
+            if (std::memcmp(type, "tRNS", 4) == 0 && length > kMaxTrnsBytes) {
+                fail("Invalid tRNS chunk: it holds " + std::to_string(length) +
+                     " bytes, more than 256");
+                png_longjmp(png_, 1);
+            }
+            nextHeader_ += 12 + std::uint64_t{length};
+        }
+        streamOffset_ = end;
     }
 
     static void OnRead(png_structp png, png_bytep out, std::size_t n) {
         PngDecoder& self = *static_cast<PngDecoder*>(png_get_io_ptr(png));
-        if (self.source_.read(out, n) == n) return;
+        if (self.source_.read(out, n) == n) {
+            self.watchChunks(out, n);
+            return;
+        }
         if (self.source_.fileError() != 0)
             self.failRead();
         else
@@ -374,10 +394,6 @@ class PngDecoder {
         // Bit 5 of the first letter clear (upper case) marks a chunk a reader must understand.
         if ((type[0] & 0x20) == 0) {
             self.fail("Unsupported PNG file: unknown critical chunk " + ChunkName(type));
-            return -1;
-        }
-        if (std::memcmp(type, "tRNS", 4) == 0 && chunk->size > kMaxTrnsBytes) {
-            self.fail(kTrnsTooLong);
             return -1;
         }
         // Chunks after the image data are only checked; PNG places gAMA and tRNS before it.
@@ -399,6 +415,11 @@ class PngDecoder {
     png_infop info_ = nullptr;
     std::string error_;
     std::string headerFaults_;
+    // Where watchChunks is in the stream: bytes passed so far (after the signature, which libpng
+    // does not read) and the offset of the next chunk header.
+    std::uint64_t streamOffset_ = kSignature.size();
+    std::uint64_t nextHeader_ = kSignature.size();
+    std::array<std::uint8_t, 8> chunkHeader_{};
     bool readingImageData_ = false;
     bool imageDataDone_ = false;
     bool sawGamma_ = false;

@@ -107,7 +107,6 @@ struct RejectCase {
 const std::string kBadSignature = "Not a PNG file: the first eight bytes are not the PNG signature";
 const std::string kEndsEarly = "The PNG data ends early: the file stops before its IEND chunk";
 const std::string kNotEnoughData = "Damaged PNG file: the image data ends before the last row";
-const std::string kTrnsTooLong = "Invalid tRNS chunk: it holds more than 256 bytes";
 const std::string kBadPalette =
     "Invalid PLTE chunk: its length must be a multiple of 3, with at most 256 entries";
 
@@ -177,6 +176,14 @@ TEST(PngReaderErrors, EachFaultIsRefusedWithItsOwnMessage) {
              return Inserted(RgbChunks(), "IDAT", {"PLTE", {1, 2, 3, 4}, {}});
          },
          kBadPalette},
+        {"bad PLTE in a grey image",
+         [] {
+             PngSpec spec;
+             spec.colourType = PNG_COLOR_TYPE_GRAY;
+             spec.rows = {{7}};
+             return Inserted(SplitChunks(WritePng(spec)), "IDAT", {"PLTE", {1, 2, 3, 4}, {}});
+         },
+         kBadPalette},
         {"palette image without PLTE",
          [] {
              Chunks chunks = PaletteChunks();
@@ -188,7 +195,7 @@ TEST(PngReaderErrors, EachFaultIsRefusedWithItsOwnMessage) {
          [] {
              return Inserted(PaletteChunks(), "IDAT", {"tRNS", Bytes(257, 255), {}});
          },
-         kTrnsTooLong},
+         "Invalid tRNS chunk: it holds 257 bytes, more than 256"},
         {"CRC of IHDR", [] { return WithBadCrc(RgbChunks(), "IHDR"); },
          "Damaged PNG file: the CRC of the IHDR chunk does not match its data"},
         {"CRC of PLTE", [] { return WithBadCrc(PaletteChunks(), "PLTE"); },
@@ -230,7 +237,7 @@ TEST(PngReaderErrors, EachFaultIsRefusedWithItsOwnMessage) {
          [] {
              return Inserted(PaletteChunks(), "IDAT", {"tRNS", Bytes(8'000'001, 255), {}});
          },
-         kTrnsTooLong},
+         "Invalid tRNS chunk: it holds 8000001 bytes, more than 256"},
         {"unknown critical chunk above the chunk size cap",
          [] {
              return Inserted(RgbChunks(), "IDAT", {"CRIT", Bytes(8'000'001, 0), {}});
