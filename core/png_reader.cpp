@@ -130,8 +130,11 @@ std::string_view HeaderFault(std::string_view warning) {
     return {};
 }
 
-// Chunk warnings that libpng lets pass but that mean the image data itself is damaged.
+// IDAT warnings about data the picture does not need: more compressed data after the last row,
+// or an IDAT chunk after other chunks once the image data is complete. They pass; every other
+// IDAT warning is a fault of the compressed stream.
 bool IsHarmlessImageDataWarning(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of('.'), text.size()));
     return text == "Extra compressed data" || text == "Too much image data" ||
            text == "Too many IDATs found";
 }

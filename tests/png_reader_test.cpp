@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -481,33 +482,41 @@ TEST(PngReader, PaletteIndexBeyondThePalette) {
 }
 
 // Chunks a reader may skip: unknown ancillary ones, known ones it does not use, chunks after
-// the image data. Each leaves the picture as it is.
+// the image data, and image data beyond the last row. Each leaves the picture as it is.
 TEST(PngReader, IgnoredChunksDoNotChangeThePicture) {
     const auto plain = WritePng(SmallRgb());
     const PngReadResult expected = ReadPng(plain);
     ASSERT_TRUE(expected.ok());
-    struct Case {
-        const char* name;
-        std::string before;  // insert before the first chunk of this type
-        Chunk chunk;
+    using Chunks = std::vector<Chunk>;
+    const auto before = [](const std::string& type, Chunks inserted) {
+        return [=](Chunks& chunks) {
+            chunks.insert(chunks.begin() + static_cast<std::ptrdiff_t>(IndexOf(chunks, type)),
+                          inserted.begin(), inserted.end());
+        };
     };
-    const std::vector<Case> cases = {
-        {"unknown ancillary", "IDAT", {"prVt", {1, 2, 3}, {}}},
-        {"empty unknown ancillary", "IDAT", {"abCd", {}, {}}},
-        {"text", "IDAT", {"tEXt", {'T', 'i', 't', 'l', 'e', 0, 'x'}, {}}},
-        {"malformed cHRM", "IDAT", {"cHRM", {1, 2, 3}, {}}},
-        {"sRGB", "IDAT", {"sRGB", {0}, {}}},
-        {"text after the image data", "IEND", {"tEXt", {'a', 0, 'b'}, {}}},
-        {"gAMA after the image data", "IEND", {"gAMA", Be32(100000), {}}},
+    const Chunk text{"tEXt", {'T', 'i', 't', 'l', 'e', 0, 'x'}, {}};
+    const std::vector<std::pair<const char*, std::function<void(Chunks&)>>> cases = {
+        {"unknown ancillary", before("IDAT", {{"prVt", {1, 2, 3}, {}}})},
+        {"empty unknown ancillary", before("IDAT", {{"abCd", {}, {}}})},
+        {"text", before("IDAT", {text})},
+        {"malformed cHRM", before("IDAT", {{"cHRM", {1, 2, 3}, {}}})},
+        {"sRGB", before("IDAT", {{"sRGB", {0}, {}}})},
         {"ancillary chunk above the size cap, skipped unread",
-         "IDAT",
-         {"huGe", std::vector<std::uint8_t>(8'000'001, 1), {}}},
+         before("IDAT", {{"huGe", std::vector<std::uint8_t>(8'000'001, 1), {}}})},
+        {"text after the image data", before("IEND", {text})},
+        {"gAMA after the image data", before("IEND", {{"gAMA", Be32(100000), {}}})},
+        {"IDAT after other chunks once the image is complete",
+         before("IEND", {text, {"IDAT", {1, 2, 3}, {}}})},
+        {"bytes after the compressed stream",
+         [](Chunks& chunks) {
+             auto& data = chunks[IndexOf(chunks, "IDAT")].data;
+             data.insert(data.end(), {9, 9, 9});
+         }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& [name, edit] : cases) {
+        SCOPED_TRACE(name);
         auto chunks = SplitChunks(plain);
-        chunks.insert(chunks.begin() + static_cast<std::ptrdiff_t>(IndexOf(chunks, c.before)),
-                      c.chunk);
+        edit(chunks);
         const PngReadResult result = ReadPng(JoinChunks(chunks));
         ASSERT_TRUE(result.ok()) << result.error;
         for (int y = 0; y < expected.image.height(); ++y)
