@@ -21,10 +21,10 @@ inline constexpr std::uint64_t kPngMaxPixels = std::uint64_t{1} << 28;
 
 // Reads a PNG file into a raster image, with its transparency kind and gamma correction. A file
 // that cannot be opened gives "ファイル <full path> は開けません。 <system's reason> "; a
-// file that is not a PNG file the reader accepts gives an English message naming the fault. A
-// palette index without a palette entry fails the read with "対応するパレット
-// エントリがありません。" when the palette entries carry opacities (palette alpha), and is drawn
-// opaque black otherwise.
+// file that is not a PNG file the reader accepts gives an English message naming the fault.
+// A palette index without a palette entry is drawn opaque black, except in a picture whose
+// palette entries carry opacities (palette alpha), whose read then fails with
+//     "対応するパレット エントリがありません。"
 PngReadResult ReadPngFile(const std::string& path);
 // The same for a PNG file already in memory.
 PngReadResult ReadPng(std::span<const std::uint8_t> bytes);
