@@ -99,7 +99,7 @@ inline std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& raw) {
 }
 
 // A picture given by its sample values, one number per sample, rows top to bottom.
-struct PngSpec {
+struct PngPicture {
     int width = 1;
     int height = 1;
     int bitDepth = 8;
@@ -144,16 +144,16 @@ inline std::vector<std::uint8_t> PackRow(const std::vector<unsigned>& samples, i
     return packed;
 }
 
-// Writes spec with libpng (IHDR, PLTE, IDAT, IEND), then adds gAMA after IHDR and tRNS before the
-// first IDAT exactly as given, so that malformed values can be written too.
-inline std::vector<std::uint8_t> WritePng(const PngSpec& spec) {
+// Writes the picture with libpng (IHDR, PLTE, IDAT, IEND), then adds gAMA after IHDR and tRNS
+// before the first IDAT exactly as given, so that malformed values can be written too.
+inline std::vector<std::uint8_t> WritePng(const PngPicture& picture) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     std::vector<std::uint8_t> out;
     std::vector<std::vector<std::uint8_t>> packed;
-    for (const auto& row : spec.rows) packed.push_back(PackRow(row, spec.bitDepth));
+    for (const auto& row : picture.rows) packed.push_back(PackRow(row, picture.bitDepth));
     std::vector<png_color> palette;
-    for (const Rgb& c : spec.palette) palette.push_back({c.red, c.green, c.blue});
+    for (const Rgb& c : picture.palette) palette.push_back({c.red, c.green, c.blue});
     std::vector<png_bytep> rowPointers;
     for (auto& row : packed) rowPointers.push_back(row.data());
 
@@ -168,37 +168,37 @@ inline std::vector<std::uint8_t> WritePng(const PngSpec& spec) {
             bytes->insert(bytes->end(), data, data + n);
         },
         nullptr);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(spec.width),
-                 static_cast<png_uint_32>(spec.height), spec.bitDepth, spec.colourType,
-                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
+                 static_cast<png_uint_32>(picture.height), picture.bitDepth, picture.colourType,
+                 picture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
     png_write_info(png, info);
-    if (spec.interlaced) png_set_interlace_handling(png);
+    if (picture.interlaced) png_set_interlace_handling(png);
     png_write_image(png, rowPointers.data());
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
 
-    if (!spec.gamma && !spec.trns) return out;
+    if (!picture.gamma && !picture.trns) return out;
     std::vector<Chunk> chunks = SplitChunks(out);
-    if (spec.trns)
+    if (picture.trns)
         chunks.insert(chunks.begin() + static_cast<std::ptrdiff_t>(IndexOf(chunks, "IDAT")),
-                      {"tRNS", *spec.trns, {}});
-    if (spec.gamma) chunks.insert(chunks.begin() + 1, {"gAMA", Be32(*spec.gamma), {}});
+                      {"tRNS", *picture.trns, {}});
+    if (picture.gamma) chunks.insert(chunks.begin() + 1, {"gAMA", Be32(*picture.gamma), {}});
     return JoinChunks(chunks);
 }
 
 // A small valid 8-bit RGB picture to damage: 5 x 3 pixels, every pixel different.
-inline PngSpec SmallRgb() {
-    PngSpec spec;
-    spec.width = 5;
-    spec.height = 3;
+inline PngPicture SmallRgb() {
+    PngPicture picture;
+    picture.width = 5;
+    picture.height = 3;
     for (unsigned y = 0; y < 3; ++y) {
-        spec.rows.emplace_back();
+        picture.rows.emplace_back();
         for (unsigned x = 0; x < 5; ++x)
-            spec.rows.back().insert(spec.rows.back().end(), {x * 50, y * 100, 7});
+            picture.rows.back().insert(picture.rows.back().end(), {x * 50, y * 100, 7});
     }
-    return spec;
+    return picture;
 }
 
 }  // namespace dotforge::testing

@@ -27,7 +27,7 @@ using testing::Deflate;
 using testing::IndexOf;
 using testing::JoinChunks;
 using testing::kPngSignature;
-using testing::PngSpec;
+using testing::PngPicture;
 using testing::SmallRgb;
 using testing::SplitChunks;
 using testing::WritePng;
@@ -40,13 +40,13 @@ Chunks RgbChunks() {
 }
 
 Chunks PaletteChunks() {
-    PngSpec spec;
-    spec.colourType = PNG_COLOR_TYPE_PALETTE;
-    spec.bitDepth = 1;
-    spec.width = 3;
-    spec.rows = {{0, 1, 0}};
-    spec.palette = {{0, 0, 0}, {255, 255, 255}};
-    return SplitChunks(WritePng(spec));
+    PngPicture picture;
+    picture.colourType = PNG_COLOR_TYPE_PALETTE;
+    picture.bitDepth = 1;
+    picture.width = 3;
+    picture.rows = {{0, 1, 0}};
+    picture.palette = {{0, 0, 0}, {255, 255, 255}};
+    return SplitChunks(WritePng(picture));
 }
 
 // The 5 x 3 RGB picture with one IHDR byte (0..12) changed.
@@ -178,10 +178,10 @@ TEST(PngReaderErrors, EachFaultIsRefusedWithItsOwnMessage) {
          kBadPalette},
         {"bad PLTE in a grey image",
          [] {
-             PngSpec spec;
-             spec.colourType = PNG_COLOR_TYPE_GRAY;
-             spec.rows = {{7}};
-             return Inserted(SplitChunks(WritePng(spec)), "IDAT", {"PLTE", {1, 2, 3, 4}, {}});
+             PngPicture picture;
+             picture.colourType = PNG_COLOR_TYPE_GRAY;
+             picture.rows = {{7}};
+             return Inserted(SplitChunks(WritePng(picture)), "IDAT", {"PLTE", {1, 2, 3, 4}, {}});
          },
          kBadPalette},
         {"palette image without PLTE",

@@ -23,7 +23,7 @@ using testing::Be32;
 using testing::Chunk;
 using testing::IndexOf;
 using testing::JoinChunks;
-using testing::PngSpec;
+using testing::PngPicture;
 using testing::SmallRgb;
 using testing::SplitChunks;
 using testing::WritePng;
@@ -55,15 +55,15 @@ struct SampleCase {
     std::vector<Rgb> palette = {};
 };
 
-PngSpec OneRow(const SampleCase& c) {
-    PngSpec spec;
-    spec.colourType = c.colourType;
-    spec.bitDepth = c.bitDepth;
-    spec.width = static_cast<int>(c.samples.size()) / testing::ChannelsOf(c.colourType);
-    spec.height = 1;
-    spec.rows = {c.samples};
-    spec.palette = c.palette;
-    return spec;
+PngPicture OneRow(const SampleCase& c) {
+    PngPicture picture;
+    picture.colourType = c.colourType;
+    picture.bitDepth = c.bitDepth;
+    picture.width = static_cast<int>(c.samples.size()) / testing::ChannelsOf(c.colourType);
+    picture.height = 1;
+    picture.rows = {c.samples};
+    picture.palette = c.palette;
+    return picture;
 }
 
 std::vector<Rgb> Ramp(int n) {
@@ -189,18 +189,18 @@ TEST(PngReader, DecodesEveryColourTypeAndBitDepth) {
 TEST(PngReader, InterlacedImagesOfEveryColourType) {
     for (const SampleCase& c : kSampleCases) {
         SCOPED_TRACE(c.name);
-        PngSpec spec = OneRow(c);
+        PngPicture picture = OneRow(c);
         const int channels = testing::ChannelsOf(c.colourType);
-        spec.interlaced = true;
-        spec.height = 3;
-        spec.rows.clear();
+        picture.interlaced = true;
+        picture.height = 3;
+        picture.rows.clear();
         for (int y = 0; y < 3; ++y) {
             std::vector<unsigned> row = c.samples;
             std::rotate(row.begin(), row.begin() + (y * channels) % static_cast<int>(row.size()),
                         row.end());
-            spec.rows.push_back(row);
+            picture.rows.push_back(row);
         }
-        const PngReadResult result = ReadPng(WritePng(spec));
+        const PngReadResult result = ReadPng(WritePng(picture));
         ASSERT_TRUE(result.ok()) << result.error;
         for (int y = 0; y < 3; ++y) {
             std::vector<Pixel> expected = c.expected;
@@ -216,17 +216,18 @@ TEST(PngReader, InterlacedSizesPlaceEveryPixel) {
     for (const auto& [width, height] : std::vector<std::pair<int, int>>{
              {1, 1}, {2, 1}, {1, 5}, {3, 2}, {5, 5}, {8, 8}, {9, 17}, {33, 4}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        PngSpec spec;
-        spec.width = width;
-        spec.height = height;
-        spec.interlaced = true;
+        PngPicture picture;
+        picture.width = width;
+        picture.height = height;
+        picture.interlaced = true;
         for (int y = 0; y < height; ++y) {
-            spec.rows.emplace_back();
+            picture.rows.emplace_back();
             for (int x = 0; x < width; ++x)
-                spec.rows.back().insert(spec.rows.back().end(),
-                                        {static_cast<unsigned>(x), static_cast<unsigned>(y), 99});
+                picture.rows.back().insert(
+                    picture.rows.back().end(),
+                    {static_cast<unsigned>(x), static_cast<unsigned>(y), 99});
         }
-        const PngReadResult result = ReadPng(WritePng(spec));
+        const PngReadResult result = ReadPng(WritePng(picture));
         ASSERT_TRUE(result.ok()) << result.error;
         ASSERT_EQ(result.image.width(), width);
         ASSERT_EQ(result.image.height(), height);
@@ -277,19 +278,19 @@ TEST(PngReader, GammaCorrectsColourValuesButNotAlphaOrGreyWithAlpha) {
     };
     for (const GammaCase& c : cases) {
         SCOPED_TRACE(c.name);
-        PngSpec spec = OneRow(c.pixels);
-        spec.gamma = c.gamma;
-        const PngReadResult result = ReadPng(WritePng(spec));
+        PngPicture picture = OneRow(c.pixels);
+        picture.gamma = c.gamma;
+        const PngReadResult result = ReadPng(WritePng(picture));
         ASSERT_TRUE(result.ok()) << result.error;
         EXPECT_EQ(RowOf(result.image, 0), c.pixels.expected);
     }
 }
 
 TEST(PngReader, MalformedGammaChunkIsLeftOut) {
-    PngSpec spec;
-    spec.colourType = kGrey;
-    spec.rows = {{64}};
-    auto chunks = SplitChunks(WritePng(spec));
+    PngPicture picture;
+    picture.colourType = kGrey;
+    picture.rows = {{64}};
+    auto chunks = SplitChunks(WritePng(picture));
     chunks.insert(chunks.begin() + 1, Chunk{"gAMA", {0, 1, 0x86}, {}});
     const PngReadResult result = ReadPng(JoinChunks(chunks));
     ASSERT_TRUE(result.ok()) << result.error;
@@ -397,10 +398,10 @@ TEST(PngReader, TransparencyKindsAndKeyColours) {
     };
     for (const TrnsCase& c : cases) {
         SCOPED_TRACE(c.name);
-        PngSpec spec = OneRow(c.pixels);
-        spec.trns = c.trns;
-        if (c.gamma != 0) spec.gamma = c.gamma;
-        const PngReadResult result = ReadPng(WritePng(spec));
+        PngPicture picture = OneRow(c.pixels);
+        picture.trns = c.trns;
+        if (c.gamma != 0) picture.gamma = c.gamma;
+        const PngReadResult result = ReadPng(WritePng(picture));
         ASSERT_TRUE(result.ok()) << result.error;
         EXPECT_EQ(result.image.transparency(), c.kind);
         if (c.kind == Transparency::ColourKey) {
@@ -439,10 +440,10 @@ TEST(PngReader, KeyColourSharedByOtherPixelsBecomesAlpha) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PngSpec spec = OneRow(c.pixels);
-        spec.trns = c.trns;
-        if (c.gamma != 0) spec.gamma = c.gamma;
-        const PngReadResult result = ReadPng(WritePng(spec));
+        PngPicture picture = OneRow(c.pixels);
+        picture.trns = c.trns;
+        if (c.gamma != 0) picture.gamma = c.gamma;
+        const PngReadResult result = ReadPng(WritePng(picture));
         ASSERT_TRUE(result.ok()) << result.error;
         EXPECT_EQ(result.image.transparency(), Transparency::Alpha);
         EXPECT_EQ(RowOf(result.image, 0), c.pixels.expected);
@@ -451,34 +452,34 @@ TEST(PngReader, KeyColourSharedByOtherPixelsBecomesAlpha) {
 
 // Indices 2 and 3 of a 2-bit image whose palette has two entries.
 TEST(PngReader, PaletteIndexBeyondThePalette) {
-    PngSpec spec;
-    spec.colourType = kPalette;
-    spec.bitDepth = 2;
-    spec.width = 4;
-    spec.rows = {{0, 1, 2, 3}};
-    spec.palette = {{10, 20, 30}, {40, 50, 60}};
+    PngPicture picture;
+    picture.colourType = kPalette;
+    picture.bitDepth = 2;
+    picture.width = 4;
+    picture.rows = {{0, 1, 2, 3}};
+    picture.palette = {{10, 20, 30}, {40, 50, 60}};
 
     // Without opacities such pixels are drawn opaque black, as a black pixel of the picture.
-    PngReadResult result = ReadPng(WritePng(spec));
+    PngReadResult result = ReadPng(WritePng(picture));
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(
         RowOf(result.image, 0),
         (std::vector<Pixel>{{10, 20, 30, 255}, {40, 50, 60, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}}));
 
-    spec.trns = std::vector<std::uint8_t>{0};
-    result = ReadPng(WritePng(spec));
+    picture.trns = std::vector<std::uint8_t>{0};
+    result = ReadPng(WritePng(picture));
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(result.image.transparency(), Transparency::ColourKey);
     EXPECT_EQ(RowOf(result.image, 0)[3], (Pixel{0, 0, 0, 255}));
 
     // With palette alpha the picture cannot be drawn: the read fails, once.
-    spec.trns = std::vector<std::uint8_t>{128, 255};
-    result = ReadPng(WritePng(spec));
+    picture.trns = std::vector<std::uint8_t>{128, 255};
+    result = ReadPng(WritePng(picture));
     EXPECT_EQ(result.error, "対応するパレット エントリがありません。");
     EXPECT_TRUE(result.image.empty());
 
-    spec.rows = {{0, 1, 1, 0}};
-    EXPECT_TRUE(ReadPng(WritePng(spec)).ok());
+    picture.rows = {{0, 1, 1, 0}};
+    EXPECT_TRUE(ReadPng(WritePng(picture)).ok());
 }
 
 // Chunks a reader may skip: unknown ancillary ones, known ones it does not use, chunks after
