@@ -83,7 +83,7 @@ TEST(RemovePrefix, AgreesWithAPlainRemoval) {
     for (int round = 0; round < 3000; ++round) {
         const std::string text = randomText(200);
         std::string prefix = randomText(40);
-        if (prefix.empty()) prefix = "a";
+        if (prefix.empty()) prefix.push_back('a');
 
         std::string stripped;
         std::vector<std::size_t> startOf;  // per kept character, then one entry for the end
