@@ -4,7 +4,9 @@
 
 namespace dotforge {
 
-GlyphPlane::GlyphPlane(int width, int height) { setDimensions(width, height); }
+GlyphPlane::GlyphPlane(int width, int height) {
+    setDimensions(width, height);
+}
 
 void GlyphPlane::setDimensions(int width, int height) {
     width_ = std::clamp(width, 1, kMaxSide);
@@ -13,7 +15,8 @@ void GlyphPlane::setDimensions(int width, int height) {
 
     const int newWidth = std::max(width_, storedWidth_);
     const int newHeight = std::max(height_, storedHeight_);
-    std::vector<std::uint8_t> grown(static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight), 0);
+    std::vector<std::uint8_t> grown(
+        static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight), 0);
     for (int row = 0; row < storedHeight_; ++row) {
         const auto from = dark_.begin() + static_cast<std::ptrdiff_t>(row) * storedWidth_;
         std::copy(from, from + storedWidth_,

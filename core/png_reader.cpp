@@ -35,12 +35,19 @@ constexpr png_uint_32 kMaxSide = 65535;
 constexpr png_alloc_size_t kMaxChunkBytes = 8'000'000;
 constexpr std::size_t kMaxTrnsBytes = 256;
 constexpr std::array<std::uint8_t, 8> kSignature{137, 80, 78, 71, 13, 10, 26, 10};
+// Deflate turns one compressed byte into at most 1032 bytes (a 258-byte match coded in two bits).
+constexpr std::uint64_t kMaxInflateRatio = 1032;
 
 // The bytes of a PNG file, from memory or from an open file, read strictly in order.
 class ByteSource {
   public:
-    explicit ByteSource(std::span<const std::uint8_t> bytes) : memory_(bytes) {}
-    explicit ByteSource(std::FILE* file) : file_(file) {}
+    explicit ByteSource(std::span<const std::uint8_t> bytes)
+        : memory_(bytes), totalSize_(bytes.size()) {}
+    // totalSize is the file's length, or 0 when it is not known (a pipe, say).
+    ByteSource(std::FILE* file, std::uint64_t totalSize) : file_(file), totalSize_(totalSize) {}
+
+    // The number of bytes the source holds in all, 0 when unknown.
+    std::uint64_t totalSize() const { return totalSize_; }
 
     // Reads up to n bytes into out and returns how many there were.
     std::size_t read(std::uint8_t* out, std::size_t n) {
@@ -73,6 +80,7 @@ class ByteSource {
     std::span<const std::uint8_t> memory_;
     std::size_t position_ = 0;
     std::FILE* file_ = nullptr;
+    std::uint64_t totalSize_ = 0;
     int fileError_ = 0;
     std::array<std::uint8_t, 16> pending_{};
     std::size_t pendingBegin_ = 0;
@@ -243,6 +251,16 @@ class PngDecoder {
             fail("The image is too large: " + std::to_string(width) + " x " +
                  std::to_string(height) + " pixels is more than the " + std::to_string(maxPixels_) +
                  " pixels this reader decodes");
+            return false;
+        }
+        // A header that claims more pixels than the file's bytes can inflate to would make the
+        // whole raster be allocated before the data runs out: refuse it up front.
+        const std::uint64_t leastImageBytes =
+            std::uint64_t{width} * height * png_get_channels(png_, info_) * bitDepth / 8;
+        if (source_.totalSize() != 0 && leastImageBytes > source_.totalSize() * kMaxInflateRatio) {
+            fail("Damaged PNG file: " + std::to_string(source_.totalSize()) +
+                 " bytes cannot hold the image data of " + std::to_string(width) + " x " +
+                 std::to_string(height) + " pixels");
             return false;
         }
         png_colorp palette = nullptr;
@@ -463,7 +481,9 @@ PngReadResult ReadPngFile(const std::string& path) {
         return {RasterImage(),
                 "ファイル " + full.string() + " は開けません。 " + std::strerror(openError) + " "};
     }
-    ByteSource source(file.get());
+    struct stat status {};
+    const bool regular = fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode);
+    ByteSource source(file.get(), regular ? static_cast<std::uint64_t>(status.st_size) : 0);
     return PngDecoder(source, kPngMaxPixels).run();
 }
 

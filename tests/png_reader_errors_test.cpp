@@ -415,6 +415,30 @@ TEST(PngReaderLimits, HugeDeclaredImageFailsWithoutTakingMemory) {
                 std::chrono::duration<double, std::milli>(elapsed).count(), peak - before);
 }
 
+// 16384 x 16384 is within the pixel limit, but a file of a few hundred bytes cannot inflate to
+// 1 GiB of samples: it is refused before the raster is allocated, not when the data runs out.
+TEST(PngReaderLimits, HeaderLargerThanItsDataCanHoldFailsWithoutTakingMemory) {
+    Chunks chunks = RgbChunks();
+    chunks[0].data = {0, 0, 0x40, 0, 0, 0, 0x40, 0, 8, PNG_COLOR_TYPE_RGB_ALPHA, 0, 0, 0};
+    const Bytes hostile = JoinChunks(chunks);
+
+    const bool peakReset = ResetPeakMemory();
+    const long before = StatusKb(peakReset ? "VmRSS" : "VmHWM");
+    const PngReadResult result = ReadPng(hostile);
+    const long peak = StatusKb("VmHWM");
+
+    EXPECT_EQ(result.error, "Damaged PNG file: " + std::to_string(hostile.size()) +
+                                " bytes cannot hold the image data of 16384 x 16384 pixels");
+    ASSERT_GT(before, 0);
+    EXPECT_LT(peak - before, 100 * 1024) << "peak grew by " << (peak - before) << " kB";
+
+    // The same header over a file on disk, whose length the reader learns from the system.
+    const std::string path = TempPath("png_reader_claims_too_much.png");
+    testing::WriteFileBytes(path, hostile);
+    EXPECT_EQ(ReadPngFile(path).error, result.error);
+    std::filesystem::remove(path);
+}
+
 TEST(PngReaderLimits, CallerCanLowerThePixelLimit) {
     const Bytes bytes = WritePng(SmallRgb());
     EXPECT_TRUE(ReadPng(bytes, 15).ok());
