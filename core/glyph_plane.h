@@ -12,7 +12,7 @@ enum class CellState : std::uint8_t { Dark = 0, Lit = 1 };
 // top-left. Cell states are stored by address, independent of the dimensions, so shrinking and
 // growing the plane again shows the cells as they were. A cell never written reads lit.
 class GlyphPlane {
-public:
+  public:
     // The window passes whatever a dimension field holds while it is being typed into (300,
     // 99999): the plane follows such values up to this side length, the command-line tool's limit
     // too, and takes larger ones as this, so storage never passes one mebibyte.
@@ -44,7 +44,7 @@ public:
             for (int column = 0; column < width_; ++column) f(column, row);
     }
 
-private:
+  private:
     bool contains(int column, int row) const;
     std::size_t index(int column, int row) const;
 

@@ -19,7 +19,9 @@ Rgb RasterImage::pixel(int x, int y) const {
     return {p[0], p[1], p[2]};
 }
 
-std::uint8_t RasterImage::opacity(int x, int y) const { return rgba_[offset(x, y) + 3]; }
+std::uint8_t RasterImage::opacity(int x, int y) const {
+    return rgba_[offset(x, y) + 3];
+}
 
 void RasterImage::setPixel(int x, int y, Rgb colour, std::uint8_t opacity) {
     std::uint8_t* p = rgba_.data() + offset(x, y);

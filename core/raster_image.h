@@ -25,7 +25,7 @@ enum class Transparency : std::uint8_t {
 // width x height pixels. Pixels are stored as R, G, B, opacity bytes, row by row from the top;
 // the opacity byte is 255 for the kinds that have none.
 class RasterImage {
-public:
+  public:
     RasterImage() = default;
     // All pixels black and fully opaque.
     RasterImage(int width, int height, Transparency kind = Transparency::Opaque);
@@ -48,10 +48,11 @@ public:
     const std::uint8_t* row(int y) const { return rgba_.data() + offset(0, y); }
     std::uint8_t* row(int y) { return rgba_.data() + offset(0, y); }
 
-private:
+  private:
     std::size_t offset(int x, int y) const {
         return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                static_cast<std::size_t>(x)) * 4;
+                static_cast<std::size_t>(x)) *
+               4;
     }
 
     int width_ = 0;

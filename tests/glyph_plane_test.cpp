@@ -88,7 +88,8 @@ TEST(GlyphPlane, WalksInRowMajorOrder) {
     GlyphPlane plane(3, 2);
     std::vector<std::pair<int, int>> visited;
     plane.forEachCell([&](int c, int r) { visited.emplace_back(c, r); });
-    EXPECT_EQ(visited, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}));
+    EXPECT_EQ(visited,
+              (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}));
 }
 
 TEST(GlyphPlane, OversizedDimensionsAreCappedNotRefused) {

@@ -46,7 +46,8 @@ TEST(HexToBits, ValidArguments) {
         {std::string(16, 'F'), std::string(64, '1')},
         {std::string(16, 'f'), std::string(64, '1')},
         {std::string(24, '0') + "1", std::string(99, '0') + "1"},
-        {std::string(40, '0') + "8000000000000000", std::string(160, '0') + "1" + std::string(63, '0')},
+        {std::string(40, '0') + "8000000000000000",
+         std::string(160, '0') + "1" + std::string(63, '0')},
     };
     for (const auto& c : cases) {
         const auto bits = HexToBits(c.digits);
@@ -57,12 +58,23 @@ TEST(HexToBits, ValidArguments) {
 
 TEST(HexToBits, InvalidArgumentsAreConversionErrors) {
     const std::string cases[] = {
-        "0x3C", "0X3C", " 3C", "3C ", "3 C", "\t3C", "+1", "-1", "1G", "$3C", "3,C", "\"3C\"",
-        "1" + std::string(16, '0'),                        // 2^64
-        "00001" + std::string(16, '0'),                    // 2^64 behind leading zeros
+        "0x3C",
+        "0X3C",
+        " 3C",
+        "3C ",
+        "3 C",
+        "\t3C",
+        "+1",
+        "-1",
+        "1G",
+        "$3C",
+        "3,C",
+        "\"3C\"",
+        "1" + std::string(16, '0'),      // 2^64
+        "00001" + std::string(16, '0'),  // 2^64 behind leading zeros
         std::string(17, 'F'),
         std::string("3\0C", 3),
-        "\xEF\xBC\x91",                                    // full-width digit one
+        "\xEF\xBC\x91",  // full-width digit one
     };
     for (const auto& c : cases) EXPECT_FALSE(HexToBits(c).has_value()) << '"' << c << '"';
 }
