@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 #include "core/draw_image.h"
 #include "core/glyph_plane.h"
 #include "core/glyph_to_hex.h"
+#include "core/rgb_raster.h"
 
 namespace dotforge {
 
@@ -14,18 +14,15 @@ std::string ImageToHex(const RasterImage& image, int width, int height) {
     width = std::clamp(width, 1, GlyphPlane::kMaxSide);
     height = std::clamp(height, 1, GlyphPlane::kMaxSide);
 
-    // The conversion raster: R, G, B bytes, all white, so transparent pixels count as white.
-    const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(width) * 3;
-    std::vector<std::uint8_t> raster(
-        static_cast<std::size_t>(stride) * static_cast<std::size_t>(height), 255);
-    DrawImage(image, RgbSurface{raster.data(), width, height, stride},
-              DrawRect{0, 0, width, height});
+    // The conversion raster starts white, so transparent pixels count as white.
+    RgbRaster raster(width, height);
+    DrawImage(image, raster.surface(), DrawRect{0, 0, width, height});
 
     // Black or nearly black pixels (red + green + blue below 10) become lit cells, and the plane
     // is written with the grouping of the glyph conversion.
     GlyphPlane plane(width, height);
-    const std::uint8_t* p = raster.data();
     for (int row = 0; row < height; ++row) {
+        const std::uint8_t* p = raster.row(row);
         for (int column = 0; column < width; ++column, p += 3) {
             const bool black = p[0] + p[1] + p[2] < 10;
             plane.set(column, row, black ? CellState::Lit : CellState::Dark);
