@@ -83,7 +83,7 @@ void PixelConverter::prepare(const PngImageFacts& facts) {
     colour_ = GammaTable(facts.gamma);
 
     // Grey levels: a depth below 8 is scaled to 0..255 (multiplying by 255, 85 or 17 repeats the
-    // bits as the PNG specification asks), then corrected like any colour value. The grey of
+    // bits as the PNG standard asks), then corrected like any colour value. The grey of
     // grey-with-alpha images is used as stored.
     const int levels = 1 << std::min(bitDepth_, 8);
     for (int level = 0; level < levels; ++level) {

@@ -43,6 +43,15 @@ struct Reference {
     int height = 0;
     int colourType = 0;
     std::vector<std::uint8_t> rgba;
+
+    // The R, G, B, A bytes of pixel (x, y).
+    std::size_t offset(int x, int y) const {
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                static_cast<std::size_t>(x)) *
+               4;
+    }
+    std::uint8_t* at(int x, int y) { return rgba.data() + offset(x, y); }
+    const std::uint8_t* at(int x, int y) const { return rgba.data() + offset(x, y); }
 };
 
 struct MemoryReader {
@@ -79,9 +88,7 @@ Reference DecodeWithLibpng(const std::vector<std::uint8_t>& file) {
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     ref.rgba.resize(static_cast<std::size_t>(ref.width) * static_cast<std::size_t>(ref.height) * 4);
-    for (int y = 0; y < ref.height; ++y)
-        rows.push_back(ref.rgba.data() +
-                       static_cast<std::size_t>(y) * static_cast<std::size_t>(ref.width) * 4);
+    for (int y = 0; y < ref.height; ++y) rows.push_back(ref.at(0, y));
     png_read_image(png, rows.data());
     png_read_end(png, info);
     png_destroy_read_struct(&png, &info, nullptr);
@@ -120,9 +127,7 @@ TEST(PngSuite, EveryValidFileMatchesLibpngWhereNoGammaOrTransparencyApplies) {
         const bool alpha = (ref.colourType & PNG_COLOR_MASK_ALPHA) != 0;
         EXPECT_EQ(image.transparency(), alpha ? Transparency::Alpha : Transparency::Opaque);
         for (int y = 0; y < ref.height; ++y) {
-            const std::uint8_t* expected =
-                ref.rgba.data() +
-                static_cast<std::size_t>(y) * static_cast<std::size_t>(ref.width) * 4;
+            const std::uint8_t* expected = ref.at(0, y);
             ASSERT_TRUE(std::equal(expected, expected + ref.width * 4, image.row(y)))
                 << "row " << y;
         }
@@ -148,11 +153,7 @@ TEST(PngSuite, GammaFilesAreCorrectedForADisplayGammaOf22) {
         const double exponent = 1.0 / (gamma / 100000.0 * 2.2);
         for (int y = 0; y < ref.height; ++y) {
             for (int x = 0; x < ref.width; ++x) {
-                const std::uint8_t* in =
-                    ref.rgba.data() +
-                    (static_cast<std::size_t>(y) * static_cast<std::size_t>(ref.width) +
-                     static_cast<std::size_t>(x)) *
-                        4;
+                const std::uint8_t* in = ref.at(x, y);
                 const std::uint8_t* out = result.image.row(y) + static_cast<std::size_t>(x) * 4;
                 for (int c = 0; c < 3; ++c) {
                     const long expected =
@@ -207,11 +208,7 @@ TEST(PngSuite, TransparencyAgreesWithLibpngAlpha) {
         const Reference ref = DecodeWithLibpng(file);
         for (int y = 0; y < ref.height; ++y) {
             for (int x = 0; x < ref.width; ++x) {
-                const std::uint8_t* in =
-                    ref.rgba.data() +
-                    (static_cast<std::size_t>(y) * static_cast<std::size_t>(ref.width) +
-                     static_cast<std::size_t>(x)) *
-                        4;
+                const std::uint8_t* in = ref.at(x, y);
                 ASSERT_EQ(image.pixel(x, y), (Rgb{Corrected(in[0], gamma), Corrected(in[1], gamma),
                                                   Corrected(in[2], gamma)}))
                     << x << "," << y;
