@@ -255,8 +255,9 @@ class PngDecoder {
         }
         // A header that claims more pixels than the file's bytes can inflate to would make the
         // whole raster be allocated before the data runs out: refuse it up front.
-        const std::uint64_t leastImageBytes =
-            std::uint64_t{width} * height * png_get_channels(png_, info_) * bitDepth / 8;
+        const std::uint64_t leastImageBytes = std::uint64_t{width} * height *
+                                              png_get_channels(png_, info_) *
+                                              static_cast<std::uint64_t>(bitDepth) / 8;
         if (source_.totalSize() != 0 && leastImageBytes > source_.totalSize() * kMaxInflateRatio) {
             fail("Damaged PNG file: " + std::to_string(source_.totalSize()) +
                  " bytes cannot hold the image data of " + std::to_string(width) + " x " +
