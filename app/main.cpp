@@ -1,0 +1,50 @@
+// dotforge: the glyph editor's window.
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QStyle>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/style.h"
+#include "ui/main_window.h"
+#include "ui/window_font.h"
+
+namespace {
+
+// Qt aborts when it cannot reach a display; say what is missing instead.
+bool HasDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!HasDisplay()) {
+        std::fputs(
+            "dotforge: no display to open the window on; start it in a desktop session, "
+            "or on a virtual one with xvfb-run dotforge\n",
+            stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("dotforge"));
+    QApplication::setApplicationVersion(QStringLiteral(DOTFORGE_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Dotforge"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.dotforge.Dotforge"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.dotforge.Dotforge.svg")));
+    QApplication::setFont(dotforge::ui::WindowFont());
+
+    dotforge::app::ApplyStyle(application, dotforge::app::kStartupStyle);
+
+    dotforge::ui::MainWindow window;
+    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
+                                           window.screen()->availableGeometry()));
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QLocale>
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+
+#include "core/raster_image.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+
+namespace dotforge::ui {
+
+class DimensionField;
+class GlyphModel;
+class GridView;
+class PreviewSurface;
+
+// What the window takes from its surroundings at start-up.
+struct MainWindowOptions {
+    // Japanese captions when this holds "ja" (case-sensitive).
+    QString localeName = QLocale::system().name();
+};
+
+// The editor's one window: the dimension fields, the editor grid and its buttons in the left
+// half; the image buttons and the preview in the right half; the thumbnail and its zoom slider
+// in the right strip; the hex prefix, the conversion and clipboard buttons and the hex text in
+// the bottom strip; the version in the status bar. Every control carries an object name after
+// its role (editorGrid, columnsField, hexText ...). Sizes are logical pixels of a design drawn
+// for 96 dpi; Qt scales them on screens of other densities.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // The size of the area inside the window's frame at the design size.
+    static constexpr QSize kDesignSize{824, 467};
+
+    explicit MainWindow(const MainWindowOptions& options = {});
+    ~MainWindow() override;
+
+    GlyphModel& glyph() { return *glyph_; }
+
+    // Fits the editor grid's cells into its current size for the dimension fields' values and
+    // sizes the preview surface to the same pitch. Changes no pixel of the glyph.
+    void layoutGrids();
+
+  private:
+    void clearGlyph();
+    void reverseGlyph();
+
+    void buildLeftHalf(QFrame* half);
+    void buildRightHalf(QFrame* half);
+    void buildRightStrip(QFrame* strip);
+    void buildBottomStrip(QFrame* strip);
+    void buildStatusBar();
+    void setCaptions(const QString& localeName);
+    void setTabOrders();
+
+    // Runs a handler inside the window's error boundary whenever the signal fires.
+    template <class Sender, class Signal>
+    void onSignal(Sender* sender, Signal signal, void (MainWindow::*handler)());
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    GlyphModel* glyph_ = nullptr;
+    RasterImage fileImage_;
+    RasterImage pastedImage_;
+    bool isFile_ = false;  // which image is the image source: the file image or the pasted one
+
+    QFrame* gridPanel_ = nullptr;
+    QFrame* leftHalf_ = nullptr;
+    QFrame* rightHalf_ = nullptr;
+    QFrame* rightStrip_ = nullptr;
+    QFrame* bottomStrip_ = nullptr;
+    QPushButton* reverseButton_ = nullptr;
+
+    QLabel* columnsLabel_ = nullptr;
+    QLabel* rowsLabel_ = nullptr;
+    DimensionField* columnsField_ = nullptr;
+    DimensionField* rowsField_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    GridView* editorGrid_ = nullptr;
+
+    QPushButton* openImageButton_ = nullptr;
+    QPushButton* pasteImageButton_ = nullptr;
+    PreviewSurface* previewSurface_ = nullptr;
+
+    GridView* thumbnailGrid_ = nullptr;
+    QSlider* zoomSlider_ = nullptr;
+
+    QLabel* prefixLabel_ = nullptr;
+    QLineEdit* prefixField_ = nullptr;
+    QPushButton* glyphToHexButton_ = nullptr;
+    QPushButton* hexToGlyphButton_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* pasteButton_ = nullptr;
+    QPushButton* imageToHexButton_ = nullptr;
+    QLabel* hexLabel_ = nullptr;
+    QPlainTextEdit* hexText_ = nullptr;
+
+    QLabel* versionLabel_ = nullptr;
+};
+
+}  // namespace dotforge::ui
