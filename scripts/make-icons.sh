@@ -36,7 +36,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 # Without these, ImageMagick writes the time into the PNG and every run changes the file.
-stamp=(-strip -define png:exclude-chunks=date,time)
+stamp=(-strip -define 'png:exclude-chunks=date,time')
 font=(-font DejaVu-Sans -pointsize 12)
 cell=112x44
 
@@ -50,13 +50,15 @@ row() {
 }
 
 for n in 16 32; do
+  caption="$n px"
+  [ "$n" = 32 ] && caption="32 px (2x)"
   files=("$icons/hicolor/${n}x${n}/apps/$id.png")
   for b in "${buttons[@]}"; do
     rsvg-convert -w "$n" -h "$n" "$icons/$b.svg" -o "$tmp/$b-$n.png"
     files+=("$tmp/$b-$n.png")
   done
-  row "$tmp/light-$n.png" "$n px" '#f4f4f4' '#202020' "${files[@]}"
-  row "$tmp/dark-$n.png" "$n px" '#2d2f33' '#e8e8e8' "${files[@]}"
+  row "$tmp/light-$n.png" "$caption" '#f4f4f4' '#202020' "${files[@]}"
+  row "$tmp/dark-$n.png" "$caption" '#2d2f33' '#e8e8e8' "${files[@]}"
 done
 
 names=(program "${buttons[@]}")
