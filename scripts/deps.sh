@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
+  desktop-file-utils appstream
 )
 
 missing=()
