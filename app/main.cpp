@@ -1,12 +1,12 @@
 // dotforge: the glyph editor's window.
 
 #include <QApplication>
-#include <QIcon>
 #include <QScreen>
 #include <QStyle>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/program_icon.h"
 #include "app/style.h"
 #include "ui/main_window.h"
 #include "ui/window_font.h"
@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("dotforge"));
     QApplication::setApplicationVersion(QStringLiteral(DOTFORGE_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Dotforge"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.dotforge.Dotforge"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.dotforge.Dotforge.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral(DOTFORGE_DESKTOP_ID));
+    QApplication::setWindowIcon(dotforge::app::ProgramIcon());
     QApplication::setFont(dotforge::ui::WindowFont());
 
     dotforge::app::ApplyStyle(application, dotforge::app::kStartupStyle);

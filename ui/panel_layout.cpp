@@ -76,8 +76,11 @@ QSize PanelLayout::minimumSize() const {
     return minimum.grownBy(margins);
 }
 
-void PanelLayout::setGeometry(const QRect& rect) {
-    QLayout::setGeometry(rect);
+void PanelLayout::setGeometry(const QRect& given) {
+    QLayout::setGeometry(given);
+    // Qt hands a layout its widget's rectangle less the frame that the style draws; places are
+    // counted from the widget's own corner whatever the style, so take the whole widget.
+    const QRect rect = parentWidget() ? parentWidget()->rect() : given;
     QRect free = rect.marginsRemoved(contentsMargins());
     for (const Entry& entry : entries_) {
         QRect place;

@@ -10,8 +10,8 @@ namespace dotforge::ui {
 // was drawn: strips docked to the bottom or right edge keep their thickness, a filling child takes
 // what they leave, two halves share it equally, pinned children keep their place from the parent's
 // top-left corner and stretched children keep their distances to all four edges. Docked, filling
-// and halved children lie inside the contents margins (a panel's border); pinned and stretched
-// ones are placed from the parent's own corner.
+// and halved children lie inside the layout's contents margins (a panel's border); everything is
+// placed from the parent's own corner, whatever frame the style draws.
 class PanelLayout : public QLayout {
   public:
     PanelLayout(QWidget* parent, QSize designSize);
