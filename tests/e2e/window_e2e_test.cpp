@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "x_session.h"
+
+namespace dotforge::e2e {
+namespace {
+
+// The editor grid's first cell in window coordinates: the grid stands at 10, 50 in the left half,
+// which lies one pixel inside the grid panel at the client area's corner, and draws a one-pixel
+// frame around its cells.
+constexpr int kFirstCellX = 12;
+constexpr int kFirstCellY = 52;
+
+bool IsBlack(const Rgb& colour) { return colour == Rgb{0, 0, 0}; }
+
+class WindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { server_ = new XServer(1280, 1024); }
+    static void TearDownTestSuite() {
+        delete server_;
+        server_ = nullptr;
+    }
+    static XServer* server_;
+};
+
+XServer* WindowTest::server_ = nullptr;
+
+TEST_F(WindowTest, OpensCentredAtTheDesignSizeWithADarkGlyph) {
+    DotforgeWindow window(*server_, {{"LANG", "en_US.UTF-8"}});
+    EXPECT_EQ(window.title(), "Dotforge");
+    const WindowGeometry geometry = window.geometry();
+    EXPECT_EQ(geometry.width, 824);
+    EXPECT_EQ(geometry.height, 467);
+    // Centred on the screen; a half pixel may round either way.
+    EXPECT_NEAR(geometry.x, (1280 - 824) / 2, 1);
+    EXPECT_NEAR(geometry.y, (1024 - 467) / 2, 1);
+
+    const RasterImage shot = window.screenshot();
+    ASSERT_EQ(shot.width(), 824);
+    // 16 x 16 cells of 16 pixels plus their grid line, every one black inside.
+    for (int row = 0; row < 16; ++row)
+        for (int column = 0; column < 16; ++column) {
+            const int x = kFirstCellX + column * 17;
+            const int y = kFirstCellY + row * 17;
+            ASSERT_TRUE(IsBlack(shot.pixel(x + 8, y + 8))) << column << "," << row;
+            ASSERT_TRUE(IsBlack(shot.pixel(x + 1, y))) << column << "," << row;
+            ASSERT_TRUE(IsBlack(shot.pixel(x + 15, y + 15))) << column << "," << row;
+            // The cell's leftmost column and its grid lines are not part of the fill.
+            ASSERT_FALSE(IsBlack(shot.pixel(x, y + 8))) << column << "," << row;
+            ASSERT_FALSE(IsBlack(shot.pixel(x + 16, y + 8))) << column << "," << row;
+        }
+    // Past the last column the grid shows its background.
+    EXPECT_FALSE(IsBlack(shot.pixel(kFirstCellX + 16 * 17 + 5, kFirstCellY + 8)));
+}
+
+TEST_F(WindowTest, ClosingTheWindowEndsTheProgramWithStatusZero) {
+    DotforgeWindow window(*server_);
+    EXPECT_EQ(window.close(), 0) << window.log();
+}
+
+TEST_F(WindowTest, StartsWithJapaneseCaptionsUnderAJapaneseLocale) {
+    // The captions themselves are checked in the widget tests; here the program must start and
+    // draw them with a Japanese font without complaint.
+    DotforgeWindow window(*server_, {{"LANG", "ja_JP.UTF-8"}});
+    EXPECT_EQ(window.title(), "Dotforge");
+    EXPECT_EQ(window.close(), 0) << window.log();
+}
+
+}  // namespace
+}  // namespace dotforge::e2e

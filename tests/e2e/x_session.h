@@ -1,0 +1,114 @@
+#pragma once
+
+// A harness that runs the real dotforge on an X server of its own (Xvfb) and works it as a user
+// would: xdotool moves the pointer, clicks and types, xclip reads and writes the clipboard, and
+// screenshots (ImageMagick's import) are read back as pixels. Every process it starts runs in a
+// process group of its own and is ended with the harness, even when the harness is killed.
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "core/raster_image.h"
+
+namespace dotforge::e2e {
+
+using Environment = std::map<std::string, std::string>;
+
+// A child process, ended (its whole process group) when this object goes.
+class Process {
+  public:
+    // Standard output and error go to the output file; passedFd, if given, becomes the child's
+    // descriptor 3.
+    Process(const std::vector<std::string>& argv, const Environment& extra = {},
+            const std::string& output = "/dev/null", int passedFd = -1);
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    pid_t pid() const { return pid_; }
+    bool running();
+    // The exit status once the process ends within the timeout; -1 if it was killed by a signal,
+    // nothing if it still runs.
+    std::optional<int> wait(std::chrono::milliseconds timeout);
+    void kill();
+
+  private:
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+struct CommandResult {
+    int status = -1;
+    std::string out;
+};
+
+// Runs a command to its end with DISPLAY set as given, feeding it input; its standard output.
+CommandResult RunCommand(const std::vector<std::string>& argv, const Environment& extra = {},
+                         const std::string& input = {});
+
+// An Xvfb server at 96 dpi on a free display number.
+class XServer {
+  public:
+    explicit XServer(int width = 1280, int height = 1024);
+    const std::string& display() const { return display_; }
+    Environment environment() const { return {{"DISPLAY", display_}}; }
+
+  private:
+    std::optional<Process> server_;
+    std::string display_;
+};
+
+struct WindowGeometry {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The dotforge program on an X server, with its window found and shown.
+class DotforgeWindow {
+  public:
+    explicit DotforgeWindow(const XServer& server, const Environment& extra = {});
+    ~DotforgeWindow();
+
+    const std::string& id() const { return window_; }
+    std::string title() const;
+    WindowGeometry geometry() const;
+
+    // Pointer and keyboard, at window coordinates.
+    void click(int x, int y, int button = 1) const;
+    void type(const std::string& text) const;
+    void key(const std::string& keys) const;
+
+    // The window's pixels as they are on the screen now.
+    RasterImage screenshot() const;
+    // Takes screenshots until one satisfies the test or the time is up; the last one taken.
+    RasterImage screenshotUntil(const std::function<bool(const RasterImage&)>& test,
+                                std::chrono::milliseconds timeout =
+                                    std::chrono::milliseconds(5000)) const;
+
+    // The clipboard's text, and text put on it by xclip as another program would.
+    std::string clipboardText() const;
+    void setClipboardText(const std::string& text) const;
+
+    // Asks the window to close, as a window manager's close button does; the exit status.
+    std::optional<int> close(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+
+    // What the program wrote to its standard output and error.
+    std::string log() const;
+    // Runs xdotool with these arguments; its output.
+    std::string xdotool(std::vector<std::string> args) const;
+
+  private:
+    Environment environment_;
+    std::string log_;
+    std::optional<Process> program_;
+    std::string window_;
+};
+
+}  // namespace dotforge::e2e
