@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-5}
 
-CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOTFORGE_BUILD_WINDOW=OFF \
   -DDOTFORGE_BUILD_FUZZ=ON -DDOTFORGE_BUILD_TESTS=OFF -DDOTFORGE_BUILD_BENCH=OFF >/dev/null
 cmake --build build/fuzz -j "$(nproc)"
 

@@ -1,21 +1,15 @@
 #!/usr/bin/env bash
-# Builds dotforge-cli (installing what it needs on the first run) and shows it at work on the
-# examples: a glyph drawn as text art to hex bytes and back, and a PNG image to hex bytes.
+# Builds Dotforge (installing what it needs on the first run) and opens its window.
 # Builds in a folder of its own so that it never changes the settings of the test builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build/start -DCMAKE_BUILD_TYPE=Release -DDOTFORGE_BUILD_TESTS=OFF \
   -DDOTFORGE_BUILD_BENCH=OFF >/dev/null
-cmake --build build/start -j "$(nproc)" --target dotforge-cli >/dev/null
+cmake --build build/start -j "$(nproc)" --target dotforge dotforge-cli >/dev/null
 
-cli=build/start/cli/dotforge-cli
-show() {  # prints a command as typed, then runs it
-  echo "\$ $1"
-  eval "${1//dotforge-cli/$cli}"
-}
-show "cat examples/letter-a.txt"
-show "dotforge-cli glyph2hex examples/letter-a.txt"
-show "dotforge-cli glyph2hex examples/letter-a.txt | dotforge-cli hex2glyph --size 8x8"
-show "echo '0x3C 0x42' | dotforge-cli hex2glyph --size 8x2"
-show "dotforge-cli image2hex --size 16x16 examples/arrow.png"
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "start: Dotforge is built but needs a display for its window; run this in a desktop session, or on a virtual display with: xvfb-run -a bash scripts/start.sh" >&2
+  exit 1
+fi
+exec build/start/app/dotforge
