@@ -35,4 +35,11 @@ void GlyphModel::assign(const GlyphPlane& plane) {
     Q_EMIT cellsChanged(bounds());
 }
 
+void GlyphModel::restore(const PlaneSnapshot& snapshot) {
+    const QSize before(plane_.width(), plane_.height());
+    snapshot.restore(plane_);
+    if (before != snapshot.dimensions()) Q_EMIT dimensionsChanged();
+    Q_EMIT cellsChanged(bounds());
+}
+
 }  // namespace dotforge::ui

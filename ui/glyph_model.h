@@ -4,6 +4,7 @@
 #include <QRect>
 
 #include "core/glyph_plane.h"
+#include "ui/plane_snapshot.h"
 
 namespace dotforge::ui {
 
@@ -30,6 +31,8 @@ class GlyphModel : public QObject {
     void reverse();
     // Replaces the whole plane, stored cells and dimensions alike.
     void assign(const GlyphPlane& plane);
+    // Puts back the cells and dimensions of a snapshot.
+    void restore(const PlaneSnapshot& snapshot);
 
   Q_SIGNALS:
     void cellsChanged(QRect cells);

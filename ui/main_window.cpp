@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFrame>
 #include <QIcon>
@@ -9,11 +10,13 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <limits>
 
 #include "ui/captions.h"
 #include "ui/dimension_field.h"
 #include "ui/error_boundary.h"
+#include "ui/glyph_commands.h"
 #include "ui/glyph_model.h"
 #include "ui/grid_metrics.h"
 #include "ui/grid_view.h"
@@ -63,6 +66,7 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
     setFont(WindowFont());
 
     glyph_ = new GlyphModel(16, 16, this);
+    undoStack_ = new QUndoStack(this);
 
     auto* client = Named(new QWidget(this), "clientArea");
     auto* clientLayout = new PanelLayout(client, kClientDesign);
@@ -95,8 +99,10 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
     setTabOrders();
     resize(kDesignSize);
 
+    buildUndo();
     onSignal(clearButton_, &QPushButton::clicked, &MainWindow::clearGlyph);
     onSignal(reverseButton_, &QPushButton::clicked, &MainWindow::reverseGlyph);
+    onSignal(editorGrid_, &GridView::pressed, &MainWindow::editorPressed);
     connect(zoomSlider_, &QSlider::valueChanged, thumbnailGrid_, &GridView::setCellSize);
     editorGrid_->installEventFilter(this);
 
@@ -224,10 +230,23 @@ void MainWindow::setTabOrders() {
         QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
 }
 
-template <class Sender, class Signal>
-void MainWindow::onSignal(Sender* sender, Signal signal, void (MainWindow::*handler)()) {
-    connect(sender, signal, this,
-            [this, handler] { ErrorBoundary::run([&] { (this->*handler)(); }); });
+template <class Sender, class Signal, class... Args>
+void MainWindow::onSignal(Sender* sender, Signal signal, void (MainWindow::*handler)(Args...)) {
+    connect(sender, signal, this, [this, handler](Args... args) {
+        ErrorBoundary::run([&] { (this->*handler)(args...); });
+    });
+}
+
+void MainWindow::buildUndo() {
+    // Up to this many steps are kept: each holds at most two bits per cell of the plane.
+    undoStack_->setUndoLimit(500);
+    QAction* undo = undoStack_->createUndoAction(this);
+    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    QAction* redo = undoStack_->createRedoAction(this);
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    addAction(undo);
+    addAction(redo);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -248,11 +267,19 @@ void MainWindow::layoutGrids() {
 }
 
 void MainWindow::clearGlyph() {
-    glyph_->clear();
+    undoStack_->push(
+        new ChangePlane(*glyph_, QStringLiteral("Clear"), [this] { glyph_->clear(); }));
 }
 
 void MainWindow::reverseGlyph() {
-    glyph_->reverse();
+    undoStack_->push(
+        new ChangePlane(*glyph_, QStringLiteral("Reverse"), [this] { glyph_->reverse(); }));
+}
+
+void MainWindow::editorPressed(Qt::MouseButton button) {
+    // Every left press toggles the current cell, which the press has just moved (or not).
+    if (button == Qt::LeftButton)
+        undoStack_->push(new ToggleCell(*glyph_, editorGrid_->currentCell()));
 }
 
 }  // namespace dotforge::ui

@@ -13,6 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
+class QUndoStack;
 
 namespace dotforge::ui {
 
@@ -44,6 +45,8 @@ class MainWindow : public QMainWindow {
     ~MainWindow() override;
 
     GlyphModel& glyph() { return *glyph_; }
+    // Every change of the glyph, to undo and redo (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y).
+    QUndoStack& undoStack() { return *undoStack_; }
 
     // Fits the editor grid's cells into its current size for the dimension fields' values and
     // sizes the preview surface to the same pitch. Changes no pixel of the glyph.
@@ -52,6 +55,8 @@ class MainWindow : public QMainWindow {
   private:
     void clearGlyph();
     void reverseGlyph();
+    void editorPressed(Qt::MouseButton button);
+    void buildUndo();
 
     void buildLeftHalf(QFrame* half);
     void buildRightHalf(QFrame* half);
@@ -62,12 +67,13 @@ class MainWindow : public QMainWindow {
     void setTabOrders();
 
     // Runs a handler inside the window's error boundary whenever the signal fires.
-    template <class Sender, class Signal>
-    void onSignal(Sender* sender, Signal signal, void (MainWindow::*handler)());
+    template <class Sender, class Signal, class... Args>
+    void onSignal(Sender* sender, Signal signal, void (MainWindow::*handler)(Args...));
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     GlyphModel* glyph_ = nullptr;
+    QUndoStack* undoStack_ = nullptr;
     RasterImage fileImage_;
     RasterImage pastedImage_;
     bool isFile_ = false;  // which image is the image source: the file image or the pasted one

@@ -11,7 +11,9 @@ namespace {
 constexpr int kFirstCellX = 12;
 constexpr int kFirstCellY = 52;
 
-bool IsBlack(const Rgb& colour) { return colour == Rgb{0, 0, 0}; }
+bool IsBlack(const Rgb& colour) {
+    return colour == Rgb{0, 0, 0};
+}
 
 class WindowTest : public ::testing::Test {
   protected:

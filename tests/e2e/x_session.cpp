@@ -24,7 +24,9 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what);
+}
 
 // In the child: its own process group, ended with the harness, standard streams as given.
 [[noreturn]] void Exec(const std::vector<std::string>& argv, const Environment& extra, int in,
@@ -75,9 +77,13 @@ Process::Process(const std::vector<std::string>& argv, const Environment& extra,
     close(out);
 }
 
-Process::~Process() { kill(); }
+Process::~Process() {
+    kill();
+}
 
-bool Process::running() { return !wait(0ms).has_value(); }
+bool Process::running() {
+    return !wait(0ms).has_value();
+}
 
 std::optional<int> Process::wait(std::chrono::milliseconds timeout) {
     if (status_) return status_;
@@ -269,7 +275,8 @@ void DotforgeWindow::setClipboardText(const std::string& text) const {
         Fail("cannot write the clipboard text");
     lseek(file, 0, SEEK_SET);
     const int out = OpenOrFail("/dev/null", O_WRONLY);
-    const pid_t pid = Spawn({"xclip", "-selection", "clipboard", "-i"}, environment_, file, out, out);
+    const pid_t pid =
+        Spawn({"xclip", "-selection", "clipboard", "-i"}, environment_, file, out, out);
     ::close(file);
     ::close(out);
     unlink(path);

@@ -5,12 +5,13 @@
 // screenshots (ImageMagick's import) are read back as pixels. Every process it starts runs in a
 // process group of its own and is ended with the harness, even when the harness is killed.
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "core/raster_image.h"
@@ -88,9 +89,9 @@ class DotforgeWindow {
     // The window's pixels as they are on the screen now.
     RasterImage screenshot() const;
     // Takes screenshots until one satisfies the test or the time is up; the last one taken.
-    RasterImage screenshotUntil(const std::function<bool(const RasterImage&)>& test,
-                                std::chrono::milliseconds timeout =
-                                    std::chrono::milliseconds(5000)) const;
+    RasterImage screenshotUntil(
+        const std::function<bool(const RasterImage&)>& test,
+        std::chrono::milliseconds timeout = std::chrono::milliseconds(5000)) const;
 
     // The clipboard's text, and text put on it by xclip as another program would.
     std::string clipboardText() const;

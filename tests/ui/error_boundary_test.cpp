@@ -1,3 +1,5 @@
+#include "ui/error_boundary.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -5,8 +7,6 @@
 #include <QTimer>
 #include <exception>
 #include <stdexcept>
-
-#include "ui/error_boundary.h"
 
 using dotforge::ui::ErrorBoundary;
 using dotforge::ui::ErrorBoxText;
@@ -44,19 +44,26 @@ class ErrorBoundaryTest : public QObject {
     void text_gets_a_full_stop_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("ends in a full stop") << "File not found." << "File not found.";
-        QTest::newRow("ends in a letter") << "File not found" << "File not found.";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("ends in a blank")
-            << "ファイル /a.png は開けません。 No such file "
-            << "ファイル /a.png は開けません。 No such file ";
-        QTest::newRow("ends in a digit") << "Error 5" << "Error 5.";
+        QTest::newRow("ends in a full stop") << "File not found."
+                                             << "File not found.";
+        QTest::newRow("ends in a letter") << "File not found"
+                                          << "File not found.";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("ends in a blank") << "ファイル /a.png は開けません。 No such file "
+                                         << "ファイル /a.png は開けません。 No such file ";
+        QTest::newRow("ends in a digit") << "Error 5"
+                                         << "Error 5.";
         // Codes below that of "." take none, those above take one: "-" and "/" stand either side.
-        QTest::newRow("ends in -") << "range 1-" << "range 1-";
-        QTest::newRow("ends in /") << "path a/" << "path a/.";
-        QTest::newRow("ends in )") << "(twice)" << "(twice)";
+        QTest::newRow("ends in -") << "range 1-"
+                                   << "range 1-";
+        QTest::newRow("ends in /") << "path a/"
+                                   << "path a/.";
+        QTest::newRow("ends in )") << "(twice)"
+                                   << "(twice)";
         QTest::newRow("ends in an ideographic full stop")
-            << "対応するパレット エントリがありません。" << "対応するパレット エントリがありません。.";
+            << "対応するパレット エントリがありません。"
+            << "対応するパレット エントリがありません。.";
     }
     void text_gets_a_full_stop() {
         QFETCH(QString, message);
@@ -67,11 +74,16 @@ class ErrorBoundaryTest : public QObject {
     void title_comes_from_the_program_file_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("installed") << "/usr/bin/dotforge" << "dotforge";
-        QTest::newRow("cut at the first dot") << "/opt/DotForge.bin.exe" << "Dotforge";
-        QTest::newRow("upper case") << "DOTFORGE" << "Dotforge";
-        QTest::newRow("dot in a folder") << "/home/a.b/prog" << "prog";
-        QTest::newRow("one letter") << "/bin/X" << "X";
+        QTest::newRow("installed") << "/usr/bin/dotforge"
+                                   << "dotforge";
+        QTest::newRow("cut at the first dot") << "/opt/DotForge.bin.exe"
+                                              << "Dotforge";
+        QTest::newRow("upper case") << "DOTFORGE"
+                                    << "Dotforge";
+        QTest::newRow("dot in a folder") << "/home/a.b/prog"
+                                         << "prog";
+        QTest::newRow("one letter") << "/bin/X"
+                                    << "X";
     }
     void title_comes_from_the_program_file() {
         QFETCH(QString, path);

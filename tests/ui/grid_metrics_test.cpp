@@ -1,6 +1,6 @@
-#include <QTest>
-
 #include "ui/grid_metrics.h"
+
+#include <QTest>
 
 using dotforge::ui::FitGrid;
 using dotforge::ui::GridMetrics;

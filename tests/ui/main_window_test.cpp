@@ -1,3 +1,5 @@
+#include "ui/main_window.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +12,6 @@
 #include "ui/dimension_field.h"
 #include "ui/glyph_model.h"
 #include "ui/grid_view.h"
-#include "ui/main_window.h"
 #include "ui/preview_surface.h"
 #include "window_support.h"
 
@@ -20,7 +21,9 @@ using dotforge::ui::MainWindowOptions;
 
 namespace {
 
-MainWindowOptions English() { return {QStringLiteral("en_US")}; }
+MainWindowOptions English() {
+    return {QStringLiteral("en_US")};
+}
 
 // Every visible control and the place it has inside its parent with the window's client area
 // at 824 x 467 (design) and at 1001 x 600, where the strips keep their thickness, the halves
@@ -69,8 +72,8 @@ void CheckPlaces(const MainWindow& window, bool resized) {
     for (const Place& place : kPlaces) {
         const QWidget& widget = Child(window, place.name);
         const QRect expected = resized ? place.resized : place.design;
-        QVERIFY2(widget.parentWidget() && widget.parentWidget()->objectName() ==
-                                              QLatin1String(place.parent),
+        QVERIFY2(widget.parentWidget() &&
+                     widget.parentWidget()->objectName() == QLatin1String(place.parent),
                  place.name);
         if (expected.width() == 0)
             QCOMPARE(widget.pos(), expected.topLeft());
@@ -144,16 +147,17 @@ class MainWindowTest : public QObject {
         QFETCH(QString, locale);
         QFETCH(bool, japanese);
         MainWindow window({locale});
-        const QStringList english = {"Cols",  "Rows",    "Hex  I/O", "Hex prefix",      "Glyph -> Hex",
-                                     "Hex -> Glyph", "Clear", "Paste Image", "Copy", "Paste",
-                                     "Reverse", "B/W Image -> Hex", "Open Image"};
-        const QStringList translated = {"行",     "列",     "Hex入出", "Hex記号", "絵-> Hex",
-                                        "Hex-> 絵", "消去",   "画像貼付", "複写",   "貼付",
-                                        "反転",   "B/W画像-> Hex", "画像選択"};
-        const char* controls[] = {"columnsLabel",     "rowsLabel",        "hexLabel",
-                                  "prefixLabel",      "glyphToHexButton", "hexToGlyphButton",
-                                  "clearButton",      "pasteImageButton", "copyButton",
-                                  "pasteButton",      "reverseButton",    "imageToHexButton",
+        const QStringList english = {"Cols",         "Rows",         "Hex  I/O", "Hex prefix",
+                                     "Glyph -> Hex", "Hex -> Glyph", "Clear",    "Paste Image",
+                                     "Copy",         "Paste",        "Reverse",  "B/W Image -> Hex",
+                                     "Open Image"};
+        const QStringList translated = {
+            "行",       "列",   "Hex入出", "Hex記号", "絵-> Hex",      "Hex-> 絵", "消去",
+            "画像貼付", "複写", "貼付",    "反転",    "B/W画像-> Hex", "画像選択"};
+        const char* controls[] = {"columnsLabel",   "rowsLabel",        "hexLabel",
+                                  "prefixLabel",    "glyphToHexButton", "hexToGlyphButton",
+                                  "clearButton",    "pasteImageButton", "copyButton",
+                                  "pasteButton",    "reverseButton",    "imageToHexButton",
                                   "openImageButton"};
         for (int i = 0; i < 13; ++i) {
             const QWidget& control = Child(window, controls[i]);
@@ -199,9 +203,9 @@ class MainWindowTest : public QObject {
 
     void buttons_carry_their_icons() {
         MainWindow window(English());
-        for (const char* name : {"glyphToHexButton", "hexToGlyphButton", "copyButton",
-                                 "pasteButton", "imageToHexButton", "openImageButton",
-                                 "pasteImageButton"})
+        for (const char* name :
+             {"glyphToHexButton", "hexToGlyphButton", "copyButton", "pasteButton",
+              "imageToHexButton", "openImageButton", "pasteImageButton"})
             QVERIFY2(!Child<QAbstractButton>(window, name).icon().isNull(), name);
         for (const char* name : {"clearButton", "reverseButton"})
             QVERIFY2(Child<QAbstractButton>(window, name).icon().isNull(), name);
@@ -213,10 +217,10 @@ class MainWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&window));
         Child(window, "glyphToHexButton").setFocus();
         const QStringList expected = {
-            "hexToGlyphButton", "prefixField",      "copyButton",      "pasteButton",
-            "imageToHexButton", "hexText",          "thumbnailGrid",   "zoomSlider",
-            "editorGrid",       "rowsField",        "clearButton",     "columnsField",
-            "pasteImageButton", "openImageButton",  "reverseButton",   "glyphToHexButton"};
+            "hexToGlyphButton", "prefixField",     "copyButton",    "pasteButton",
+            "imageToHexButton", "hexText",         "thumbnailGrid", "zoomSlider",
+            "editorGrid",       "rowsField",       "clearButton",   "columnsField",
+            "pasteImageButton", "openImageButton", "reverseButton", "glyphToHexButton"};
         QStringList walked;
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

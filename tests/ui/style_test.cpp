@@ -1,11 +1,11 @@
+#include "app/style.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
-
-#include "app/style.h"
 
 using dotforge::app::ApplyStyle;
 using dotforge::app::FindStyle;
