@@ -19,7 +19,7 @@ GridView::GridView(const GlyphModel& model, Kind kind, QWidget* parent)
     connect(&model_, &GlyphModel::cellsChanged, this, &GridView::repaintCells);
     connect(&model_, &GlyphModel::dimensionsChanged, this, [this] {
         cursor_.setDimensions(model_.columns(), model_.rows());
-        update();
+        repaintAll();
     });
 }
 
@@ -28,7 +28,7 @@ void GridView::setCellSize(int size) {
     if (size == cellSize_) return;
     cellSize_ = size;
     updateView();
-    update();
+    repaintAll();
 }
 
 QRect GridView::cellRect(int column, int row) const {
@@ -49,8 +49,14 @@ std::optional<QPoint> GridView::cellAt(QPointF point) const {
     return QPoint(column, row);
 }
 
+void GridView::repaintAll() {
+    allStale_ = true;
+    update();
+}
+
 void GridView::repaintCells(QRect cells) {
     if (cells.isEmpty()) return;
+    stale_ += cells;
     const QRect pixels = cellRect(cells.topLeft()).united(cellRect(cells.bottomRight()));
     update(pixels.intersected(cellArea()));
 }
@@ -68,7 +74,7 @@ void GridView::moveCursor(Change change) {
     const QPoint current = cursor_.current();
     change();
     if (cursor_.firstVisible() != first) {
-        update();
+        repaintAll();
         return;
     }
     if (cursor_.selection() != selection || cursor_.current() != current) {
@@ -174,8 +180,11 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     moveCursor([&] { cursor_.moveTo(*to, extend); });
 }
 
-void GridView::focusInEvent(QFocusEvent*) {
-    repaintCells(cursor_.selection());
+void GridView::focusInEvent(QFocusEvent*) { repaintCells(cursor_.selection()); }
+
+void GridView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) repaintAll();
+    QWidget::changeEvent(event);
 }
 
 void GridView::focusOutEvent(QFocusEvent*) {
@@ -197,17 +206,31 @@ CellLook GridView::look() const {
     return look;
 }
 
-void GridView::paintCells(QPainter& painter, QRect dirty) {
-    // The whole cells that the dirty rectangle touches, drawn in one image and blitted.
-    const QPoint first = cursor_.firstVisible();
-    const int firstColumn = first.x() + (dirty.left() - kFrame) / pitch();
-    const int firstRow = first.y() + (dirty.top() - kFrame) / pitch();
-    const int lastColumn = first.x() + (dirty.right() - kFrame) / pitch();
-    const int lastRow = first.y() + (dirty.bottom() - kFrame) / pitch();
-    const QRect cells(QPoint(firstColumn, firstRow), QPoint(lastColumn, lastRow));
-    QImage image(cells.width() * pitch(), cells.height() * pitch(), QImage::Format_RGB32);
-    RenderCells(model_.plane(), cells, look(), image);
-    painter.drawImage(cellRect(cells.topLeft()).topLeft(), image);
+void GridView::refreshCache() {
+    // The cache holds every cell in view, whole ones and cut-off ones, from the first visible
+    // cell at its top-left corner; cells marked stale are drawn again before it is used.
+    const QRect area = cellArea();
+    const int columns = (std::max(area.width(), 0) + pitch() - 1) / pitch();
+    const int rows = (std::max(area.height(), 0) + pitch() - 1) / pitch();
+    const QRect visible(cursor_.firstVisible(), QSize(columns, rows));
+    const QSize size(columns * pitch(), rows * pitch());
+    if (cache_.size() != size || cacheFirst_ != visible.topLeft()) {
+        cache_ = QImage(size, QImage::Format_RGB32);
+        cacheFirst_ = visible.topLeft();
+        allStale_ = true;
+    }
+    if (allStale_) stale_ = visible;
+    allStale_ = false;
+    const CellLook cellLook = look();
+    for (const QRect& cells : stale_.intersected(visible)) {
+        // A view of the cache's pixels where these cells go, drawn into without a copy.
+        const QPoint at = (cells.topLeft() - visible.topLeft()) * pitch();
+        QImage part(cache_.bits() + at.y() * cache_.bytesPerLine() + at.x() * 4,
+                    cells.width() * pitch(), cells.height() * pitch(), cache_.bytesPerLine(),
+                    QImage::Format_RGB32);
+        RenderCells(model_.plane(), cells, cellLook, part);
+    }
+    stale_ = QRegion();
 }
 
 void GridView::paintEvent(QPaintEvent* event) {
@@ -215,9 +238,9 @@ void GridView::paintEvent(QPaintEvent* event) {
     const QRect area = cellArea();
     painter.setClipRegion(event->region().intersected(area));
     if (pitch() > 0) {
-        for (const QRect& dirty : event->region())
-            if (const QRect inside = dirty.intersected(area); !inside.isEmpty())
-                paintCells(painter, inside);
+        refreshCache();
+        for (const QRect& dirty : event->region().intersected(area))
+            painter.drawImage(dirty.topLeft(), cache_, dirty.translated(-area.topLeft()));
     } else {
         painter.fillRect(area, palette().color(QPalette::Base));
     }

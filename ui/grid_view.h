@@ -2,7 +2,9 @@
 
 #include <QBasicTimer>
 #include <QPoint>
+#include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 #include <optional>
 
@@ -60,6 +62,7 @@ class GridView : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
   private:
@@ -68,11 +71,13 @@ class GridView : public QWidget {
     // selection range, or everything when the view scrolled.
     template <class Change>
     void moveCursor(Change change);
+    // Marks cells, or all of them, to be drawn again, and asks for a paint.
     void repaintCells(QRect cells);
+    void repaintAll();
+    void refreshCache();
     void updateView();
     CellLook look() const;
     QRect cellArea() const { return rect().adjusted(kFrame, kFrame, -kFrame, -kFrame); }
-    void paintCells(QPainter& painter, QRect dirty);
 
     static constexpr int kFrame = 1;
     static constexpr int kScrollInterval = 60;  // milliseconds between steps of a held drag
@@ -83,6 +88,11 @@ class GridView : public QWidget {
     bool selecting_ = false;
     QBasicTimer scrollTimer_;
     QPoint scrollDirection_;
+    // The cells in view as drawn, so that a paint without changes only copies pixels.
+    QImage cache_;
+    QPoint cacheFirst_;
+    QRegion stale_;  // cells (not pixels) to draw again into the cache
+    bool allStale_ = true;
 };
 
 }  // namespace dotforge::ui

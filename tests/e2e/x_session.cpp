@@ -229,7 +229,7 @@ WindowGeometry DotforgeWindow::geometry() const {
 }
 
 void DotforgeWindow::click(int x, int y, int button) const {
-    xdotool({"mousemove", "--window", window_, "--sync", std::to_string(x), std::to_string(y),
+    xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y),
              "click", std::to_string(button)});
 }
 

@@ -57,7 +57,10 @@ class XServer {
   public:
     explicit XServer(int width = 1280, int height = 1024);
     const std::string& display() const { return display_; }
-    Environment environment() const { return {{"DISPLAY", display_}}; }
+    // What a program needs to open its windows here, whatever the harness's own environment says.
+    Environment environment() const {
+        return {{"DISPLAY", display_}, {"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", ""}};
+    }
 
   private:
     std::optional<Process> server_;
