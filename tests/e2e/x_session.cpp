@@ -60,6 +60,17 @@ int OpenOrFail(const char* path, int flags) {
     return fd;
 }
 
+// What the program needs when it runs under the sanitizers, whatever the tests themselves run
+// with: xkbcommon hands strndup buffers without a terminating NUL (valid, but strict string checks
+// object), and some X11 libraries keep memory until exit (tests/lsan-suppressions.txt).
+Environment SanitizerEnvironment() {
+    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    for (std::size_t at; (at = asan.find("strict_string_checks=1")) != std::string::npos;)
+        asan.replace(at, 22, "strict_string_checks=0");
+    return {{"ASAN_OPTIONS", asan},
+            {"LSAN_OPTIONS", std::string("suppressions=") + DOTFORGE_LSAN_SUPPRESSIONS}};
+}
+
 std::string Joined(const std::vector<std::string>& argv) {
     std::string line;
     for (const std::string& arg : argv) line += (line.empty() ? "" : " ") + arg;
@@ -169,8 +180,9 @@ XServer::XServer(int width, int height) {
 
 DotforgeWindow::DotforgeWindow(const XServer& server, const Environment& extra)
     : environment_(server.environment()) {
-    Environment environment = environment_;
-    environment.insert(extra.begin(), extra.end());
+    Environment environment = SanitizerEnvironment();
+    for (const auto& [name, value] : environment_) environment[name] = value;
+    for (const auto& [name, value] : extra) environment[name] = value;
     log_ = "/tmp/dotforge-e2e-" + std::to_string(getpid()) + ".log";
     program_.emplace(std::vector<std::string>{DOTFORGE_PROGRAM}, environment, log_);
     const auto deadline = Clock::now() + 60s;
