@@ -1,7 +1,14 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -20,9 +27,11 @@
 #include "ui/glyph_model.h"
 #include "ui/grid_metrics.h"
 #include "ui/grid_view.h"
+#include "ui/image_conversion.h"
 #include "ui/panel_layout.h"
 #include "ui/preview_surface.h"
 #include "ui/window_font.h"
+#include "core/png_reader.h"
 
 namespace dotforge::ui {
 namespace {
@@ -49,6 +58,32 @@ QFrame* Panel(QWidget* parent, const char* name) {
     return panel;
 }
 
+QString ChoosePngFile(QWidget* parent) {
+    return QFileDialog::getOpenFileName(parent, {}, {},
+                                        QStringLiteral("Portable Network Graphics (*.png)"));
+}
+
+// The one local file a drag carries, if that is what it carries.
+QString DraggedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+// Places every widget of a tree now, parents before children, as showing it would; so that the
+// window has its design geometry, and the grids their layout, before it is first shown.
+void PlaceNow(QWidget* widget) {
+    if (QLayout* layout = widget->layout()) layout->activate();
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        PlaceNow(child);
+}
+
+// A busy cursor for as long as it lives.
+struct BusyCursor {
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+
 QPushButton* Button(QWidget* parent, const char* name, const char* icon = nullptr) {
     auto* button = Named(new QPushButton(parent), name);
     if (icon) {
@@ -65,6 +100,8 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
     setWindowTitle(QStringLiteral("Dotforge"));
     setFont(WindowFont());
 
+    setAcceptDrops(true);
+    chooseImageFile_ = ChoosePngFile;
     glyph_ = new GlyphModel(16, 16, this);
     undoStack_ = new QUndoStack(this);
 
@@ -98,11 +135,14 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
     setCaptions(options.localeName);
     setTabOrders();
     resize(kDesignSize);
+    PlaceNow(this);
 
     buildUndo();
     onSignal(clearButton_, &QPushButton::clicked, &MainWindow::clearGlyph);
     onSignal(reverseButton_, &QPushButton::clicked, &MainWindow::reverseGlyph);
     onSignal(editorGrid_, &GridView::pressed, &MainWindow::editorPressed);
+    onSignal(openImageButton_, &QPushButton::clicked, &MainWindow::openImage);
+    onSignal(pasteImageButton_, &QPushButton::clicked, &MainWindow::pasteImage);
     connect(zoomSlider_, &QSlider::valueChanged, thumbnailGrid_, &GridView::setCellSize);
     editorGrid_->installEventFilter(this);
 
@@ -262,8 +302,64 @@ void MainWindow::layoutGrids() {
     glyph_->setDimensions(columns, rows);
     const GridMetrics metrics = FitGrid(columns, rows, editorGrid_->size());
     editorGrid_->setCellSize(metrics.cellSize);
+    previewSurface_->setImage(&imageSource());
     previewSurface_->setGrid(glyph_->columns(), glyph_->rows());
     previewSurface_->setSurfaceSize(metrics.previewSize);
+    previewSurface_->update();
+}
+
+void MainWindow::drawPreview() {
+    previewSurface_->setImage(&imageSource());
+    previewSurface_->setGrid(glyph_->columns(), glyph_->rows());
+    previewSurface_->setSurfaceSize(
+        {glyph_->columns() * (editorGrid_->cellSize() + 1), previewSurface_->height()});
+    previewSurface_->repaint();
+}
+
+void MainWindow::openImage() {
+    // The file image becomes the image source first, whatever follows: a cancelled dialog too.
+    isFile_ = true;
+    previewSurface_->setImage(&fileImage_);
+    const QString path = chooseImageFile_(this);
+    if (path.isEmpty()) return;
+    loadImageFile(path);
+}
+
+void MainWindow::loadImageFile(const QString& path) {
+    PngReadResult read;
+    {
+        BusyCursor busy;
+        read = ReadPngFile(QFile::encodeName(path).toStdString());
+    }
+    fileImage_ = std::move(read.image);
+    if (!read.ok()) throw UserError(QString::fromStdString(read.error));
+    drawPreview();
+}
+
+void MainWindow::pasteImage() {
+    isFile_ = false;
+    previewSurface_->setImage(&pastedImage_);
+    // Qt offers any picture on the clipboard as an image: PNG, BMP or an X pixmap alike.
+    const QImage image = QGuiApplication::clipboard()->image();
+    if (image.isNull()) return;
+    pastedImage_ = OpaqueRasterFrom(image);
+    drawPreview();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    // A dropped file is opened as Open Image opens a chosen one.
+    const QString path = DraggedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    ErrorBoundary::run([&] {
+        isFile_ = true;
+        previewSurface_->setImage(&fileImage_);
+        loadImageFile(path);
+    });
 }
 
 void MainWindow::clearGlyph() {

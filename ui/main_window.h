@@ -51,11 +51,29 @@ class MainWindow : public QMainWindow {
     // Fits the editor grid's cells into its current size for the dimension fields' values and
     // sizes the preview surface to the same pitch. Changes no pixel of the glyph.
     void layoutGrids();
+    // Paints the preview surface now from the image source, at the editor's cell pitch.
+    void drawPreview();
+
+    // The picture that the preview shows and B/W Image -> Hex converts: the file image after
+    // Open Image, the pasted image after Paste Image (and at start-up, when both are empty).
+    const RasterImage& imageSource() const { return isFile_ ? fileImage_ : pastedImage_; }
+    bool imageSourceIsFile() const { return isFile_; }
+
+    // How Open Image asks for a file: the path chosen, or an empty text when cancelled. The
+    // default is Qt's file dialog for PNG files; tests put their own in.
+    using FileChooser = std::function<QString(QWidget* parent)>;
+    void setImageFileChooser(FileChooser chooser) { chooseImageFile_ = std::move(chooser); }
 
   private:
     void clearGlyph();
     void reverseGlyph();
     void editorPressed(Qt::MouseButton button);
+    void openImage();
+    void pasteImage();
+    // Reads a PNG file into the file image, which is left empty when the file cannot be read.
+    void loadImageFile(const QString& path);
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void buildUndo();
 
     void buildLeftHalf(QFrame* half);
@@ -77,6 +95,7 @@ class MainWindow : public QMainWindow {
     RasterImage fileImage_;
     RasterImage pastedImage_;
     bool isFile_ = false;  // which image is the image source: the file image or the pasted one
+    FileChooser chooseImageFile_;
 
     QFrame* gridPanel_ = nullptr;
     QFrame* leftHalf_ = nullptr;

@@ -10,15 +10,9 @@ PreviewSurface::PreviewSurface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PreviewSurface::setImage(const RasterImage* image) {
-    image_ = image;
-    update();
-}
-
 void PreviewSurface::setGrid(int columns, int rows) {
     columns_ = columns;
     rows_ = rows;
-    update();
 }
 
 void PreviewSurface::setSurfaceSize(QSize size) {

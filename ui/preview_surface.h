@@ -17,9 +17,9 @@ class PreviewSurface : public QWidget {
   public:
     explicit PreviewSurface(QWidget* parent = nullptr);
 
-    // The picture to show, owned by the window; null or empty shows none.
-    void setImage(const RasterImage* image);
-    // The counts of the red grid's columns and rows.
+    // The picture to show from the next paint on, owned by the window; null or empty shows none.
+    void setImage(const RasterImage* image) { image_ = image; }
+    // The counts of the red grid's columns and rows, from the next paint on.
     void setGrid(int columns, int rows);
     // The surface's size, set by the grid layout; the panel's layout places it at this size.
     void setSurfaceSize(QSize size);
