@@ -180,7 +180,9 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     moveCursor([&] { cursor_.moveTo(*to, extend); });
 }
 
-void GridView::focusInEvent(QFocusEvent*) { repaintCells(cursor_.selection()); }
+void GridView::focusInEvent(QFocusEvent*) {
+    repaintCells(cursor_.selection());
+}
 
 void GridView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) repaintAll();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QBasicTimer>
-#include <QPoint>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>

@@ -7,12 +7,12 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
-#include <QGuiApplication>
-#include <QMimeData>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -20,6 +20,7 @@
 #include <QUndoStack>
 #include <limits>
 
+#include "core/png_reader.h"
 #include "ui/captions.h"
 #include "ui/dimension_field.h"
 #include "ui/error_boundary.h"
@@ -31,7 +32,6 @@
 #include "ui/panel_layout.h"
 #include "ui/preview_surface.h"
 #include "ui/window_font.h"
-#include "core/png_reader.h"
 
 namespace dotforge::ui {
 namespace {

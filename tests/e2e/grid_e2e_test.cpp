@@ -20,18 +20,15 @@ constexpr int kReverseX = 130 + 24;
 constexpr int kReverseY = 20 + 12;
 
 const std::vector<std::string> kLetter = {
-    "........",
-    "..####..",
-    ".#....#.",
-    ".#....#.",
-    ".######.",
-    ".#....#.",
-    ".#....#.",
-    "........",
+    "........", "..####..", ".#....#.", ".#....#.", ".######.", ".#....#.", ".#....#.", "........",
 };
 
-bool Lit(const RasterImage& shot, int x, int y) { return shot.pixel(x, y) == Rgb{255, 255, 255}; }
-bool Dark(const RasterImage& shot, int x, int y) { return shot.pixel(x, y) == Rgb{0, 0, 0}; }
+bool Lit(const RasterImage& shot, int x, int y) {
+    return shot.pixel(x, y) == Rgb{255, 255, 255};
+}
+bool Dark(const RasterImage& shot, int x, int y) {
+    return shot.pixel(x, y) == Rgb{0, 0, 0};
+}
 
 // Both views show the letter in the top-left corner of a dark 16 x 16 plane.
 bool ShowsLetter(const RasterImage& shot) {
@@ -52,7 +49,8 @@ bool ShowsReversedLetter(const RasterImage& shot) {
     for (int r = 0; r < 16; ++r)
         for (int c = 0; c < 16; ++c) {
             const bool lit = !(r < 8 && c < 8 && kLetter[r][c] == '#');
-            if (lit != Lit(shot, kEditorX + c * kPitch + 8, kEditorY + r * kPitch + 8)) return false;
+            if (lit != Lit(shot, kEditorX + c * kPitch + 8, kEditorY + r * kPitch + 8))
+                return false;
             if (lit != Lit(shot, kThumbnailX + c, kThumbnailY + r)) return false;
         }
     return true;

@@ -241,8 +241,8 @@ WindowGeometry DotforgeWindow::geometry() const {
 }
 
 void DotforgeWindow::click(int x, int y, int button) const {
-    xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y),
-             "click", std::to_string(button)});
+    xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y), "click",
+             std::to_string(button)});
 }
 
 void DotforgeWindow::type(const std::string& text) const {
@@ -277,7 +277,24 @@ std::string DotforgeWindow::clipboardText() const {
     return RunCommand({"xclip", "-selection", "clipboard", "-o"}, environment_).out;
 }
 
-void DotforgeWindow::setClipboardText(const std::string& text) const {
+std::string DotforgeWindow::waitForDialog(std::chrono::milliseconds timeout) const {
+    const auto deadline = Clock::now() + timeout;
+    while (Clock::now() < deadline) {
+        const CommandResult found = RunCommand(
+            {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(program_->pid())},
+            environment_);
+        std::istringstream lines(found.out);
+        for (std::string id; std::getline(lines, id);)
+            if (!id.empty() && id != window_) {
+                xdotool({"windowfocus", "--sync", id});
+                return id;
+            }
+        std::this_thread::sleep_for(50ms);
+    }
+    Fail("no dialog showed");
+}
+
+void DotforgeWindow::setClipboard(const std::string& text, const std::string& type) const {
     // xclip reads the text, then leaves a copy of itself in the background that serves it until
     // another program takes the clipboard or the X server ends. That copy must hold no pipe of
     // the harness, so the text comes from a file and the output goes nowhere.
@@ -288,7 +305,7 @@ void DotforgeWindow::setClipboardText(const std::string& text) const {
     lseek(file, 0, SEEK_SET);
     const int out = OpenOrFail("/dev/null", O_WRONLY);
     const pid_t pid =
-        Spawn({"xclip", "-selection", "clipboard", "-i"}, environment_, file, out, out);
+        Spawn({"xclip", "-selection", "clipboard", "-t", type, "-i"}, environment_, file, out, out);
     ::close(file);
     ::close(out);
     unlink(path);

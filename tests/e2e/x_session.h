@@ -96,9 +96,15 @@ class DotforgeWindow {
         const std::function<bool(const RasterImage&)>& test,
         std::chrono::milliseconds timeout = std::chrono::milliseconds(5000)) const;
 
-    // The clipboard's text, and text put on it by xclip as another program would.
+    // The clipboard's text, and text or other data put on it by xclip as another program would,
+    // under a MIME type such as "image/png".
     std::string clipboardText() const;
-    void setClipboardText(const std::string& text) const;
+    void setClipboardText(const std::string& text) const { setClipboard(text, "UTF8_STRING"); }
+    void setClipboard(const std::string& bytes, const std::string& type) const;
+
+    // A second window of the program (a dialog) once it shows, given the focus.
+    std::string waitForDialog(
+        std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
 
     // Asks the window to close, as a window manager's close button does; the exit status.
     std::optional<int> close(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));

@@ -1,7 +1,8 @@
+#include "ui/cell_raster.h"
+
 #include <QTest>
 
 #include "glyph_art.h"
-#include "ui/cell_raster.h"
 
 using dotforge::GlyphPlane;
 using dotforge::testing::PlaneFromArt;
@@ -71,7 +72,8 @@ class CellRasterTest : public QObject {
         for (int row = 0; row < 2; ++row)
             for (int column = 0; column < 3; ++column) {
                 const QRgb fill = plane.isLit(column, row) ? kLit : kDark;
-                const bool marked = look.selected.contains(column, row) && QPoint(column, row) != QPoint(0, 0);
+                const bool marked =
+                    look.selected.contains(column, row) && QPoint(column, row) != QPoint(0, 0);
                 for (int y = 0; y <= size; ++y)
                     for (int x = 0; x <= size; ++x)
                         QCOMPARE(image.pixel(column * (size + 1) + x, row * (size + 1) + y),

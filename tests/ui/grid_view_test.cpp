@@ -1,3 +1,5 @@
+#include "ui/grid_view.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -8,7 +10,6 @@
 
 #include "ui/dimension_field.h"
 #include "ui/glyph_model.h"
-#include "ui/grid_view.h"
 #include "ui/main_window.h"
 #include "window_support.h"
 
@@ -106,16 +107,20 @@ class GridViewTest : public QObject {
             Click(g, 3, 2);
             Click(g, 3, 2);
         }) << Cells{} << QPoint(3, 2);
-        QTest::newRow("shift press toggles the current cell") << Actions([](MainWindow&, GridView& g) {
-            Click(g, 1, 1);
-            Click(g, 4, 4, Qt::ShiftModifier);
-        }) << Cells{} << QPoint(1, 1);
+        QTest::newRow("shift press toggles the current cell")
+            << Actions([](MainWindow&, GridView& g) {
+                   Click(g, 1, 1);
+                   Click(g, 4, 4, Qt::ShiftModifier);
+               })
+            << Cells{} << QPoint(1, 1);
         QTest::newRow("double-click toggles twice") << Actions([](MainWindow&, GridView& g) {
             ShakyDoubleClick(g, {2, 2}, {2, 2});
         }) << Cells{} << QPoint(2, 2);
-        QTest::newRow("double-click ending on a neighbour") << Actions([](MainWindow&, GridView& g) {
-            ShakyDoubleClick(g, {2, 2}, {3, 2});
-        }) << Cells{} << QPoint(2, 2);
+        QTest::newRow("double-click ending on a neighbour")
+            << Actions([](MainWindow&, GridView& g) {
+                   ShakyDoubleClick(g, {2, 2}, {3, 2});
+               })
+            << Cells{} << QPoint(2, 2);
         QTest::newRow("press past the last column") << Actions([](MainWindow&, GridView& g) {
             Click(g, 5, 5);
             QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(g.cellRect(15, 0).right() + 5, 30));
@@ -165,7 +170,8 @@ class GridViewTest : public QObject {
                                       Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown})
                 QTest::keyClick(&g, key);
         }) << Cells{} << QPoint(0, 15);
-        QTest::newRow("shrink with the current cell beyond") << Actions([](MainWindow& w, GridView& g) {
+        QTest::newRow("shrink with the current cell beyond") << Actions([](MainWindow& w,
+                                                                           GridView& g) {
             Click(g, 12, 3);
             w.glyph().setDimensions(8, 16);
             QCOMPARE(g.currentCell(), QPoint(7, 3));

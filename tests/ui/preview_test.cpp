@@ -121,12 +121,18 @@ class PreviewTest : public QObject {
         QImage wide(100, 50, QImage::Format_RGB32);
         for (int y = 0; y < 50; ++y)
             for (int x = 0; x < 100; ++x) wide.setPixelColor(x, y, QColor(x * 2, y * 5, 99));
-        QTest::newRow("1 x 1") << one << "16" << "16";
-        QTest::newRow("transparent left half") << halfClear << "16" << "16";
-        QTest::newRow("100 x 50 on 16 x 16") << wide << "16" << "16";
-        QTest::newRow("24 x 16") << wide << "24" << "16";
-        QTest::newRow("128 x 128") << wide << "128" << "128";
-        QTest::newRow("cell size 0") << wide << "300" << "16";
+        QTest::newRow("1 x 1") << one << "16"
+                               << "16";
+        QTest::newRow("transparent left half") << halfClear << "16"
+                                               << "16";
+        QTest::newRow("100 x 50 on 16 x 16") << wide << "16"
+                                             << "16";
+        QTest::newRow("24 x 16") << wide << "24"
+                                 << "16";
+        QTest::newRow("128 x 128") << wide << "128"
+                                   << "128";
+        QTest::newRow("cell size 0") << wide << "300"
+                                     << "16";
     }
     void pictures_are_stretched_under_the_grid() {
         QFETCH(QImage, picture);
@@ -149,8 +155,8 @@ class PreviewTest : public QObject {
         const int c = window.glyph().columns();
         const int r = window.glyph().rows();
         QCOMPARE(surface.size(), QSize(c * (cell + 1), r * (cell + 1)));
-        QCOMPARE(Differs(surface, Expected(window.imageSource(), surface.width(),
-                                           surface.height(), c, r, kRed)),
+        QCOMPARE(Differs(surface, Expected(window.imageSource(), surface.width(), surface.height(),
+                                           c, r, kRed)),
                  QString());
         if (cell == 0) {
             const QImage shot = surface.grab().toImage();
@@ -171,8 +177,9 @@ class PreviewTest : public QObject {
                                       "signature.";
         QTest::newRow("missing file")
             << QStringLiteral("/nonexistent/missing.png")
-            << QStringLiteral("ファイル /nonexistent/missing.png は開けません。 No such file or "
-                              "directory ");
+            << QStringLiteral(
+                   "ファイル /nonexistent/missing.png は開けません。 No such file or "
+                   "directory ");
     }
     void open_image_reports_what_went_wrong() {
         QFETCH(QString, path);

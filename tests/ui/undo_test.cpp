@@ -42,11 +42,16 @@ class UndoTest : public QObject {
             QTest::mouseClick(&Child(window, name), Qt::LeftButton);
         };
         const std::vector<std::function<void()>> changes = {
-            [&] { click(1, 1); },          [&] { click(2, 1); },
-            [&] { button("reverseButton"); }, [&] { click(2, 1); },
-            [&] { click(15, 15); },        [&] { button("clearButton"); },
-            [&] { click(7, 0); },          [&] { button("reverseButton"); },
-            [&] { click(0, 7); },          [&] { button("reverseButton"); },
+            [&] { click(1, 1); },
+            [&] { click(2, 1); },
+            [&] { button("reverseButton"); },
+            [&] { click(2, 1); },
+            [&] { click(15, 15); },
+            [&] { button("clearButton"); },
+            [&] { click(7, 0); },
+            [&] { button("reverseButton"); },
+            [&] { click(0, 7); },
+            [&] { button("reverseButton"); },
         };
         std::vector<Art> planes = {ArtOf(window.glyph().plane())};
         for (const auto& change : changes) {
