@@ -33,7 +33,9 @@ std::optional<std::int64_t> Magnitude(QStringView digits, int base) {
 
 }  // namespace
 
-int DimensionValue(QStringView text) {
+int DimensionValue(QStringView text) { return ParseDimension(text).value_or(kDimensionFallback); }
+
+std::optional<int> ParseDimension(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
     bool negative = false;
@@ -50,9 +52,9 @@ int DimensionValue(QStringView text) {
     }
 
     const std::optional<std::int64_t> magnitude = Magnitude(rest, base);
-    if (!magnitude) return kDimensionFallback;
+    if (!magnitude) return std::nullopt;
     const std::int64_t value = negative ? -*magnitude : *magnitude;
-    if (value > std::numeric_limits<std::int32_t>::max()) return kDimensionFallback;
+    if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
     return static_cast<int>(value);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <optional>
 
 namespace dotforge::ui {
 
@@ -10,6 +11,9 @@ namespace dotforge::ui {
 // separator, a letter, trailing blanks, a value outside the 32-bit range) reads 8, the fields'
 // minimum. The value is never clamped: "300", "0" and "-8" read as they are.
 int DimensionValue(QStringView text);
+
+// The same reading without the fallback: nothing when the text is not a number.
+std::optional<int> ParseDimension(QStringView text);
 
 // The value a text gives when it is not a number.
 inline constexpr int kDimensionFallback = 8;

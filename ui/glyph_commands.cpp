@@ -32,4 +32,39 @@ void ChangePlane::undo() {
     model_.restore(before_);
 }
 
+ResizePlane::ResizePlane(GlyphModel& model, int field, int editSession, Texts before, Texts after,
+                         std::function<void()> change, ShowTexts showTexts)
+    : QUndoCommand(QStringLiteral("Resize")),
+      model_(model),
+      field_(field),
+      editSession_(editSession),
+      before_(std::move(before)),
+      after_(std::move(after)),
+      change_(std::move(change)),
+      showTexts_(std::move(showTexts)) {}
+
+bool ResizePlane::mergeWith(const QUndoCommand* other) {
+    const auto* next = dynamic_cast<const ResizePlane*>(other);
+    if (!next || next->field_ != field_ || next->editSession_ != editSession_) return false;
+    after_ = next->after_;
+    planeAfter_ = next->planeAfter_;
+    return true;
+}
+
+void ResizePlane::redo() {
+    if (!change_) {
+        model_.assign(planeAfter_);
+        return showTexts_(after_);
+    }
+    planeBefore_ = model_.plane();
+    change_();
+    change_ = nullptr;
+    planeAfter_ = model_.plane();
+}
+
+void ResizePlane::undo() {
+    model_.assign(planeBefore_);
+    showTexts_(before_);
+}
+
 }  // namespace dotforge::ui

@@ -1,18 +1,12 @@
 #include "ui/main_window.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -20,15 +14,12 @@
 #include <QUndoStack>
 #include <limits>
 
-#include "core/png_reader.h"
 #include "ui/captions.h"
 #include "ui/dimension_field.h"
 #include "ui/error_boundary.h"
-#include "ui/glyph_commands.h"
 #include "ui/glyph_model.h"
 #include "ui/grid_metrics.h"
 #include "ui/grid_view.h"
-#include "ui/image_conversion.h"
 #include "ui/panel_layout.h"
 #include "ui/preview_surface.h"
 #include "ui/window_font.h"
@@ -58,18 +49,6 @@ QFrame* Panel(QWidget* parent, const char* name) {
     return panel;
 }
 
-QString ChoosePngFile(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, {}, {},
-                                        QStringLiteral("Portable Network Graphics (*.png)"));
-}
-
-// The one local file a drag carries, if that is what it carries.
-QString DraggedFile(const QMimeData* data) {
-    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
-    const QUrl url = data->urls().front();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
 // Places every widget of a tree now, parents before children, as showing it would; so that the
 // window has its design geometry, and the grids their layout, before it is first shown.
 void PlaceNow(QWidget* widget) {
@@ -77,12 +56,6 @@ void PlaceNow(QWidget* widget) {
     for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         PlaceNow(child);
 }
-
-// A busy cursor for as long as it lives.
-struct BusyCursor {
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 QPushButton* Button(QWidget* parent, const char* name, const char* icon = nullptr) {
     auto* button = Named(new QPushButton(parent), name);
@@ -101,7 +74,10 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
     setFont(WindowFont());
 
     setAcceptDrops(true);
-    chooseImageFile_ = ChoosePngFile;
+    chooseImageFile_ = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, {}, {},
+                                            QStringLiteral("Portable Network Graphics (*.png)"));
+    };
     glyph_ = new GlyphModel(16, 16, this);
     undoStack_ = new QUndoStack(this);
 
@@ -143,6 +119,14 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
     onSignal(editorGrid_, &GridView::pressed, &MainWindow::editorPressed);
     onSignal(openImageButton_, &QPushButton::clicked, &MainWindow::openImage);
     onSignal(pasteImageButton_, &QPushButton::clicked, &MainWindow::pasteImage);
+    onSignal(glyphToHexButton_, &QPushButton::clicked, &MainWindow::glyphToHex);
+    onSignal(hexToGlyphButton_, &QPushButton::clicked, &MainWindow::hexToGlyph);
+    onSignal(imageToHexButton_, &QPushButton::clicked, &MainWindow::imageToHex);
+    onSignal(copyButton_, &QPushButton::clicked, &MainWindow::copyText);
+    onSignal(pasteButton_, &QPushButton::clicked, &MainWindow::pasteText);
+    for (DimensionField* field : {columnsField_, rowsField_})
+        connect(field, &DimensionField::textChanged, this,
+                [this, field] { ErrorBoundary::run([&] { dimensionEdited(field); }); });
     connect(zoomSlider_, &QSlider::valueChanged, thumbnailGrid_, &GridView::setCellSize);
     editorGrid_->installEventFilter(this);
 
@@ -294,88 +278,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editorGrid_ && event->type() == QEvent::Resize)
         ErrorBoundary::run([this] { layoutGrids(); });
     return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::layoutGrids() {
-    const int columns = columnsField_->value();
-    const int rows = rowsField_->value();
-    glyph_->setDimensions(columns, rows);
-    const GridMetrics metrics = FitGrid(columns, rows, editorGrid_->size());
-    editorGrid_->setCellSize(metrics.cellSize);
-    previewSurface_->setImage(&imageSource());
-    previewSurface_->setGrid(glyph_->columns(), glyph_->rows());
-    previewSurface_->setSurfaceSize(metrics.previewSize);
-    previewSurface_->update();
-}
-
-void MainWindow::drawPreview() {
-    previewSurface_->setImage(&imageSource());
-    previewSurface_->setGrid(glyph_->columns(), glyph_->rows());
-    previewSurface_->setSurfaceSize(
-        {glyph_->columns() * (editorGrid_->cellSize() + 1), previewSurface_->height()});
-    previewSurface_->repaint();
-}
-
-void MainWindow::openImage() {
-    // The file image becomes the image source first, whatever follows: a cancelled dialog too.
-    isFile_ = true;
-    previewSurface_->setImage(&fileImage_);
-    const QString path = chooseImageFile_(this);
-    if (path.isEmpty()) return;
-    loadImageFile(path);
-}
-
-void MainWindow::loadImageFile(const QString& path) {
-    PngReadResult read;
-    {
-        BusyCursor busy;
-        read = ReadPngFile(QFile::encodeName(path).toStdString());
-    }
-    fileImage_ = std::move(read.image);
-    if (!read.ok()) throw UserError(QString::fromStdString(read.error));
-    drawPreview();
-}
-
-void MainWindow::pasteImage() {
-    isFile_ = false;
-    previewSurface_->setImage(&pastedImage_);
-    // Qt offers any picture on the clipboard as an image: PNG, BMP or an X pixmap alike.
-    const QImage image = QGuiApplication::clipboard()->image();
-    if (image.isNull()) return;
-    pastedImage_ = OpaqueRasterFrom(image);
-    drawPreview();
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-    // A dropped file is opened as Open Image opens a chosen one.
-    const QString path = DraggedFile(event->mimeData());
-    if (path.isEmpty()) return;
-    event->acceptProposedAction();
-    ErrorBoundary::run([&] {
-        isFile_ = true;
-        previewSurface_->setImage(&fileImage_);
-        loadImageFile(path);
-    });
-}
-
-void MainWindow::clearGlyph() {
-    undoStack_->push(
-        new ChangePlane(*glyph_, QStringLiteral("Clear"), [this] { glyph_->clear(); }));
-}
-
-void MainWindow::reverseGlyph() {
-    undoStack_->push(
-        new ChangePlane(*glyph_, QStringLiteral("Reverse"), [this] { glyph_->reverse(); }));
-}
-
-void MainWindow::editorPressed(Qt::MouseButton button) {
-    // Every left press toggles the current cell, which the press has just moved (or not).
-    if (button == Qt::LeftButton)
-        undoStack_->push(new ToggleCell(*glyph_, editorGrid_->currentCell()));
 }
 
 }  // namespace dotforge::ui

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/raster_image.h"
+#include "ui/glyph_commands.h"
 
 class QFrame;
 class QLabel;
@@ -38,6 +39,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
   public:
+    // How long a message stays in the status bar's left part.
+    static constexpr int kStatusMessageMilliseconds = 8000;
+
     // The size of the area inside the window's frame at the design size.
     static constexpr QSize kDesignSize{824, 467};
 
@@ -70,6 +74,18 @@ class MainWindow : public QMainWindow {
     void editorPressed(Qt::MouseButton button);
     void openImage();
     void pasteImage();
+    // A dimension field's text changed: both grids take the new size, are laid out and cleared,
+    // and the preview is painted again, as one step to undo.
+    void dimensionEdited(DimensionField* field);
+    // Writes both fields' texts without treating it as an edit, and lays out for them (undo).
+    void showFieldTexts(const ResizePlane::Texts& texts);
+    void glyphToHex();
+    void hexToGlyph();
+    void imageToHex();
+    void copyText();
+    void pasteText();
+    // Replaces the whole text of the hex text area, as one step of its own undo.
+    void replaceHexText(const QString& text);
     // Reads a PNG file into the file image, which is left empty when the file cannot be read.
     void loadImageFile(const QString& path);
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -96,6 +112,8 @@ class MainWindow : public QMainWindow {
     RasterImage pastedImage_;
     bool isFile_ = false;  // which image is the image source: the file image or the pasted one
     FileChooser chooseImageFile_;
+    ResizePlane::Texts fieldTexts_{QStringLiteral("16"), QStringLiteral("16")};
+    bool showingFieldTexts_ = false;
 
     QFrame* gridPanel_ = nullptr;
     QFrame* leftHalf_ = nullptr;

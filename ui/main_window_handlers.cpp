@@ -1,0 +1,229 @@
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTextCursor>
+#include <QUndoStack>
+
+#include "core/glyph_to_hex.h"
+#include "core/hex_to_glyph.h"
+#include "core/image_to_hex.h"
+#include "core/png_reader.h"
+#include "ui/dimension_field.h"
+#include "ui/error_boundary.h"
+#include "ui/glyph_commands.h"
+#include "ui/glyph_model.h"
+#include "ui/grid_metrics.h"
+#include "ui/grid_view.h"
+#include "ui/image_conversion.h"
+#include "ui/main_window.h"
+#include "ui/preview_surface.h"
+
+// The window's handlers: what its buttons, fields and grids do.
+
+namespace dotforge::ui {
+namespace {
+
+// The one local file a drag carries, if that is what it carries.
+QString DraggedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+// Line and column (from 1, in characters) of a place in a text.
+QString LineAndColumn(const QString& text, qsizetype at) {
+    const qsizetype lineStart = at > 0 ? text.lastIndexOf(u'\n', at - 1) + 1 : 0;
+    return QStringLiteral("line %1, column %2")
+        .arg(text.left(at).count(u'\n') + 1)
+        .arg(at - lineStart + 1);
+}
+
+// The token as written from where a bad item starts: a quoted item to its closing quote, any
+// other to the next comma or blank.
+qsizetype TokenLength(const QString& text, qsizetype at) {
+    qsizetype end = at;
+    if (end < text.size() && text[end] == u'"') {
+        end = text.indexOf(u'"', end + 1);
+        return end < 0 ? text.size() - at : end + 1 - at;
+    }
+    while (end < text.size() && text[end] != u',' && text[end].unicode() > 0x20) ++end;
+    return end - at;
+}
+
+// The item in double quotes, cut short when it is long.
+QString Quoted(const QString& item) {
+    constexpr qsizetype kShown = 40;
+    return u'"' + (item.size() > kShown ? item.left(kShown) + QStringLiteral("...") : item) + u'"';
+}
+
+// A busy cursor for as long as it lives.
+struct BusyCursor {
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+void MainWindow::layoutGrids() {
+    const int columns = columnsField_->value();
+    const int rows = rowsField_->value();
+    glyph_->setDimensions(columns, rows);
+    const GridMetrics metrics = FitGrid(columns, rows, editorGrid_->size());
+    editorGrid_->setCellSize(metrics.cellSize);
+    previewSurface_->setImage(&imageSource());
+    previewSurface_->setGrid(glyph_->columns(), glyph_->rows());
+    previewSurface_->setSurfaceSize(metrics.previewSize);
+    previewSurface_->update();
+}
+
+void MainWindow::drawPreview() {
+    previewSurface_->setImage(&imageSource());
+    previewSurface_->setGrid(glyph_->columns(), glyph_->rows());
+    previewSurface_->setSurfaceSize(
+        {glyph_->columns() * (editorGrid_->cellSize() + 1), previewSurface_->height()});
+    previewSurface_->repaint();
+}
+
+void MainWindow::openImage() {
+    // The file image becomes the image source first, whatever follows: a cancelled dialog too.
+    isFile_ = true;
+    previewSurface_->setImage(&fileImage_);
+    const QString path = chooseImageFile_(this);
+    if (path.isEmpty()) return;
+    loadImageFile(path);
+}
+
+void MainWindow::loadImageFile(const QString& path) {
+    PngReadResult read;
+    {
+        BusyCursor busy;
+        read = ReadPngFile(QFile::encodeName(path).toStdString());
+    }
+    fileImage_ = std::move(read.image);
+    if (!read.ok()) throw UserError(QString::fromStdString(read.error));
+    drawPreview();
+}
+
+void MainWindow::pasteImage() {
+    isFile_ = false;
+    previewSurface_->setImage(&pastedImage_);
+    // Qt offers any picture on the clipboard as an image: PNG, BMP or an X pixmap alike.
+    const QImage image = QGuiApplication::clipboard()->image();
+    if (image.isNull()) return;
+    pastedImage_ = OpaqueRasterFrom(image);
+    drawPreview();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    // A dropped file is opened as Open Image opens a chosen one.
+    const QString path = DraggedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    ErrorBoundary::run([&] {
+        isFile_ = true;
+        previewSurface_->setImage(&fileImage_);
+        loadImageFile(path);
+    });
+}
+
+void MainWindow::clearGlyph() {
+    undoStack_->push(
+        new ChangePlane(*glyph_, QStringLiteral("Clear"), [this] { glyph_->clear(); }));
+}
+
+void MainWindow::reverseGlyph() {
+    undoStack_->push(
+        new ChangePlane(*glyph_, QStringLiteral("Reverse"), [this] { glyph_->reverse(); }));
+}
+
+void MainWindow::editorPressed(Qt::MouseButton button) {
+    // Every left press toggles the current cell, which the press has just moved (or not).
+    if (button == Qt::LeftButton)
+        undoStack_->push(new ToggleCell(*glyph_, editorGrid_->currentCell()));
+}
+
+
+void MainWindow::dimensionEdited(DimensionField* field) {
+    if (showingFieldTexts_) return;
+    ResizePlane::Texts after{columnsField_->text(), rowsField_->text()};
+    undoStack_->push(new ResizePlane(
+        *glyph_, field == columnsField_ ? 0 : 1, field->editSession(), fieldTexts_, after,
+        [this] {
+            layoutGrids();
+            glyph_->clear();
+            drawPreview();
+        },
+        [this](const ResizePlane::Texts& texts) { showFieldTexts(texts); }));
+    fieldTexts_ = std::move(after);
+}
+
+void MainWindow::showFieldTexts(const ResizePlane::Texts& texts) {
+    showingFieldTexts_ = true;
+    columnsField_->setText(texts.columns);
+    rowsField_->setText(texts.rows);
+    showingFieldTexts_ = false;
+    fieldTexts_ = texts;
+    layoutGrids();
+    drawPreview();
+}
+
+void MainWindow::replaceHexText(const QString& text) {
+    QTextCursor cursor(hexText_->document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+}
+
+void MainWindow::glyphToHex() {
+    const std::string hex = GlyphToHex(glyph_->plane(), prefixField_->text().toStdString());
+    replaceHexText(QString::fromStdString(hex));
+}
+
+void MainWindow::hexToGlyph() {
+    const QString text = hexText_->toPlainText();
+    const std::string bytes = text.toStdString();
+    const std::string prefix = prefixField_->text().toStdString();
+    GlyphPlane imported = glyph_->plane();
+    if (const std::optional<HexItemError> error = HexToGlyph(bytes, prefix, imported)) {
+        // The glyph stays as it was; say why, and show the item in the text.
+        const qsizetype at = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(error->offset)).size();
+        QTextCursor cursor(hexText_->document());
+        cursor.setPosition(static_cast<int>(at));
+        cursor.setPosition(static_cast<int>(at + TokenLength(text, at)), QTextCursor::KeepAnchor);
+        hexText_->setTextCursor(cursor);
+        hexText_->setFocus(Qt::OtherFocusReason);
+        statusBar()->showMessage(
+            QStringLiteral("Hex -> Glyph: item %1, %2, at %3, is not a hex number; the glyph is unchanged")
+                .arg(error->index + 1)
+                .arg(Quoted(QString::fromStdString(error->item)), LineAndColumn(text, at)),
+            kStatusMessageMilliseconds);
+        return;
+    }
+    undoStack_->push(new ChangePlane(*glyph_, QStringLiteral("Hex -> Glyph"),
+                                     [this, imported] { glyph_->assign(imported); }));
+}
+
+void MainWindow::imageToHex() {
+    replaceHexText(QString::fromStdString(
+        ImageToHex(imageSource(), columnsField_->value(), rowsField_->value())));
+}
+
+void MainWindow::copyText() { QGuiApplication::clipboard()->setText(hexText_->toPlainText()); }
+
+void MainWindow::pasteText() {
+    // The clipboard's text up to a first NUL, if any; no text at all empties the area.
+    QString text = QGuiApplication::clipboard()->text();
+    if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0) text.truncate(nul);
+    if (text != hexText_->toPlainText()) replaceHexText(text);
+}
+
+}  // namespace dotforge::ui
