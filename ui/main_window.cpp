@@ -20,6 +20,7 @@
 #include "ui/glyph_model.h"
 #include "ui/grid_metrics.h"
 #include "ui/grid_view.h"
+#include "ui/hex_text_area.h"
 #include "ui/panel_layout.h"
 #include "ui/preview_surface.h"
 #include "ui/window_font.h"
@@ -196,7 +197,7 @@ void MainWindow::buildBottomStrip(QFrame* strip) {
     hexToGlyphButton_->setToolTip(kHexToGlyphTip);
     imageToHexButton_->setToolTip(kImageToHexTip);
     hexLabel_ = Named(new QLabel(strip), "hexLabel");
-    hexText_ = Named(new QPlainTextEdit(strip), "hexText");
+    hexText_ = Named(new HexTextArea(strip), "hexText");
     hexText_->setPlainText(QStringLiteral("\n"));
     hexText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     hexText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

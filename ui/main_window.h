@@ -21,6 +21,7 @@ namespace dotforge::ui {
 class DimensionField;
 class GlyphModel;
 class GridView;
+class HexTextArea;
 class PreviewSurface;
 
 // What the window takes from its surroundings at start-up.
@@ -84,8 +85,7 @@ class MainWindow : public QMainWindow {
     void imageToHex();
     void copyText();
     void pasteText();
-    // Replaces the whole text of the hex text area, as one step of its own undo.
-    void replaceHexText(const QString& text);
+
     // Reads a PNG file into the file image, which is left empty when the file cannot be read.
     void loadImageFile(const QString& path);
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -144,7 +144,7 @@ class MainWindow : public QMainWindow {
     QPushButton* pasteButton_ = nullptr;
     QPushButton* imageToHexButton_ = nullptr;
     QLabel* hexLabel_ = nullptr;
-    QPlainTextEdit* hexText_ = nullptr;
+    HexTextArea* hexText_ = nullptr;
 
     QLabel* versionLabel_ = nullptr;
 };

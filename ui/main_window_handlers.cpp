@@ -20,6 +20,7 @@
 #include "ui/glyph_model.h"
 #include "ui/grid_metrics.h"
 #include "ui/grid_view.h"
+#include "ui/hex_text_area.h"
 #include "ui/image_conversion.h"
 #include "ui/main_window.h"
 #include "ui/preview_surface.h"
@@ -37,11 +38,21 @@ QString DraggedFile(const QMimeData* data) {
 }
 
 // Line and column (from 1, in characters) of a place in a text.
-QString LineAndColumn(const QString& text, qsizetype at) {
-    const qsizetype lineStart = at > 0 ? text.lastIndexOf(u'\n', at - 1) + 1 : 0;
+QString LineAndColumn(QStringView text, qsizetype at) {
+    const qsizetype lineStart = at > 0 ? text.left(at).lastIndexOf(u'\n') + 1 : 0;
     return QStringLiteral("line %1, column %2")
         .arg(text.left(at).count(u'\n') + 1)
         .arg(at - lineStart + 1);
+}
+
+// How many UTF-16 code units the UTF-8 bytes make, without decoding them into a copy.
+qsizetype Utf16Length(std::string_view utf8) {
+    qsizetype units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
 }
 
 // The token as written from where a bad item starts: a quoted item to its closing quote, any
@@ -61,6 +72,9 @@ QString Quoted(const QString& item) {
     constexpr qsizetype kShown = 40;
     return u'"' + (item.size() > kShown ? item.left(kShown) + QStringLiteral("...") : item) + u'"';
 }
+
+// The longest hex text that Glyph -> Hex writes.
+constexpr std::size_t kMaxHexTextBytes = std::size_t{64} << 20;
 
 // A busy cursor for as long as it lives.
 struct BusyCursor {
@@ -177,29 +191,30 @@ void MainWindow::showFieldTexts(const ResizePlane::Texts& texts) {
     drawPreview();
 }
 
-void MainWindow::replaceHexText(const QString& text) {
-    QTextCursor cursor(hexText_->document());
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(text);
-}
-
 void MainWindow::glyphToHex() {
-    const std::string hex = GlyphToHex(glyph_->plane(), prefixField_->text().toStdString());
-    replaceHexText(QString::fromStdString(hex));
+    const std::string prefix = prefixField_->text().toStdString();
+    // The prefix field takes any text; one pasted in by mistake (a whole file, say) would make a
+    // text of gigabytes, written before every one of up to 2,048 bytes.
+    const std::size_t tokens = static_cast<std::size_t>(glyph_->rows()) *
+                               static_cast<std::size_t>((glyph_->columns() + 7) / 8);
+    if (tokens * (prefix.size() + 3) > kMaxHexTextBytes)
+        throw UserError(QStringLiteral("The hex text would take %1 MB: the prefix of %2 characters "
+                                       "is too long")
+                            .arg(tokens * (prefix.size() + 3) >> 20)
+                            .arg(prefixField_->text().size()));
+    const std::string hex = GlyphToHex(glyph_->plane(), prefix);
+    hexText_->setText(QString::fromStdString(hex));
 }
 
 void MainWindow::hexToGlyph() {
-    const QString text = hexText_->toPlainText();
+    const QString text = hexText_->text();
     const std::string bytes = text.toStdString();
     const std::string prefix = prefixField_->text().toStdString();
     GlyphPlane imported = glyph_->plane();
     if (const std::optional<HexItemError> error = HexToGlyph(bytes, prefix, imported)) {
         // The glyph stays as it was; say why, and show the item in the text.
-        const qsizetype at = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(error->offset)).size();
-        QTextCursor cursor(hexText_->document());
-        cursor.setPosition(static_cast<int>(at));
-        cursor.setPosition(static_cast<int>(at + TokenLength(text, at)), QTextCursor::KeepAnchor);
-        hexText_->setTextCursor(cursor);
+        const qsizetype at = Utf16Length(std::string_view(bytes).substr(0, error->offset));
+        hexText_->selectRange(at, TokenLength(text, at));
         hexText_->setFocus(Qt::OtherFocusReason);
         statusBar()->showMessage(
             QStringLiteral("Hex -> Glyph: item %1, %2, at %3, is not a hex number; the glyph is unchanged")
@@ -213,17 +228,17 @@ void MainWindow::hexToGlyph() {
 }
 
 void MainWindow::imageToHex() {
-    replaceHexText(QString::fromStdString(
+    hexText_->setText(QString::fromStdString(
         ImageToHex(imageSource(), columnsField_->value(), rowsField_->value())));
 }
 
-void MainWindow::copyText() { QGuiApplication::clipboard()->setText(hexText_->toPlainText()); }
+void MainWindow::copyText() { QGuiApplication::clipboard()->setText(hexText_->text()); }
 
 void MainWindow::pasteText() {
     // The clipboard's text up to a first NUL, if any; no text at all empties the area.
     QString text = QGuiApplication::clipboard()->text();
     if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0) text.truncate(nul);
-    if (text != hexText_->toPlainText()) replaceHexText(text);
+    if (text != hexText_->text()) hexText_->setText(text);
 }
 
 }  // namespace dotforge::ui
