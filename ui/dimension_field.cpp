@@ -46,6 +46,10 @@ void DimensionField::fixup(QString&) const {}
 void DimensionField::keyPressEvent(QKeyEvent* event) {
     const QChar separator = locale().decimalPoint().isEmpty() ? QChar(u'.')
                                                                : locale().decimalPoint().front();
+    // Keys held with Ctrl or Meta are commands (select all, paste, undo), not typed characters:
+    // the control characters they stand for are taken.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return QAbstractSpinBox::keyPressEvent(event);
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     bool refused = enter;
     for (const QChar c : event->text())

@@ -137,7 +137,12 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
     glyph_->reverse();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // Children are destroyed after this body; what they signal on the way (a field losing the
+    // focus clamps its text) must not reach handlers of a window that is half gone.
+    editorGrid_->removeEventFilter(this);
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 void MainWindow::buildLeftHalf(QFrame* half) {
     auto* layout = new PanelLayout(half, kHalfDesign);
