@@ -17,13 +17,17 @@ DimensionField::DimensionField(QWidget* parent) : QAbstractSpinBox(parent) {
     connect(lineEdit(), &QLineEdit::textChanged, this, &DimensionField::textChanged);
 }
 
-QString DimensionField::text() const { return lineEdit()->text(); }
+QString DimensionField::text() const {
+    return lineEdit()->text();
+}
 
 void DimensionField::setText(const QString& text) {
     if (text != lineEdit()->text()) lineEdit()->setText(text);
 }
 
-int DimensionField::value() const { return DimensionValue(text()); }
+int DimensionField::value() const {
+    return DimensionValue(text());
+}
 
 void DimensionField::stepBy(int steps) {
     setText(DimensionRules::Stepped(text(), steps));
@@ -39,13 +43,15 @@ QAbstractSpinBox::StepEnabled DimensionField::stepEnabled() const {
 }
 
 // Any text may stand in the field: it is filtered as it is typed, not checked as a whole.
-QValidator::State DimensionField::validate(QString&, int&) const { return QValidator::Acceptable; }
+QValidator::State DimensionField::validate(QString&, int&) const {
+    return QValidator::Acceptable;
+}
 
 void DimensionField::fixup(QString&) const {}
 
 void DimensionField::keyPressEvent(QKeyEvent* event) {
-    const QChar separator = locale().decimalPoint().isEmpty() ? QChar(u'.')
-                                                               : locale().decimalPoint().front();
+    const QChar separator =
+        locale().decimalPoint().isEmpty() ? QChar(u'.') : locale().decimalPoint().front();
     // Keys held with Ctrl or Meta are commands (select all, paste, undo), not typed characters:
     // the control characters they stand for are taken.
     if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))

@@ -33,7 +33,9 @@ std::optional<std::int64_t> Magnitude(QStringView digits, int base) {
 
 }  // namespace
 
-int DimensionValue(QStringView text) { return ParseDimension(text).value_or(kDimensionFallback); }
+int DimensionValue(QStringView text) {
+    return ParseDimension(text).value_or(kDimensionFallback);
+}
 
 std::optional<int> ParseDimension(QStringView text) {
     qsizetype i = 0;

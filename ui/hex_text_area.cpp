@@ -13,7 +13,9 @@ constexpr qsizetype kExcerpt = 120;  // characters of a long text shown at its s
 
 HexTextArea::HexTextArea(QWidget* parent) : QPlainTextEdit(parent) {}
 
-QString HexTextArea::text() const { return showsExcerpt() ? kept_ : toPlainText(); }
+QString HexTextArea::text() const {
+    return showsExcerpt() ? kept_ : toPlainText();
+}
 
 void HexTextArea::setText(const QString& text) {
     if (text.size() <= kEditableLimit) {

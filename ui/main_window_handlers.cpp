@@ -3,9 +3,9 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QLineEdit>
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QUndoStack>
@@ -166,7 +166,6 @@ void MainWindow::editorPressed(Qt::MouseButton button) {
         undoStack_->push(new ToggleCell(*glyph_, editorGrid_->currentCell()));
 }
 
-
 void MainWindow::dimensionEdited(DimensionField* field) {
     if (showingFieldTexts_) return;
     ResizePlane::Texts after{columnsField_->text(), rowsField_->text()};
@@ -217,7 +216,8 @@ void MainWindow::hexToGlyph() {
         hexText_->selectRange(at, TokenLength(text, at));
         hexText_->setFocus(Qt::OtherFocusReason);
         statusBar()->showMessage(
-            QStringLiteral("Hex -> Glyph: item %1, %2, at %3, is not a hex number; the glyph is unchanged")
+            QStringLiteral(
+                "Hex -> Glyph: item %1, %2, at %3, is not a hex number; the glyph is unchanged")
                 .arg(error->index + 1)
                 .arg(Quoted(QString::fromStdString(error->item)), LineAndColumn(text, at)),
             kStatusMessageMilliseconds);
@@ -232,7 +232,9 @@ void MainWindow::imageToHex() {
         ImageToHex(imageSource(), columnsField_->value(), rowsField_->value())));
 }
 
-void MainWindow::copyText() { QGuiApplication::clipboard()->setText(hexText_->text()); }
+void MainWindow::copyText() {
+    QGuiApplication::clipboard()->setText(hexText_->text());
+}
 
 void MainWindow::pasteText() {
     // The clipboard's text up to a first NUL, if any; no text at all empties the area.

@@ -66,8 +66,12 @@ void EditorRepaint(benchmark::State& state, bool changeAll) {
     state.counters["cell_size"] = editor.cellSize();
 }
 
-void BM_EditorRepaint(benchmark::State& state) { EditorRepaint(state, false); }
-void BM_EditorRepaintAfterReverse(benchmark::State& state) { EditorRepaint(state, true); }
+void BM_EditorRepaint(benchmark::State& state) {
+    EditorRepaint(state, false);
+}
+void BM_EditorRepaintAfterReverse(benchmark::State& state) {
+    EditorRepaint(state, true);
+}
 
 BENCHMARK(BM_EditorRepaint)->Arg(16)->Arg(128)->ArgName("side")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditorRepaintAfterReverse)

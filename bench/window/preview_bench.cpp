@@ -80,10 +80,11 @@ void BM_PreviewPaint_4000(benchmark::State& state) {
     }
     const double perPaint = (CpuSeconds() - start) / static_cast<double>(state.iterations());
     const QImage source = Picture().convertToFormat(QImage::Format_RGB888);
-    state.counters["vs_qimage_scale"] = perPaint / SecondsPer([&] {
-        QImage scaled = source.scaled(kPreview, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        benchmark::DoNotOptimize(scaled.constBits());
-    });
+    state.counters["vs_qimage_scale"] =
+        perPaint / SecondsPer([&] {
+            QImage scaled = source.scaled(kPreview, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            benchmark::DoNotOptimize(scaled.constBits());
+        });
 }
 
 void BM_LoadPng_4000(benchmark::State& state) {
@@ -94,15 +95,16 @@ void BM_LoadPng_4000(benchmark::State& state) {
         benchmark::DoNotOptimize(read.image.row(0));
     }
     const double perLoad = (CpuSeconds() - start) / static_cast<double>(state.iterations());
-    state.counters["vs_libpng"] = perLoad / SecondsPer([&] {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        png_image_begin_read_from_file(&image, path.c_str());
-        image.format = PNG_FORMAT_RGBA;
-        std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-        png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
-        benchmark::DoNotOptimize(pixels.data());
-    });
+    state.counters["vs_libpng"] =
+        perLoad / SecondsPer([&] {
+            png_image image{};
+            image.version = PNG_IMAGE_VERSION;
+            png_image_begin_read_from_file(&image, path.c_str());
+            image.format = PNG_FORMAT_RGBA;
+            std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+            png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+            benchmark::DoNotOptimize(pixels.data());
+        });
 }
 
 BENCHMARK(BM_PreviewPaint_4000)->Unit(benchmark::kMillisecond);

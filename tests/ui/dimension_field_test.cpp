@@ -1,3 +1,5 @@
+#include "ui/dimension_field.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -6,7 +8,6 @@
 #include <QTest>
 #include <QUndoStack>
 
-#include "ui/dimension_field.h"
 #include "ui/glyph_model.h"
 #include "ui/grid_view.h"
 #include "ui/main_window.h"
@@ -35,7 +36,8 @@ template <>
 char* toString(const std::vector<Change>& changes) {
     QString text;
     for (const Change& c : changes)
-        text += QStringLiteral("(%1 %2x%3 %4) ").arg(c.text).arg(c.columns).arg(c.rows).arg(c.allDark);
+        text +=
+            QStringLiteral("(%1 %2x%3 %4) ").arg(c.text).arg(c.columns).arg(c.rows).arg(c.allDark);
     return qstrdup(qPrintable(text));
 }
 }  // namespace QTest
@@ -54,10 +56,11 @@ class Fixture {
         window.show();
         if (!QTest::qWaitForWindowActive(&window)) qFatal("window not active");
         for (DimensionField* field : {&columns, &rows})
-            QObject::connect(field, &DimensionField::textChanged, &window, [this](const QString& t) {
-                changes.push_back({t, window.glyph().columns(), window.glyph().rows(),
-                                   AllDark(window.glyph().plane())});
-            });
+            QObject::connect(
+                field, &DimensionField::textChanged, &window, [this](const QString& t) {
+                    changes.push_back({t, window.glyph().columns(), window.glyph().rows(),
+                                       AllDark(window.glyph().plane())});
+                });
         // Light every pixel, so that each clearing shows.
         window.glyph().reverse();
     }
@@ -114,9 +117,9 @@ class DimensionFieldTest : public QObject {
         QCOMPARE(Child<GridView>(f.window, "editorGrid").cellSize(), 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(f.changes, (std::vector<Change>{{"3", 3, 16, true},
-                                                  {"30", 30, 16, true},
-                                                  {"300", 300, 16, true},
-                                                  {"128", 128, 16, true}}));
+                                                 {"30", 30, 16, true},
+                                                 {"300", 300, 16, true},
+                                                 {"128", 128, 16, true}}));
         QVERIFY(!f.columns.hasFocus());
     }
 
@@ -160,7 +163,8 @@ class DimensionFieldTest : public QObject {
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_X, Qt::Key_Space})
             QTest::keyClick(&f.columns, key);
         const QString separator = f.columns.locale().decimalPoint();
-        QTest::keyClicks(&f.columns, separator == "," ? QStringLiteral("a$.") : QStringLiteral("a$,"));
+        QTest::keyClicks(&f.columns,
+                         separator == "," ? QStringLiteral("a$.") : QStringLiteral("a$,"));
         QCOMPARE(f.columns.text(), QStringLiteral("16"));
         QVERIFY(f.changes.empty());
         // Signs, digits, the decimal separator and editing keys go through.

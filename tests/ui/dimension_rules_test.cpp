@@ -1,6 +1,6 @@
-#include <QTest>
-
 #include "ui/dimension_rules.h"
+
+#include <QTest>
 
 namespace Rules = dotforge::ui::DimensionRules;
 
@@ -61,12 +61,17 @@ class DimensionRulesTest : public QObject {
         QTest::newRow("in range") << "16" << QString();
         QTest::newRow("not a multiple of 8") << "13" << QString();
         QTest::newRow("bounds") << "128" << QString();
-        QTest::newRow("below") << "5" << "8";
-        QTest::newRow("zero") << "0" << "8";
-        QTest::newRow("negative") << "-8" << "8";
-        QTest::newRow("above") << "300" << "128";
+        QTest::newRow("below") << "5"
+                               << "8";
+        QTest::newRow("zero") << "0"
+                              << "8";
+        QTest::newRow("negative") << "-8"
+                                  << "8";
+        QTest::newRow("above") << "300"
+                               << "128";
         QTest::newRow("hex in range stays") << "0x10" << QString();
-        QTest::newRow("hex above") << "$FFF" << "128";
+        QTest::newRow("hex above") << "$FFF"
+                                   << "128";
         QTest::newRow("letters stay") << "abc" << QString();
         QTest::newRow("empty stays") << "" << QString();
         QTest::newRow("too large to read stays") << "99999999999" << QString();
