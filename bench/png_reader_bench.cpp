@@ -121,7 +121,7 @@ void BM_ReadPng4000(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         PngReadResult result = ReadPng(bytes);
-        if (!result.ok()) state.SkipWithError(result.error.c_str());
+        if (!result.ok()) state.SkipWithError(EnglishText(result.error).c_str());
         benchmark::DoNotOptimize(result.image.row(0));
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

@@ -1,15 +1,97 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dotforge {
 
-// A copy of text with every occurrence of prefix removed. The text is searched once from left to
-// right; the match is exact and case-sensitive, occurrences do not overlap, and text that comes
-// together after a removal is not searched again ("00xx" loses one "0x", not two). An empty
-// prefix removes nothing. Linear in the text's length for any prefix.
+// Removes every occurrence of a prefix from a text that comes in blocks of any size, block edges
+// making no difference. The text is searched once from left to right; the match is exact and
+// case-sensitive, occurrences do not overlap, and text that comes together after a removal is
+// not searched again ("00xx" loses one "0x", not two). An empty prefix removes nothing.
+//
+// What stays goes to a sink in runs of consecutive characters: sink.kept(run, offset) returns
+// false to stop, and sink.removed(offset) tells of each occurrence removed, offsets counting from
+// the start of the whole text. Characters that may begin an occurrence are held back until it is
+// clear whether they do: at most prefix.size() - 1 of them, at the end of a block. Linear in the
+// text's length for any prefix (Knuth-Morris-Pratt); memory is the prefix's length.
+class PrefixStripper {
+  public:
+    explicit PrefixStripper(std::string_view prefix);
+
+    // Takes the next block of the text. Returns false if the sink stopped.
+    template <class Sink>
+    bool feed(std::string_view block, Sink& sink);
+    // The text has ended: passes on what is held back. Returns false if the sink stopped.
+    template <class Sink>
+    bool finish(Sink& sink) {
+        const std::size_t count = matched_;
+        matched_ = 0;
+        return count == 0 || sink.kept(std::string_view(prefix_).substr(0, count), offset_ - count);
+    }
+
+    // Characters taken so far: the offset of the next one.
+    std::uint64_t offset() const { return offset_; }
+    // Characters held back at the end of what was taken.
+    std::size_t held() const { return matched_; }
+
+  private:
+    std::string prefix_;
+    std::vector<std::size_t> border_;  // longest proper border of each prefix head
+    std::size_t matched_ = 0;          // held characters: prefix_[0, matched_)
+    std::uint64_t offset_ = 0;
+};
+
+template <class Sink>
+bool PrefixStripper::feed(std::string_view block, Sink& sink) {
+    const std::size_t length = prefix_.size();
+    if (length == 0) {
+        offset_ += block.size();
+        return block.empty() || sink.kept(block, offset_ - block.size());
+    }
+    const char first = prefix_[0];
+    const std::size_t size = block.size();
+    std::size_t i = 0;
+    while (i < size) {
+        if (matched_ == 0) {
+            // The run up to the next character that may begin an occurrence stays.
+            std::size_t end = i;
+            while (end < size && block[end] != first) ++end;
+            if (end > i) {
+                if (!sink.kept(block.substr(i, end - i), offset_)) return false;
+                offset_ += end - i;
+                i = end;
+                continue;
+            }
+        }
+        const char c = block[i];
+        // Held characters that c does not continue can no longer begin an occurrence, except
+        // for the longest tail of them that is a head of the prefix.
+        while (matched_ > 0 && c != prefix_[matched_]) {
+            const std::size_t stay = border_[matched_ - 1];
+            if (!sink.kept(std::string_view(prefix_).substr(0, matched_ - stay),
+                           offset_ - matched_))
+                return false;
+            matched_ = stay;
+        }
+        if (c == prefix_[matched_]) {
+            if (++matched_ == length) {
+                matched_ = 0;
+                sink.removed(offset_ + 1 - length);
+            }
+        } else if (!sink.kept(block.substr(i, 1), offset_)) {
+            return false;
+        }
+        ++offset_;
+        ++i;
+    }
+    return true;
+}
+
+// A copy of text with every occurrence of prefix removed, as PrefixStripper removes them.
 std::string RemovePrefix(std::string_view text, std::string_view prefix);
 
 // Offset in text of the character at strippedOffset in RemovePrefix(text, prefix). When

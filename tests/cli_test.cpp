@@ -296,15 +296,31 @@ TEST_F(Cli, FilesThatCannotBeReadAreFileErrors) {
     }
 }
 
-TEST_F(Cli, EndlessInputIsRefused) {
-    for (const char* command : {"glyph2hex", "hex2glyph", "image2hex"}) {
-        std::vector<std::string> args{command};
-        if (args[0] == "image2hex") args.push_back("-");
-        const Result run = Run(args, "", "/dev/zero");
-        ExpectFailure(run, 1, command);
-        EXPECT_EQ(
-            run.err,
-            "dotforge-cli: (standard input): larger than 64 MiB, more than this tool reads\n");
+// Text art is read whole, up to a limit; hex text and images are streams, which stop at the first
+// fault, so endless input ends with that fault rather than with the memory it would take.
+TEST_F(Cli, EndlessInputEnds) {
+    std::string nuls;
+    for (int i = 0; i < 40; ++i) nuls += "\\x00";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"glyph2hex"},
+         "dotforge-cli: (standard input): larger than 64 MiB, more than this tool reads\n"},
+        {{"hex2glyph"},
+         "dotforge-cli: (standard input): line 1, column 1: item 1, \"" + nuls +
+             "...\", is not a hex number\n"},
+        {{"image2hex", "-"},
+         "dotforge-cli: (standard input): Not a PNG file: the first eight bytes are not the PNG "
+         "signature\n"},
+        {{"render", "-", "out.png"},
+         "dotforge-cli: (standard input): Not a PNG file: the first eight bytes are not the PNG "
+         "signature\n"},
+    };
+    for (const auto& c : cases) {
+        const Result run = Run(c.args, "", "/dev/zero");
+        ExpectFailure(run, 1, c.args[0]);
+        EXPECT_EQ(run.err, c.err);
     }
 }
 
