@@ -68,6 +68,19 @@ std::uint64_t Characters(std::string_view text) {
 
 }  // namespace
 
+// The position reached from position over text.
+HexImport::Position HexImport::Advanced(Position position, std::string_view text) {
+    const auto* lastBreak = static_cast<const char*>(memrchr(text.data(), '\n', text.size()));
+    if (lastBreak == nullptr) {
+        position.column += Characters(text);
+    } else {
+        const auto lineStart = static_cast<std::size_t>(lastBreak - text.data()) + 1;
+        position.line += CountByte(text.substr(0, lineStart), '\n');
+        position.column = 1 + Characters(text.substr(lineStart));
+    }
+    return position;
+}
+
 HexImport::HexImport(std::string_view prefix, int width, int height)
     : stripper_(prefix),
       lit_(static_cast<std::size_t>(std::clamp(width, 1, GlyphPlane::kMaxSide)) *
@@ -93,10 +106,9 @@ void HexImport::begin(std::uint64_t offset) {
 }
 
 bool HexImport::characters(std::string_view piece) {
-    if (itemLength_ < itemStart_.size()) {
-        const std::size_t n = std::min(piece.size(), itemStart_.size() - itemLength_);
-        std::memcpy(itemStart_.data() + itemLength_, piece.data(), n);
-    }
+    // Items are mostly a few characters long: a plain loop beats a call to memcpy.
+    for (std::size_t i = 0; i < piece.size() && itemLength_ + i < itemStart_.size(); ++i)
+        itemStart_[itemLength_ + i] = piece[i];
     itemLength_ += piece.size();
     if (notHex_) return itemLength_ <= itemStart_.size() || fail();
 
@@ -149,31 +161,39 @@ bool HexImport::fail() {
     return false;
 }
 
-// The earliest offset that the report of an item not yet complete could name: the item being
-// read, the removals that the next item would start behind, or the characters held back.
-std::optional<std::uint64_t> HexImport::earliestReport() const {
-    if (splitter_.inItem()) return itemOffset_;
-    if (afterRemoval_) return removalsFrom_;
-    if (stripper_.held() > 0) return stripper_.offset() - stripper_.held();
-    return std::nullopt;
+// The offsets before the next block that a report may still name, with their positions: the
+// start of the item being read (a later part of it cannot be reported), the removals that the
+// next item would start behind, and the held characters, which may yet start an item of their
+// own, even inside a quoted item that the next character closes.
+void HexImport::rememberPositions() {
+    const auto remember = [this](bool needed, std::uint64_t offset) -> std::optional<Remembered> {
+        if (!needed) return std::nullopt;
+        return Remembered{offset, positionAt(offset)};
+    };
+    auto item = remember(splitter_.inItem(), itemOffset_);
+    auto removals = remember(afterRemoval_, removalsFrom_);
+    auto held = remember(stripper_.held() > 0, stripper_.offset() - stripper_.held());
+    rememberedItem_ = item;
+    rememberedRemovals_ = removals;
+    rememberedHeld_ = held;
+    rememberedHeldCount_ = stripper_.held();
 }
 
-// The position of offset, which lies in the block being read or is the one remembered.
+// The position of offset, which lies in the block being read or was remembered.
 HexImport::Position HexImport::positionAt(std::uint64_t offset) const {
-    if (offset < blockStart_)
-        return remembered_ && remembered_->first == offset ? remembered_->second : Position{0, 0};
-    const std::string_view before = block_.substr(
-        0, static_cast<std::size_t>(std::min<std::uint64_t>(offset - blockStart_, block_.size())));
-    Position position = blockPosition_;
-    const auto* lastBreak = static_cast<const char*>(memrchr(before.data(), '\n', before.size()));
-    if (lastBreak == nullptr) {
-        position.column += Characters(before);
-    } else {
-        const auto lineStart = static_cast<std::size_t>(lastBreak - before.data()) + 1;
-        position.line += CountByte(before.substr(0, lineStart), '\n');
-        position.column = 1 + Characters(before.substr(lineStart));
+    if (offset >= blockStart_) {
+        const auto before =
+            static_cast<std::size_t>(std::min<std::uint64_t>(offset - blockStart_, block_.size()));
+        return Advanced(blockPosition_, block_.substr(0, before));
     }
-    return position;
+    for (const auto& remembered : {rememberedItem_, rememberedRemovals_})
+        if (remembered && remembered->offset == offset) return remembered->position;
+    if (rememberedHeld_ && offset >= rememberedHeld_->offset &&
+        offset - rememberedHeld_->offset < rememberedHeldCount_) {
+        const auto into = static_cast<std::size_t>(offset - rememberedHeld_->offset);
+        return Advanced(rememberedHeld_->position, stripper_.prefix().substr(0, into));
+    }
+    return {0, 0};  // not reached: every offset a report can name is one of the above
 }
 
 bool HexImport::feed(std::string_view block) {
@@ -182,8 +202,7 @@ bool HexImport::feed(std::string_view block) {
     blockStart_ = stripper_.offset();
     const bool going = stripper_.feed(block, *this);
     if (going) {
-        if (const auto report = earliestReport(); report && *report >= blockStart_)
-            remembered_.emplace(*report, positionAt(*report));
+        rememberPositions();
         blockPosition_ = positionAt(blockStart_ + block.size());
     } else {
         const Position position = positionAt(error_->offset);

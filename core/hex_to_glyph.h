@@ -79,7 +79,8 @@ class HexImport {
     bool end();
 
     bool fail();
-    std::optional<std::uint64_t> earliestReport() const;
+    static Position Advanced(Position position, std::string_view text);
+    void rememberPositions();
     Position positionAt(std::uint64_t offset) const;
 
     PrefixStripper stripper_;
@@ -103,12 +104,21 @@ class HexImport {
 
     std::optional<HexItemError> error_;
 
-    // Positions: the block being read and where it starts, the position of that start, and the
-    // position of the one earlier offset that a report may still name.
+    // Positions: the block being read, where it starts and the position of that start.
     std::string_view block_;
     std::uint64_t blockStart_ = 0;
     Position blockPosition_;
-    std::optional<std::pair<std::uint64_t, Position>> remembered_;
+    // What a later report may name before the block: the item being read, the removals in front
+    // of the next kept character, and the held characters, whose positions follow from the
+    // first's, as they are the prefix's first characters.
+    struct Remembered {
+        std::uint64_t offset = 0;
+        Position position;
+    };
+    std::optional<Remembered> rememberedItem_;
+    std::optional<Remembered> rememberedRemovals_;
+    std::optional<Remembered> rememberedHeld_;
+    std::size_t rememberedHeldCount_ = 0;
 };
 
 // HexImport of one whole text into plane: nothing, or the first invalid item with plane

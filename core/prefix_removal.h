@@ -35,8 +35,9 @@ class PrefixStripper {
 
     // Characters taken so far: the offset of the next one.
     std::uint64_t offset() const { return offset_; }
-    // Characters held back at the end of what was taken.
+    // Characters held back at the end of what was taken: the first held() of the prefix.
     std::size_t held() const { return matched_; }
+    std::string_view prefix() const { return prefix_; }
 
   private:
     std::string prefix_;
@@ -52,17 +53,26 @@ bool PrefixStripper::feed(std::string_view block, Sink& sink) {
         offset_ += block.size();
         return block.empty() || sink.kept(block, offset_ - block.size());
     }
-    const char first = prefix_[0];
+    const std::string_view prefix = prefix_;
+    const char first = prefix[0];
     const std::size_t size = block.size();
+    // The state in locals while the loop runs; the sink does not look at it.
+    std::size_t matched = matched_;
+    std::uint64_t offset = offset_;
+    const auto stop = [&] {
+        matched_ = matched;
+        offset_ = offset;
+        return false;
+    };
     std::size_t i = 0;
     while (i < size) {
-        if (matched_ == 0) {
+        if (matched == 0) {
             // The run up to the next character that may begin an occurrence stays.
             std::size_t end = i;
             while (end < size && block[end] != first) ++end;
             if (end > i) {
-                if (!sink.kept(block.substr(i, end - i), offset_)) return false;
-                offset_ += end - i;
+                if (!sink.kept(block.substr(i, end - i), offset)) return stop();
+                offset += end - i;
                 i = end;
                 continue;
             }
@@ -70,24 +80,24 @@ bool PrefixStripper::feed(std::string_view block, Sink& sink) {
         const char c = block[i];
         // Held characters that c does not continue can no longer begin an occurrence, except
         // for the longest tail of them that is a head of the prefix.
-        while (matched_ > 0 && c != prefix_[matched_]) {
-            const std::size_t stay = border_[matched_ - 1];
-            if (!sink.kept(std::string_view(prefix_).substr(0, matched_ - stay),
-                           offset_ - matched_))
-                return false;
-            matched_ = stay;
+        while (matched > 0 && c != prefix[matched]) {
+            const std::size_t stay = border_[matched - 1];
+            if (!sink.kept(prefix.substr(0, matched - stay), offset - matched)) return stop();
+            matched = stay;
         }
-        if (c == prefix_[matched_]) {
-            if (++matched_ == length) {
-                matched_ = 0;
-                sink.removed(offset_ + 1 - length);
+        if (c == prefix[matched]) {
+            if (++matched == length) {
+                matched = 0;
+                sink.removed(offset + 1 - length);
             }
-        } else if (!sink.kept(block.substr(i, 1), offset_)) {
-            return false;
+        } else if (!sink.kept(block.substr(i, 1), offset)) {
+            return stop();
         }
-        ++offset_;
+        ++offset;
         ++i;
     }
+    matched_ = matched;
+    offset_ = offset;
     return true;
 }
 
