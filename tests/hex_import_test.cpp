@@ -115,11 +115,11 @@ TEST(HexImport, BlockEdgesGiveTheWholeTextsResult) {
     };
     for (const auto& c : cases) {
         const Outcome whole = Import(c.text, c.prefix, 0);
+        // The end of the text is enough to tell the cases apart.
+        std::string tail = c.text.size() > 40 ? c.text.substr(c.text.size() - 40) : c.text;
         for (const std::size_t blockSize : {1, 2, 3, 7, 4096}) {
             ExpectSame(Import(c.text, c.prefix, blockSize), whole,
-                       "\"" + c.text.substr(std::min<std::size_t>(c.text.size(), 4090)) +
-                           "\" less \"" + c.prefix + "\" in blocks of " +
-                           std::to_string(blockSize));
+                       tail + " less " + c.prefix + " in blocks of " + std::to_string(blockSize));
         }
     }
 }

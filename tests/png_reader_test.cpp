@@ -286,15 +286,30 @@ TEST(PngReader, GammaCorrectsColourValuesButNotAlphaOrGreyWithAlpha) {
     }
 }
 
-TEST(PngReader, MalformedGammaChunkIsLeftOut) {
-    PngPicture picture;
-    picture.colourType = kGrey;
-    picture.rows = {{64}};
-    auto chunks = SplitChunks(WritePng(picture));
-    chunks.insert(chunks.begin() + 1, Chunk{"gAMA", {0, 1, 0x86}, {}});
-    const PngReadResult result = ReadPng(JoinChunks(chunks));
-    ASSERT_TRUE(result.ok()) << EnglishText(result.error);
-    EXPECT_EQ(result.image.pixel(0, 0), (Rgb{64, 64, 64}));
+// Only the first gAMA chunk counts, even when it is malformed and so left out.
+TEST(PngReader, TheFirstGammaChunkCounts) {
+    const struct {
+        const char* name;
+        std::vector<std::vector<std::uint8_t>> chunks;  // gAMA data, in file order
+        std::uint8_t grey;                              // what a stored 64 reads as
+    } cases[] = {
+        {"malformed", {{0, 1, 0x86}}, 64},
+        {"1.0 then 1/2.2", {Be32(100000), Be32(45455)}, 136},
+        {"1/2.2 then 1.0", {Be32(45455), Be32(100000)}, 64},
+        {"malformed then 1.0", {{0, 1, 0x86}, Be32(100000)}, 64},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PngPicture picture;
+        picture.colourType = kGrey;
+        picture.rows = {{64}};
+        auto chunks = SplitChunks(WritePng(picture));
+        for (auto data = c.chunks.rbegin(); data != c.chunks.rend(); ++data)
+            chunks.insert(chunks.begin() + 1, Chunk{"gAMA", *data, {}});
+        const PngReadResult result = ReadPng(JoinChunks(chunks));
+        ASSERT_TRUE(result.ok()) << EnglishText(result.error);
+        EXPECT_EQ(result.image.pixel(0, 0), (Rgb{c.grey, c.grey, c.grey}));
+    }
 }
 
 struct TrnsCase {
@@ -387,6 +402,20 @@ TEST(PngReader, TransparencyKindsAndKeyColours) {
          {0, 255, 255, 7},
          Transparency::ColourKey,
          {10, 20, 30}},
+        {"palette of 256 entries, tRNS of 256 bytes: the limit itself is allowed",
+         {"",
+          kPalette,
+          8,
+          {0, 255, 1},
+          {{0, 255, 0, 0}, {255, 0, static_cast<std::uint8_t>(255 * 7), 128}, {1, 254, 7, 255}},
+          Ramp(256)},
+         [] {
+             std::vector<std::uint8_t> trns(256, 255);
+             trns.front() = 0;
+             trns.back() = 128;
+             return trns;
+         }(),
+         Transparency::PaletteAlpha},
         {"grey with alpha ignores tRNS",
          {"", kGreyAlpha, 8, {64, 9}, {{64, 64, 64, 9}}},
          {0, 64},
