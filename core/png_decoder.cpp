@@ -46,11 +46,12 @@ template <std::size_t N>
 class FixedText {
   public:
     void assign(std::string_view text) noexcept {
-        size_ = std::min(text.size(), N);
-        std::memcpy(text_.data(), text.data(), size_);
+        size_ = 0;
+        append(text);
     }
     void append(std::string_view text) noexcept {
         const std::size_t n = std::min(text.size(), N - size_);
+        if (n == 0) return;  // an empty view's data may be null, which memcpy must not be given
         std::memcpy(text_.data() + size_, text.data(), n);
         size_ += n;
     }
@@ -439,7 +440,8 @@ class PngDecoder {
             // watchChunks has refused any tRNS longer than the array.
             self.hasTrns_ = true;
             self.trnsSize_ = std::min(chunk->size, self.trns_.size());
-            std::memcpy(self.trns_.data(), chunk->data, self.trnsSize_);
+            // An empty chunk's data may be null, which memcpy must not be given.
+            if (self.trnsSize_ > 0) std::memcpy(self.trns_.data(), chunk->data, self.trnsSize_);
         }
         return 1;
     }
