@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace dotforge {
 namespace {
@@ -70,6 +71,7 @@ std::uint64_t Characters(std::string_view text) {
 
 // The position reached from position over text.
 HexImport::Position HexImport::Advanced(Position position, std::string_view text) {
+    if (text.empty()) return position;  // whose data may be null, which memrchr must not be given
     const auto* lastBreak = static_cast<const char*>(memrchr(text.data(), '\n', text.size()));
     if (lastBreak == nullptr) {
         position.column += Characters(text);
@@ -164,15 +166,36 @@ bool HexImport::fail() {
 // The offsets before the next block that a report may still name, with their positions: the
 // start of the item being read (a later part of it cannot be reported), the removals that the
 // next item would start behind, and the held characters, which may yet start an item of their
-// own, even inside a quoted item that the next character closes.
+// own, even inside a quoted item that the next character closes. Then the position where the next
+// block starts. One pass over the block: the offsets in it are taken in ascending order.
 void HexImport::rememberPositions() {
-    const auto remember = [this](bool needed, std::uint64_t offset) -> std::optional<Remembered> {
-        if (!needed) return std::nullopt;
-        return Remembered{offset, positionAt(offset)};
-    };
-    auto item = remember(splitter_.inItem(), itemOffset_);
-    auto removals = remember(afterRemoval_, removalsFrom_);
-    auto held = remember(stripper_.held() > 0, stripper_.offset() - stripper_.held());
+    std::optional<Remembered> item, removals, held;
+    if (splitter_.inItem()) item = Remembered{itemOffset_, {}};
+    if (afterRemoval_) removals = Remembered{removalsFrom_, {}};
+    if (stripper_.held() > 0) held = Remembered{stripper_.offset() - stripper_.held(), {}};
+
+    std::array<Remembered*, 3> inBlock{};
+    std::size_t count = 0;
+    for (auto* remembered : {&item, &removals, &held}) {
+        if (!*remembered) continue;
+        if ((*remembered)->offset < blockStart_)
+            (*remembered)->position = positionAt((*remembered)->offset);
+        else
+            inBlock[count++] = &**remembered;
+    }
+    for (std::size_t i = 1; i < count; ++i)  // three at most: an insertion sort
+        for (std::size_t j = i; j > 0 && inBlock[j]->offset < inBlock[j - 1]->offset; --j)
+            std::swap(inBlock[j], inBlock[j - 1]);
+    Position position = blockPosition_;
+    std::size_t reached = 0;  // in the block
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto to = static_cast<std::size_t>(inBlock[i]->offset - blockStart_);
+        position = Advanced(position, block_.substr(reached, to - reached));
+        reached = to;
+        inBlock[i]->position = position;
+    }
+    blockPosition_ = Advanced(position, block_.substr(reached));
+
     rememberedItem_ = item;
     rememberedRemovals_ = removals;
     rememberedHeld_ = held;
@@ -203,7 +226,6 @@ bool HexImport::feed(std::string_view block) {
     const bool going = stripper_.feed(block, *this);
     if (going) {
         rememberPositions();
-        blockPosition_ = positionAt(blockStart_ + block.size());
     } else {
         const Position position = positionAt(error_->offset);
         error_->line = position.line;

@@ -80,6 +80,7 @@ class HexImport {
 
     bool fail();
     static Position Advanced(Position position, std::string_view text);
+    // At the end of a block: the positions that later reports may need, and the next block's.
     void rememberPositions();
     Position positionAt(std::uint64_t offset) const;
 
