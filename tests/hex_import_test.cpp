@@ -90,6 +90,9 @@ TEST(HexImport, BlockEdgesGiveTheWholeTextsResult) {
         // A self-similar prefix whose partial matches are given back across edges.
         {"<<<<>3C,<<<>4<<2<<<<<>>,<<<<<<>A", "<<<>"},
         {"aab3aaab4aaaab2aab", "aab"},
+        // A prefix longer than 16 characters, searched for another way, self-similar too.
+        {std::string(20, 'a') + "b3C," + std::string(17, 'a') + "b4" + std::string(16, 'a') + "b",
+         std::string(17, 'a') + "b"},
         // A single-character prefix and none.
         {"$3C$$$42 $,$F", "$"},
         {"3C 42 7E\n42\t42 00", ""},
@@ -220,7 +223,9 @@ TEST(HexImport, RandomTextsInRandomBlocksAgreeWithTheWholeText) {
                                   "00xx"};
     // Prefixes that hold back blanks, commas and quotes too, which end or start items when given
     // back.
-    const std::string prefixes[] = {"0x", "", "x", "00", "0x0", ",0", "\"x", " 0", "\"\""};
+    // A long one (more than 16 characters) takes the other search path.
+    const std::string prefixes[] = {"0x", "",    "x",  "00",   "0x0",
+                                    ",0", "\"x", " 0", "\"\"", std::string(17, '0')};
     std::mt19937 random(17);
     for (int round = 0; round < 3000; ++round) {
         std::string text;
