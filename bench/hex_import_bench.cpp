@@ -9,6 +9,7 @@
 #include <chrono>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "core/glyph_plane.h"
 #include "core/glyph_to_hex.h"
@@ -75,11 +76,33 @@ void Import(benchmark::State& state, int which, const char* prefix) {
         took.count() / static_cast<double>(state.iterations()) / BaselineSeconds(text);
 }
 
+// The same text fed in 64 KiB blocks, as dotforge-cli reads it.
+void ImportInBlocks(benchmark::State& state, int which, const char* prefix) {
+    const std::string_view text = Text(which);
+    GlyphPlane plane(128, 128);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        HexImport import(prefix, 128, 128);
+        for (std::size_t at = 0; at < text.size(); at += std::size_t{1} << 16)
+            import.feed(text.substr(at, std::size_t{1} << 16));
+        auto error = import.finish(plane);
+        benchmark::DoNotOptimize(error);
+        if (error) state.SkipWithError("import failed");
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["x_count"] =
+        took.count() / static_cast<double>(state.iterations()) / BaselineSeconds(std::string(text));
+}
+
 void BM_Import128x128(benchmark::State& state) {
     Import(state, 0, "0x");
 }
 void BM_Import10MB(benchmark::State& state) {
     Import(state, 1, "0x");
+}
+void BM_Import10MBInBlocks(benchmark::State& state) {
+    ImportInBlocks(state, 1, "0x");
 }
 void BM_Import10MBNoPrefix(benchmark::State& state) {
     Import(state, 2, "");
@@ -99,6 +122,7 @@ void BM_CountCommas10MB(benchmark::State& state) {
 
 BENCHMARK(BM_Import128x128)->UseRealTime();
 BENCHMARK(BM_Import10MB)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Import10MBInBlocks)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import10MBNoPrefix)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportLongItem)->UseRealTime();
 BENCHMARK(BM_ImportMillionCommas)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
-// Decoding a 4000 x 4000 RGBA PNG with the reader, beside libpng's own plain decode of the same
-// bytes (raw 8-bit rows, no transformations). BM_ReadPng4000 reports x_libpng: how many times
-// longer one read takes than the fastest of a few plain libpng decodes timed in the same run, so
-// the figure means much the same on any machine.
+// Decoding a 4000 x 4000 RGBA PNG with the reader, and drawing it onto 128 x 128 from its rows,
+// beside libpng's own plain decode of the same bytes (raw 8-bit rows, no transformations). Both
+// report x_libpng: how many times longer one run takes than the fastest of a few plain libpng
+// decodes timed in the same run, so the figure means much the same on any machine.
 
 #include <benchmark/benchmark.h>
 #include <png.h>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/png_reader.h"
+#include "core/png_render.h"
 
 namespace dotforge {
 namespace {
@@ -121,8 +122,23 @@ void BM_ReadPng4000(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         PngReadResult result = ReadPng(bytes);
-        if (!result.ok()) state.SkipWithError(result.error.c_str());
+        if (!result.ok()) state.SkipWithError(EnglishText(result.error).c_str());
         benchmark::DoNotOptimize(result.image.row(0));
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetItemsProcessed(state.iterations() * kSide * kSide);
+    state.counters["x_libpng"] =
+        took.count() / static_cast<double>(state.iterations()) / BaselineSeconds(bytes);
+}
+
+// The picture drawn onto 128 x 128 from its rows, as dotforge-cli image2hex reads it.
+void BM_RenderPng4000To128(benchmark::State& state) {
+    const Bytes& bytes = Picture();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        PngRenderResult result = RenderPng(bytes, 128, 128);
+        if (!result.ok()) state.SkipWithError(EnglishText(result.error).c_str());
+        benchmark::DoNotOptimize(result.raster.row(0));
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     state.SetItemsProcessed(state.iterations() * kSide * kSide);
@@ -132,6 +148,7 @@ void BM_ReadPng4000(benchmark::State& state) {
 
 BENCHMARK(BM_LibpngDecode4000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPng4000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPng4000To128)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dotforge

@@ -6,13 +6,11 @@
 #include <span>
 
 #include "cli/file_io.h"
-#include "core/draw_image.h"
 #include "core/glyph_plane.h"
 #include "core/glyph_to_hex.h"
-#include "core/hex_codec.h"
 #include "core/hex_to_glyph.h"
 #include "core/image_to_hex.h"
-#include "core/png_reader.h"
+#include "core/png_render.h"
 #include "core/png_writer.h"
 #include "core/ppm_writer.h"
 #include "core/rgb_raster.h"
@@ -23,6 +21,8 @@ namespace {
 
 // Longest item quoted in a message; longer ones are cut.
 constexpr std::size_t kMaxQuotedItem = 40;
+// Hex text is read and imported this many bytes at a time.
+constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
 
 Outcome Failure(const std::string& file, const std::string& fault) {
     return {false, {}, DisplayName(file) + ": " + fault};
@@ -33,7 +33,7 @@ Outcome Success(std::string output) {
 }
 
 std::optional<int> ParseSide(std::string_view digits) {
-    if (digits.empty() || digits.size() > 8) return std::nullopt;
+    if (digits.empty()) return std::nullopt;
     int value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
@@ -54,19 +54,8 @@ bool StartsCharacter(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
 }
 
-// "line L, column C" of a byte offset; columns count characters, taking the text as UTF-8.
-std::string PositionOf(std::string_view text, std::size_t offset) {
-    const std::string_view before = text.substr(0, std::min(offset, text.size()));
-    const std::size_t lastBreak = before.rfind('\n');
-    const std::string_view lineStart =
-        lastBreak == std::string_view::npos ? before : before.substr(lastBreak + 1);
-    const auto line = std::count(before.begin(), before.end(), '\n') + 1;
-    const auto column = std::count_if(lineStart.begin(), lineStart.end(), StartsCharacter) + 1;
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 // The item in double quotes, cut at a character boundary when it is long.
-std::string QuotedItem(std::string_view item) {
+std::string QuotedItem(std::string_view item, bool cut) {
     std::size_t shown = item.size();
     if (shown > kMaxQuotedItem) {
         shown = kMaxQuotedItem;
@@ -74,40 +63,22 @@ std::string QuotedItem(std::string_view item) {
     }
     std::string quoted(1, '"');
     quoted += Escaped(item.substr(0, shown));
-    if (shown < item.size()) quoted += "...";
+    if (cut || shown < item.size()) quoted += "...";
     quoted += '"';
     return quoted;
 }
 
-std::string DescribeBadItem(std::string_view text, const HexItemError& error) {
-    const bool onlyDigits =
-        !error.item.empty() && std::all_of(error.item.begin(), error.item.end(),
-                                           [](char c) { return HexDigitValue(c) >= 0; });
-    return PositionOf(text, error.offset) + ": item " + std::to_string(error.index + 1) + ", " +
-           QuotedItem(error.item) +
-           (onlyDigits ? ", is too large: items hold values below 2^64" : ", is not a hex number");
+std::string DescribeBadItem(const HexItemError& error) {
+    return "line " + std::to_string(error.line) + ", column " + std::to_string(error.column) +
+           ": item " + std::to_string(error.index + 1) + ", " + QuotedItem(error.item, error.cut) +
+           (error.fault == HexItemError::Fault::TooLarge
+                ? ", is too large: items hold values below 2^64"
+                : ", is not a hex number");
 }
 
-// The image of a PNG file, or the fault that kept it from being read.
-struct LoadedImage {
-    RasterImage image;
-    std::optional<Outcome> failure;
-};
-
-LoadedImage LoadPng(const std::string& path) {
-    LoadedImage loaded;
-    const InputText input = ReadInput(path);
-    if (!input.ok()) {
-        loaded.failure = Failure(path, input.error);
-        return loaded;
-    }
-    const auto* data = reinterpret_cast<const std::uint8_t*>(input.bytes.data());
-    PngReadResult png = ReadPng(std::span<const std::uint8_t>(data, input.bytes.size()));
-    if (!png.ok())
-        loaded.failure = Failure(path, png.error);
-    else
-        loaded.image = std::move(png.image);
-    return loaded;
+// The picture of a PNG file drawn over a white raster of the given size, read as a stream.
+PngRenderResult RenderImage(const InputFile& input, Size size) {
+    return RenderPng(input.file(), size.columns, size.rows);
 }
 
 }  // namespace
@@ -137,34 +108,40 @@ Outcome Glyph2Hex(const std::string& file, const std::string& prefix) {
 }
 
 Outcome Hex2Glyph(const std::string& file, const std::string& prefix, Size size) {
-    const InputText input = ReadInput(file);
-    if (!input.ok()) return Failure(file, input.error);
+    InputFile input(file);
+    HexImport import(prefix, size.columns, size.rows);
+    std::string block(kBlockBytes, '\0');
+    while (input.error().empty()) {
+        const std::size_t got = input.read(block.data(), block.size());
+        if (got == 0 || !import.feed(std::string_view(block.data(), got))) break;
+    }
+    if (!input.error().empty()) return Failure(file, input.error());
     GlyphPlane plane(size.columns, size.rows);
-    if (const auto error = HexToGlyph(input.bytes, prefix, plane))
-        return Failure(file, DescribeBadItem(input.bytes, *error));
+    if (const auto error = import.finish(plane)) return Failure(file, DescribeBadItem(*error));
     return Success(TextArtOf(plane));
 }
 
 Outcome Image2Hex(const std::string& image, Size size) {
-    LoadedImage loaded = LoadPng(image);
-    if (loaded.failure) return *loaded.failure;
-    return Success(ImageToHex(loaded.image, size.columns, size.rows) + "\n");
+    const InputFile input(image);
+    if (!input.error().empty()) return Failure(image, input.error());
+    const PngRenderResult png = RenderImage(input, size);
+    if (!png.ok()) return Failure(image, EnglishText(png.error));
+    return Success(RasterToHex(png.raster) + "\n");
 }
 
 Outcome Render(const std::string& image, const std::string& out, Size size) {
-    LoadedImage loaded = LoadPng(image);
-    if (loaded.failure) return *loaded.failure;
-
-    RgbRaster raster(size.columns, size.rows, {255, 255, 255});
-    DrawImage(loaded.image, raster.surface(), DrawRect{0, 0, size.columns, size.rows});
+    const InputFile input(image);
+    if (!input.error().empty()) return Failure(image, input.error());
+    const PngRenderResult png = RenderImage(input, size);
+    if (!png.ok()) return Failure(image, EnglishText(png.error));
 
     std::string bytes;
     if (IsPngName(out)) {
-        const PngWriteResult png = EncodePng(raster);
-        if (!png.ok()) return Failure(out, png.error);
-        bytes.assign(png.bytes.begin(), png.bytes.end());
+        const PngWriteResult encoded = EncodePng(png.raster);
+        if (!encoded.ok()) return Failure(out, encoded.error);
+        bytes.assign(encoded.bytes.begin(), encoded.bytes.end());
     } else {
-        const std::vector<std::uint8_t> ppm = EncodePpm(raster);
+        const std::vector<std::uint8_t> ppm = EncodePpm(png.raster);
         bytes.assign(ppm.begin(), ppm.end());
     }
     if (out == kStandardStream) return Success(std::move(bytes));

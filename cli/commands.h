@@ -1,7 +1,8 @@
 #pragma once
 
-// The tool's subcommands, apart from argument parsing: each reads its input whole, converts it
-// and hands back everything it would print, so that nothing partial reaches standard output.
+// The tool's subcommands, apart from argument parsing: each reads its input (hex text and images
+// as streams), converts it and hands back everything it would print, so that nothing partial
+// reaches standard output.
 
 #include <optional>
 #include <string>
@@ -15,7 +16,8 @@ struct Size {
     int rows = 16;
 };
 
-// "CxR" with C and R decimal numbers from 1 to 1024 (leading zeros allowed, nothing else).
+// "CxR" with C and R decimal numbers from 1 to 1024, any number of leading zeros allowed, nothing
+// else.
 std::optional<Size> ParseSize(std::string_view text);
 
 // True when OUT names a PNG file, by its ".png" ending in any letter case.

@@ -68,31 +68,56 @@ std::string EscapeControls(std::string_view text, bool quotes) {
 
 }  // namespace
 
+InputFile::InputFile(const std::string& path) {
+    if (path == kStandardStream) {
+        file_ = stdin;
+    } else {
+        errno = 0;
+        file_ = std::fopen(path.c_str(), "rbe");
+        if (file_ == nullptr) {
+            error_ = ErrnoText(errno != 0 ? errno : ENOENT);
+            return;
+        }
+        owned_ = true;
+    }
+    // A folder opens for reading here; say so now rather than at the first read.
+    struct stat status {};
+    if (::fstat(fileno(file_), &status) == 0 && S_ISDIR(status.st_mode)) {
+        error_ = ErrnoText(EISDIR);
+        if (owned_) std::fclose(file_);
+        file_ = nullptr;
+        return;
+    }
+    if (owned_) std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
+}
+
+InputFile::~InputFile() {
+    if (owned_ && file_ != nullptr) std::fclose(file_);
+}
+
+std::size_t InputFile::read(char* out, std::size_t size) {
+    if (file_ == nullptr || !error_.empty()) return 0;
+    errno = 0;
+    const std::size_t got = std::fread(out, 1, size, file_);
+    if (got == 0 && std::ferror(file_) != 0) error_ = ErrnoText(errno != 0 ? errno : EIO);
+    return got;
+}
+
 InputText ReadInput(const std::string& path, std::size_t limit) {
     InputText input;
-    const bool standardInput = path == kStandardStream;
-    const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        input.error = ErrnoText(errno);
-        return input;
-    }
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            input.error = ErrnoText(errno);
-            break;
-        }
+    InputFile file(path);
+    std::string buffer(std::size_t{1} << 16, '\0');
+    while (file.error().empty()) {
+        const std::size_t got = file.read(buffer.data(), buffer.size());
         if (got == 0) break;
-        if (input.bytes.size() + static_cast<std::size_t>(got) > limit) {
+        if (input.bytes.size() + got > limit) {
             input.error =
                 "larger than " + std::to_string(limit >> 20) + " MiB, more than this tool reads";
             break;
         }
-        input.bytes.append(buffer, static_cast<std::size_t>(got));
+        input.bytes.append(buffer, 0, got);
     }
-    if (!standardInput) ::close(fd);
+    if (input.error.empty()) input.error = file.error();
     if (!input.ok()) input.bytes.clear();
     return input;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-// The tool's contact with files and standard streams, all or nothing: inputs are read whole
-// before anything is converted, and results are written only once they are complete.
+// The tool's contact with files and standard streams. Hex text and PNG images are read as
+// streams, never held whole; text art, which cannot be valid beyond about a mebibyte, is read
+// whole up to a limit. Results are written only once they are complete.
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -12,9 +14,31 @@ namespace dotforge::cli {
 // The name that stands for standard input or output on the command line.
 inline constexpr std::string_view kStandardStream = "-";
 
-// The largest input read, so that a runaway file or pipe cannot exhaust memory. Far above any
-// real input: text art or hex text of a 1024 x 1024 glyph takes about a mebibyte.
+// The largest text art read, so that a runaway file or pipe cannot exhaust memory. Far above any
+// real input: text art of a 1024 x 1024 glyph takes about a mebibyte.
 inline constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
+
+// A file opened for reading, or standard input for "-"; closed when it goes (standard input is
+// left open). A folder is refused at once, as "Is a directory".
+class InputFile {
+  public:
+    explicit InputFile(const std::string& path);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    // Null when the file could not be opened; error() says why.
+    std::FILE* file() const { return file_; }
+    // Reads up to size bytes into out; 0 at the end of the input or after a fault.
+    std::size_t read(char* out, std::size_t size);
+    // Why the file could not be opened or read, empty while nothing went wrong.
+    const std::string& error() const { return error_; }
+
+  private:
+    std::FILE* file_ = nullptr;
+    bool owned_ = false;
+    std::string error_;
+};
 
 // A whole input, or why it could not be read.
 struct InputText {

@@ -4,6 +4,8 @@
 // converted or the result cannot be written, 2 when the command line itself is wrong.
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -67,6 +69,16 @@ int UsageError(const CLI::App& app, const CLI::ParseError& error,
     for (const CLI::App* sub : app.get_subcommands()) help += " " + sub->get_name();
     std::cerr << kProgram << ": " << message << " (see " << help << " --help)\n";
     return kUsageError;
+}
+
+// Prints help or version text through CLI11; the status, unless the text could not be written.
+int Print(const CLI::App& app, const CLI::Error& request) {
+    errno = 0;
+    const int status = app.exit(request);
+    if (std::cout.flush()) return status;
+    std::cerr << kProgram << ": standard output: " << std::strerror(errno != 0 ? errno : EIO)
+              << "\n";
+    return kConversionError;
 }
 
 int Finish(const Outcome& outcome) {
@@ -141,11 +153,11 @@ int main(int argc, char** argv) {
         // CLI11 takes the arguments back to front.
         app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return Print(app, e);
     } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
+        return Print(app, e);
     } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
+        return Print(app, e);
     } catch (const CLI::ParseError& e) {
         return UsageError(app, e, arguments);
     }

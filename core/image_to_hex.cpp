@@ -6,7 +6,6 @@
 #include "core/draw_image.h"
 #include "core/glyph_plane.h"
 #include "core/glyph_to_hex.h"
-#include "core/rgb_raster.h"
 
 namespace dotforge {
 
@@ -17,13 +16,17 @@ std::string ImageToHex(const RasterImage& image, int width, int height) {
     // The conversion raster starts white, so transparent pixels count as white.
     RgbRaster raster(width, height);
     DrawImage(image, raster.surface(), DrawRect{0, 0, width, height});
+    return RasterToHex(raster);
+}
 
+std::string RasterToHex(const RgbRaster& raster) {
+    if (raster.empty()) return {};
     // Black or nearly black pixels (red + green + blue below 10) become lit cells, and the plane
     // is written with the grouping of the glyph conversion.
-    GlyphPlane plane(width, height);
-    for (int row = 0; row < height; ++row) {
+    GlyphPlane plane(raster.width(), raster.height());
+    for (int row = 0; row < raster.height(); ++row) {
         const std::uint8_t* p = raster.row(row);
-        for (int column = 0; column < width; ++column, p += 3) {
+        for (int column = 0; column < raster.width(); ++column, p += 3) {
             const bool black = p[0] + p[1] + p[2] < 10;
             plane.set(column, row, black ? CellState::Lit : CellState::Dark);
         }

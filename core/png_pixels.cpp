@@ -33,20 +33,13 @@ std::uint32_t BigEndian16(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 8) | p[1];
 }
 
-// Sample i of a row of one-sample pixels: unpacked from 1, 2 or 4 bits, the high byte of 16.
-std::uint8_t Sample(const std::uint8_t* raw, std::uint32_t i, int bitDepth) {
-    switch (bitDepth) {
-        case 8:
-            return raw[i];
-        case 16:
-            return raw[2 * std::size_t{i}];
-        default: {
-            const std::size_t bit = std::size_t{i} * static_cast<std::size_t>(bitDepth);
-            const int shift = 8 - bitDepth - static_cast<int>(bit & 7);
-            const int mask = (1 << bitDepth) - 1;
-            return static_cast<std::uint8_t>((raw[bit >> 3] >> shift) & mask);
-        }
-    }
+// Sample i of a row of one-sample pixels of 1, 2, 4 or 8 bits.
+std::uint8_t Sample(const std::uint8_t* raw, std::size_t i, int bitDepth) {
+    if (bitDepth == 8) return raw[i];
+    const std::size_t bit = i * static_cast<std::size_t>(bitDepth);
+    const int shift = 8 - bitDepth - static_cast<int>(bit & 7);
+    const int mask = (1 << bitDepth) - 1;
+    return static_cast<std::uint8_t>((raw[bit >> 3] >> shift) & mask);
 }
 
 }  // namespace
@@ -83,15 +76,13 @@ void PixelConverter::prepare(const PngImageFacts& facts) {
     colour_ = GammaTable(facts.gamma);
 
     // Grey levels: a depth below 8 is scaled to 0..255 (multiplying by 255, 85 or 17 repeats the
-    // bits as the PNG standard asks), then corrected like any colour value. The grey of
-    // grey-with-alpha images is used as stored.
+    // bits as the PNG standard asks), then corrected like any colour value. Grey-with-alpha
+    // pictures do not use this table: their grey is drawn as stored, gAMA or not, as Dotforge has
+    // always drawn them, so that such a picture keeps giving the hex text it gave before.
     const int levels = 1 << std::min(bitDepth_, 8);
-    for (int level = 0; level < levels; ++level) {
-        const int scaled = level * 255 / (levels - 1);
-        grey_[static_cast<std::size_t>(level)] = colourType_ == 4
-                                                     ? static_cast<std::uint8_t>(scaled)
-                                                     : colour_[static_cast<std::size_t>(scaled)];
-    }
+    for (int level = 0; level < levels; ++level)
+        grey_[static_cast<std::size_t>(level)] =
+            colour_[static_cast<std::size_t>(level * 255 / (levels - 1))];
 
     // Palette entries beyond the PLTE chunk draw as opaque black where the picture has no
     // opacities of its own; with palette alpha they fail the read (missingEntryFails_).
@@ -110,6 +101,7 @@ void PixelConverter::prepare(const PngImageFacts& facts) {
     // outside the bit depth's range names no pixel, and the picture is opaque.
     kind_ = Transparency::Opaque;
     keyed_ = false;
+    key_ = {};
     const std::span<const std::uint8_t> trns = facts.trns;
     const std::uint32_t maxSample = bitDepth_ == 16 ? 65535u : std::uint32_t(levels - 1);
     const auto inRange = [&](std::size_t count) {
@@ -155,7 +147,7 @@ void PixelConverter::prepare(const PngImageFacts& facts) {
             kind_ = Transparency::PaletteAlpha;
             for (std::size_t i = 0; i < trns.size() && i < palette_.size(); ++i)
                 palette_[i][3] = trns[i];
-            missingEntryFails_ = true;
+            missingEntryFails_ = paletteSize_ < (1 << bitDepth_);
             break;
         }
         case 4:
@@ -165,22 +157,25 @@ void PixelConverter::prepare(const PngImageFacts& facts) {
         default:
             break;
     }
-    image_ = RasterImage(facts.width, facts.height, kind_);
-    if (kind_ == Transparency::ColourKey) image_.setKeyColour(key_);
 }
 
 std::uint32_t PixelConverter::Reduced(std::uint32_t sample) const {
     return bitDepth_ == 16 ? sample >> 8 : sample;
 }
 
-bool PixelConverter::convertRow(const std::uint8_t* raw, const PassGeometry& pass,
-                                std::uint32_t r) {
-    const int y = static_cast<int>(pass.firstRow + r * pass.rowStep);
-    std::uint8_t* out = image_.row(y) + 4 * std::size_t{pass.firstColumn};
-    const std::size_t step = 4 * std::size_t{pass.columnStep};
+bool PixelConverter::hasMissingEntry(const std::uint8_t* raw, std::uint32_t count) const {
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (Sample(raw, i, bitDepth_) >= paletteSize_) return true;
+    return false;
+}
+
+// Output pixel i, step bytes after pixel i - 1, is the row's pixel column(i): one loop for whole
+// rows and for the sampled columns of a scaled picture.
+template <class Columns>
+void PixelConverter::convert(const std::uint8_t* raw, std::uint32_t count, Columns column,
+                             std::uint8_t* out, std::size_t step) const {
     const std::size_t sampleBytes = bitDepth_ == 16 ? 2 : 1;
     const std::size_t pixelBytes = sampleBytes * static_cast<std::size_t>(Channels(colourType_));
-    const std::uint32_t n = pass.columns;
     // A whole sample of a 8- or 16-bit row, for comparing with the tRNS key.
     const auto whole = [sampleBytes](const std::uint8_t* p) {
         return sampleBytes == 2 ? BigEndian16(p) : std::uint32_t{p[0]};
@@ -188,69 +183,83 @@ bool PixelConverter::convertRow(const std::uint8_t* raw, const PassGeometry& pas
 
     switch (colourType_) {
         case 0:
-            for (std::uint32_t i = 0; i < n; ++i, out += step) {
-                const std::uint32_t level = bitDepth_ == 16 ? BigEndian16(raw + 2 * std::size_t{i})
-                                                            : Sample(raw, i, bitDepth_);
+            for (std::uint32_t i = 0; i < count; ++i, out += step) {
+                const std::uint32_t level = bitDepth_ == 16
+                                                ? BigEndian16(raw + 2 * std::size_t{column(i)})
+                                                : Sample(raw, column(i), bitDepth_);
                 out[0] = out[1] = out[2] = grey_[Reduced(level)];
                 out[3] = keyed_ && level == rawKey_[0] ? 0 : 255;
             }
             break;
         case 2:
-            for (std::uint32_t i = 0; i < n; ++i, out += step, raw += pixelBytes) {
-                out[0] = colour_[raw[0]];
-                out[1] = colour_[raw[sampleBytes]];
-                out[2] = colour_[raw[2 * sampleBytes]];
-                out[3] = keyed_ && whole(raw) == rawKey_[0] &&
-                                 whole(raw + sampleBytes) == rawKey_[1] &&
-                                 whole(raw + 2 * sampleBytes) == rawKey_[2]
+            for (std::uint32_t i = 0; i < count; ++i, out += step) {
+                const std::uint8_t* p = raw + column(i) * pixelBytes;
+                out[0] = colour_[p[0]];
+                out[1] = colour_[p[sampleBytes]];
+                out[2] = colour_[p[2 * sampleBytes]];
+                out[3] = keyed_ && whole(p) == rawKey_[0] && whole(p + sampleBytes) == rawKey_[1] &&
+                                 whole(p + 2 * sampleBytes) == rawKey_[2]
                              ? 0
                              : 255;
             }
             break;
         case 3:
-            for (std::uint32_t i = 0; i < n; ++i, out += step) {
-                const std::uint8_t index = Sample(raw, i, bitDepth_);
-                if (index >= paletteSize_ && missingEntryFails_) return false;
-                std::copy_n(palette_[index].data(), 4, out);
-            }
+            for (std::uint32_t i = 0; i < count; ++i, out += step)
+                std::copy_n(palette_[Sample(raw, column(i), bitDepth_)].data(), 4, out);
             break;
         case 4:
-            for (std::uint32_t i = 0; i < n; ++i, out += step, raw += pixelBytes) {
-                out[0] = out[1] = out[2] = raw[0];
-                out[3] = raw[sampleBytes];
+            for (std::uint32_t i = 0; i < count; ++i, out += step) {
+                const std::uint8_t* p = raw + column(i) * pixelBytes;
+                out[0] = out[1] = out[2] = p[0];
+                out[3] = p[sampleBytes];
             }
             break;
         case 6:
-            for (std::uint32_t i = 0; i < n; ++i, out += step, raw += pixelBytes) {
-                out[0] = colour_[raw[0]];
-                out[1] = colour_[raw[sampleBytes]];
-                out[2] = colour_[raw[2 * sampleBytes]];
-                out[3] = raw[3 * sampleBytes];
+            for (std::uint32_t i = 0; i < count; ++i, out += step) {
+                const std::uint8_t* p = raw + column(i) * pixelBytes;
+                out[0] = colour_[p[0]];
+                out[1] = colour_[p[sampleBytes]];
+                out[2] = colour_[p[2 * sampleBytes]];
+                out[3] = p[3 * sampleBytes];
             }
             break;
         default:
             break;
     }
-    return true;
 }
 
-void PixelConverter::finish() {
+void PixelConverter::convertRow(const std::uint8_t* raw, const PassGeometry& pass, std::uint32_t r,
+                                RasterImage& image) const {
+    const int y = static_cast<int>(pass.firstRow + r * pass.rowStep);
+    std::uint8_t* out = image.row(y) + 4 * std::size_t{pass.firstColumn};
+    convert(
+        raw, pass.columns, [](std::uint32_t i) { return std::size_t{i}; }, out,
+        4 * std::size_t{pass.columnStep});
+}
+
+void PixelConverter::convertColumns(const std::uint8_t* raw, std::span<const std::uint32_t> columns,
+                                    std::uint8_t* out) const {
+    convert(
+        raw, static_cast<std::uint32_t>(columns.size()),
+        [columns](std::uint32_t i) { return std::size_t{columns[i]}; }, out, 4);
+}
+
+void PixelConverter::settleColourKey(RasterImage& image) const {
     if (kind_ != Transparency::ColourKey) return;
-    // convertRow marked the keyed pixels with opacity 0. Gamma and the 16-bit reduction can give
-    // other pixels the key colour too; a colour key would make those transparent as well, so
-    // such a picture keeps its marks as alpha of 0 or 255, which draws as the key should.
-    const int width = image_.width();
-    for (int y = 0; y < image_.height(); ++y) {
-        const std::uint8_t* p = image_.row(y);
+    // convertRow marked the keyed pixels with opacity 0; see the header for why a picture whose
+    // other pixels share the key colour stays with those marks.
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const std::uint8_t* p = image.row(y);
         for (int x = 0; x < width; ++x, p += 4) {
             if (p[3] == 255 && Rgb{p[0], p[1], p[2]} == key_) {
-                image_.setTransparency(Transparency::Alpha);
+                image.setTransparency(Transparency::Alpha);
                 return;
             }
         }
     }
-    for (int y = 0; y < image_.height(); ++y) {
-        std::uint8_t* p = image_.row(y);
+    for (int y = 0; y < image.height(); ++y) {
+        std::uint8_t* p = image.row(y);
         for (int x = 0; x < width; ++x, p += 4) p[3] = 255;
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// Turns the raw samples of a PNG image, row by row, into the pixels of a raster image: 16-bit
-// samples keep their high byte, grey levels of 1, 2 and 4 bits are scaled to 0..255, a gAMA
-// value corrects colours for a display gamma of 2.2, and the colour type with the tRNS chunk
-// decides the transparency kind.
+// Turns the raw samples of a PNG image, row by row, into R, G, B, opacity pixels: 16-bit samples
+// keep their high byte, grey levels of 1, 2 and 4 bits are scaled to 0..255, a gAMA value
+// corrects colours for a display gamma of 2.2, and the colour type with the tRNS chunk decides
+// the transparency kind.
 
 #include <array>
 #include <cstdint>
@@ -12,10 +12,6 @@
 #include "core/raster_image.h"
 
 namespace dotforge {
-
-// The message for a pixel whose palette index has no palette entry, in a picture whose palette
-// entries carry opacities.
-inline constexpr char kMissingPaletteEntry[] = "対応するパレット エントリがありません。";
 
 // Where the rows of one pass lie in the image: pixel i of pass row r is the image pixel
 // (firstColumn + i * columnStep, firstRow + r * rowStep).
@@ -50,18 +46,39 @@ struct PngImageFacts {
 
 class PixelConverter {
   public:
-    // Works out the lookup tables and the transparency kind and makes the image, all black.
+    // Works out the lookup tables and the transparency kind.
     void prepare(const PngImageFacts& facts);
-    // Puts row r of a pass (raw samples, filtering undone) into the image. False, with the image
-    // incomplete, if a palette index has no entry in a picture of the kind palette alpha.
-    bool convertRow(const std::uint8_t* raw, const PassGeometry& pass, std::uint32_t r);
 
-    // Settles the transparency kind once every row is in.
-    void finish();
+    // The kind the picture is read as. A colour key marks its keyed pixels with opacity 0 and
+    // all others with 255, so the pixels draw as the key says even when settleColourKey has not
+    // looked at the whole picture yet.
+    Transparency kind() const { return kind_; }
+    Rgb keyColour() const { return key_; }
 
-    RasterImage& image() { return image_; }
+    // True when a pixel can name a palette entry that is missing in a picture of the kind
+    // palette alpha, which cannot be drawn: every row must then go through hasMissingEntry.
+    bool checksPaletteIndices() const { return missingEntryFails_; }
+    // True when one of the first count pixels of a raw row names a missing palette entry.
+    bool hasMissingEntry(const std::uint8_t* raw, std::uint32_t count) const;
+
+    // Puts row r of a pass (raw samples, filtering undone) into image, which is as large as the
+    // picture.
+    void convertRow(const std::uint8_t* raw, const PassGeometry& pass, std::uint32_t r,
+                    RasterImage& image) const;
+    // Converts the pixels of a raw row at the given columns, in that order, into out: four bytes
+    // per column.
+    void convertColumns(const std::uint8_t* raw, std::span<const std::uint32_t> columns,
+                        std::uint8_t* out) const;
+
+    // Gives image, complete, its transparency kind. Gamma and the 16-bit reduction can give
+    // pixels outside the key the key colour; a colour key would make those transparent as well,
+    // so such a picture keeps its marks as alpha of 0 or 255, which draws as the key should.
+    void settleColourKey(RasterImage& image) const;
 
   private:
+    template <class Columns>
+    void convert(const std::uint8_t* raw, std::uint32_t count, Columns column, std::uint8_t* out,
+                 std::size_t step) const;
     std::uint32_t Reduced(std::uint32_t sample) const;  // a whole sample as an 8-bit value
 
     int bitDepth_ = 8;
@@ -75,7 +92,6 @@ class PixelConverter {
     std::array<std::uint8_t, 256> colour_{};  // colour value -> gamma-corrected value
     std::array<std::uint8_t, 256> grey_{};    // raw grey level -> displayed level
     std::array<std::array<std::uint8_t, 4>, 256> palette_{};  // index -> R, G, B, opacity
-    RasterImage image_;
 };
 
 }  // namespace dotforge

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "core/png_error.h"
 #include "core/raster_image.h"
 
 namespace dotforge {
@@ -11,8 +12,8 @@ namespace dotforge {
 // An image read from a PNG file, or why it could not be read.
 struct PngReadResult {
     RasterImage image;  // empty when error is set
-    std::string error;  // empty on success
-    bool ok() const { return error.empty(); }
+    PngError error;     // code None on success
+    bool ok() const { return !error; }
 };
 
 // The largest picture decoded, in pixels: 2^28 (16384 x 16384), 1 GiB as a raster image. A larger
@@ -20,11 +21,12 @@ struct PngReadResult {
 inline constexpr std::uint64_t kPngMaxPixels = std::uint64_t{1} << 28;
 
 // Reads a PNG file into a raster image, with its transparency kind and gamma correction. A file
-// that cannot be opened gives "ファイル <full path> は開けません。 <system's reason> "; a
-// file that is not a PNG file the reader accepts gives an English message naming the fault.
-// A palette index without a palette entry is drawn opaque black, except in a picture whose
-// palette entries carry opacities (palette alpha), whose read then fails with
-//     "対応するパレット エントリがありません。"
+// that cannot be opened gives CannotOpen with the file's full path and the system's reason
+// (strerror) in the error, so that a caller can word the message in its own language; a file
+// that is not a PNG file the reader accepts gives the code of the fault. A palette index without
+// a palette entry is drawn opaque black, except in a picture whose palette entries carry
+// opacities (palette alpha), whose read then fails with MissingPaletteEntry. When the raster
+// cannot be allocated the read fails with OutOfMemory, naming the picture's size.
 PngReadResult ReadPngFile(const std::string& path);
 // The same for a PNG file already in memory.
 PngReadResult ReadPng(std::span<const std::uint8_t> bytes);

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/draw_image.h"
 #include "core/raster_image.h"
+#include "core/rgb_surface.h"
 
 namespace dotforge {
 
@@ -25,6 +25,7 @@ class RgbRaster {
     Rgb pixel(int x, int y) const;
     // The R, G, B bytes of row y, 3 x width of them.
     const std::uint8_t* row(int y) const { return pixels_.data() + y * stride(); }
+    std::uint8_t* row(int y) { return pixels_.data() + y * stride(); }
     // The whole raster as a surface to draw into.
     RgbSurface surface() { return {pixels_.data(), width_, height_, stride()}; }
 

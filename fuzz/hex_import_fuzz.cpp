@@ -1,7 +1,9 @@
-// Imports arbitrary text into a 16x16 plane. The first byte chooses a prefix length of 0 to 3, the
-// next bytes are the prefix and the rest is the text. Checks that the import is all or nothing and
-// that it lays exactly the bits of the obvious import (remove the prefix, split into a list,
-// convert every item with HexToBits).
+// Imports arbitrary text into a 16x16 plane. The first byte chooses a prefix length of 0 to 3 (its
+// low two bits) and a block size of 1 to 64 (the rest), the next bytes are the prefix and the rest
+// is the text. Checks that the import is all or nothing, that it lays exactly the bits of the
+// obvious import (remove the prefix, split into a list, convert every item with HexToBits), that
+// the text fed in blocks gives what the whole text gives, and that the reported line and column
+// are those of the item's offset.
 
 #include <algorithm>
 #include <cstdint>
@@ -30,12 +32,18 @@ void Check(bool condition) {
     if (!condition) std::abort();
 }
 
+bool SameError(const dotforge::HexItemError& a, const dotforge::HexItemError& b) {
+    return a.fault == b.fault && a.index == b.index && a.offset == b.offset && a.line == b.line &&
+           a.column == b.column && a.item == b.item && a.cut == b.cut;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t prefixLength = std::min<std::size_t>(data[0] % 4u, size - 1);
+    const std::size_t blockSize = 1 + (data[0] >> 2);
     const std::string_view prefix = input.substr(1, prefixLength);
     const std::string_view text = input.substr(1 + prefixLength);
 
@@ -55,11 +63,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             bad = i;
     }
 
+    // The same text in blocks, each copied so that none outlives its call.
+    dotforge::GlyphPlane streamed = before;
+    dotforge::HexImport import(prefix, kSide, kSide);
+    for (std::size_t at = 0; at < text.size(); at += blockSize)
+        if (!import.feed(std::string(text.substr(at, blockSize)))) break;
+    const auto streamError = import.finish(streamed);
+
     const auto error = dotforge::HexToGlyph(text, prefix, plane);
+    Check(error.has_value() == streamError.has_value());
+    Check(SamePlane(plane, streamed));
     if (error) {
-        Check(bad < items.size() && error->index == bad && error->item == items[bad]);
-        Check(!error->item.empty() && !dotforge::IsValidHexNumber(error->item));
+        Check(SameError(*error, *streamError));
+        Check(bad < items.size() && error->index == bad);
+        const std::string& item = items[bad];
+        Check(error->item == item.substr(0, dotforge::HexItemError::kKeptBytes));
+        Check(error->cut == (item.size() > dotforge::HexItemError::kKeptBytes));
+        Check(!item.empty() && !dotforge::IsValidHexNumber(item));
+        const bool digitsOnly = std::all_of(item.begin(), item.end(),
+                                            [](char c) { return dotforge::HexDigitValue(c) >= 0; });
+        Check((error->fault == dotforge::HexItemError::Fault::TooLarge) == digitsOnly);
         Check(error->offset < text.size());
+        const std::string_view preceding = text.substr(0, error->offset);
+        const std::size_t lineStart = preceding.rfind('\n') + 1;  // 0 when there is none
+        const auto column = std::count_if(
+            preceding.begin() + static_cast<std::ptrdiff_t>(lineStart), preceding.end(),
+            [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        Check(error->line ==
+              static_cast<std::uint64_t>(std::count(preceding.begin(), preceding.end(), '\n') + 1));
+        Check(error->column == static_cast<std::uint64_t>(column + 1));
         Check(SamePlane(plane, before));
         return 0;
     }

@@ -1,23 +1,35 @@
-// Feeds arbitrary bytes to the PNG reader: every input must give either a picture or a message,
-// never both and never neither. The pixel limit is lowered so that no input can make the reader
+// Feeds arbitrary bytes to the PNG reader: every input must give either a picture or an error,
+// never both and never neither, and RenderPng must draw what DrawImage draws of ReadPng's picture,
+// or fail with the same error. The pixel limit is lowered so that no input can make the reader
 // allocate more than a fuzzing run allows (4 Mi pixels, 16 MiB of raster).
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 
+#include "core/draw_image.h"
 #include "core/png_reader.h"
+#include "core/png_render.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const dotforge::PngReadResult result =
-        dotforge::ReadPng(std::span<const std::uint8_t>(data, size), std::uint64_t{1} << 22);
+    constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 22;
+    const std::span<const std::uint8_t> bytes(data, size);
+    const dotforge::PngReadResult result = dotforge::ReadPng(bytes, kMaxPixels);
     if (result.ok() == result.image.empty()) std::abort();
-    if (result.ok()) {
-        const dotforge::RasterImage& image = result.image;
-        // Touch the first and last pixel: the raster must be as large as it says.
-        volatile std::uint8_t sink = image.row(0)[0];
-        sink = image.row(image.height() - 1)[4 * image.width() - 1];
-        (void)sink;
-    }
+
+    // A raster size that varies with the input: shrinking, enlarging, one pixel.
+    const int width = 1 + static_cast<int>(size % 23);
+    const int height = 1 + static_cast<int>(size % 17);
+    const dotforge::PngRenderResult rendered =
+        dotforge::RenderPng(bytes, width, height, kMaxPixels);
+    if (rendered.error.code != result.error.code) std::abort();
+    if (!result.ok()) return 0;
+
+    dotforge::RgbRaster expected(width, height);
+    dotforge::DrawImage(result.image, expected.surface(), {0, 0, width, height});
+    for (int y = 0; y < height; ++y)
+        if (!std::equal(expected.row(y), expected.row(y) + 3 * width, rendered.raster.row(y)))
+            std::abort();
     return 0;
 }

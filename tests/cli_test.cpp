@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "png_fixture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -106,12 +108,14 @@ class Cli : public ::testing::Test {
         return names;
     }
 
-    // Runs the tool in the scratch folder with input on standard input (or the file stdinPath).
+    // Runs the tool in the scratch folder with input on standard input (or the file stdinPath)
+    // and standard output to a file of its own (or to stdoutPath, which is then not read back).
     Result Run(const std::vector<std::string>& args, const std::string& input = "",
-               const std::string& stdinPath = "") {
+               const std::string& stdinPath = "", const std::string& stdoutPath = "") {
         const fs::path in = stdinPath.empty() ? runs_ / "in" : fs::path(stdinPath);
         if (stdinPath.empty()) WriteFile(in, input);
-        const fs::path out = runs_ / "out", err = runs_ / "err";
+        const fs::path out = stdoutPath.empty() ? runs_ / "out" : fs::path(stdoutPath);
+        const fs::path err = runs_ / "err";
 
         std::vector<char*> argv{const_cast<char*>(DOTFORGE_CLI)};
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -132,7 +136,7 @@ class Cli : public ::testing::Test {
         int status = 0;
         if (child < 0 || ::waitpid(child, &status, 0) != child) return run;
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = ReadFile(out);
+        if (stdoutPath.empty()) run.out = ReadFile(out);
         run.err = ReadFile(err);
         return run;
     }
@@ -296,15 +300,63 @@ TEST_F(Cli, FilesThatCannotBeReadAreFileErrors) {
     }
 }
 
-TEST_F(Cli, EndlessInputIsRefused) {
-    for (const char* command : {"glyph2hex", "hex2glyph", "image2hex"}) {
-        std::vector<std::string> args{command};
-        if (args[0] == "image2hex") args.push_back("-");
-        const Result run = Run(args, "", "/dev/zero");
-        ExpectFailure(run, 1, command);
-        EXPECT_EQ(
-            run.err,
-            "dotforge-cli: (standard input): larger than 64 MiB, more than this tool reads\n");
+// Text art is read whole, up to a limit; hex text and images are streams, which stop at the first
+// fault, so endless input ends with that fault rather than with the memory it would take.
+TEST_F(Cli, EndlessInputEnds) {
+    std::string nuls;
+    for (int i = 0; i < 40; ++i) nuls += "\\x00";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"glyph2hex"},
+         "dotforge-cli: (standard input): larger than 64 MiB, more than this tool reads\n"},
+        {{"hex2glyph"},
+         "dotforge-cli: (standard input): line 1, column 1: item 1, \"" + nuls +
+             "...\", is not a hex number\n"},
+        {{"image2hex", "-"},
+         "dotforge-cli: (standard input): Not a PNG file: the first eight bytes are not the PNG "
+         "signature\n"},
+        {{"render", "-", "out.png"},
+         "dotforge-cli: (standard input): Not a PNG file: the first eight bytes are not the PNG "
+         "signature\n"},
+    };
+    for (const auto& c : cases) {
+        const Result run = Run(c.args, "", "/dev/zero");
+        ExpectFailure(run, 1, c.args[0]);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// Hex text is read as a stream, so it may be longer than the 64 MiB that text art may take; an
+// item far into it is still named by its line and column.
+TEST_F(Cli, Hex2GlyphReadsTextOfAnyLength) {
+    const std::size_t lines = std::size_t{65} << 20;
+    WriteFile(Scratch("long.hex"), std::string(lines, '\n') + "0xF0,\n  0x0x4G");
+    const Result run = Run({"hex2glyph", "--size", "8x1", "long.hex"});
+    ExpectFailure(run, 1, "long.hex");
+    EXPECT_EQ(run.err, "dotforge-cli: long.hex: line " + std::to_string(lines + 2) +
+                           ", column 3: item 2, \"4G\", is not a hex number\n");
+    WriteFile(Scratch("long.hex"), std::string(lines, '\n') + "0xF0,");
+    const Result good = Run({"hex2glyph", "--size", "8x1", "long.hex"});
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_EQ(good.out, "####....\n");
+}
+
+// Output that cannot be written is a failure like any other, not a success with nothing printed.
+TEST_F(Cli, AFailedWriteToStandardOutputIsAnError) {
+    WriteFile(Scratch("in.png"), PngOfArt({"#."}));
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+    } cases[] = {
+        {{"glyph2hex"}, "#.\n"},         {{"hex2glyph"}, "0xFF"}, {{"image2hex", "in.png"}, ""},
+        {{"render", "in.png", "-"}, ""}, {{"--help"}, ""},        {{"--version"}, ""},
+    };
+    for (const auto& c : cases) {
+        const Result run = Run(c.args, c.input, "", "/dev/full");
+        EXPECT_EQ(run.status, 1) << c.args[0];
+        EXPECT_EQ(run.err, "dotforge-cli: standard output: No space left on device\n") << c.args[0];
     }
 }
 
@@ -353,8 +405,11 @@ TEST_F(Cli, UsageErrors) {
 }
 
 TEST_F(Cli, SizesAtTheLimits) {
-    for (const auto& [size, rows, columns] :
-         {std::tuple{"1x1", 1, 1}, {"1024x1", 1, 1024}, {"1x1024", 1024, 1}, {"008x02", 2, 8}}) {
+    for (const auto& [size, rows, columns] : {std::tuple{"1x1", 1, 1},
+                                              {"1024x1", 1, 1024},
+                                              {"1x1024", 1024, 1},
+                                              {"008x02", 2, 8},
+                                              {"0000000000016x00000003", 3, 16}}) {
         const Result run = Run({"hex2glyph", "--size", size}, "");
         EXPECT_EQ(run.status, 0) << size << "\n" << run.err;
         EXPECT_EQ(run.out.size(), static_cast<std::size_t>(rows * (columns + 1))) << size;
@@ -500,6 +555,36 @@ TEST_F(Cli, RenderLeavesOutUntouchedOnEveryError) {
     }
 }
 
+// The same art written by libpng with Adam7 interlacing, which the tool reads whole.
+std::string InterlacedPngOfArt(const std::vector<std::string>& rows) {
+    dotforge::testing::PngPicture picture;
+    picture.width = static_cast<int>(rows.at(0).size());
+    picture.height = static_cast<int>(rows.size());
+    picture.interlaced = true;
+    for (const std::string& row : rows) {
+        picture.rows.emplace_back();
+        for (const char c : row)
+            picture.rows.back().insert(picture.rows.back().end(), 3, c == '#' ? 0u : 255u);
+    }
+    const auto bytes = dotforge::testing::WritePng(picture);
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST_F(Cli, InterlacedImagesGiveTheSameHex) {
+    const std::vector<std::string> art = {"........", "..####..", ".#....#.", ".#....#.",
+                                          ".######.", ".#....#.", ".#....#.", "........"};
+    WriteFile(Scratch("plain.png"), PngOfArt(art));
+    WriteFile(Scratch("interlaced.png"), InterlacedPngOfArt(art));
+    for (const char* size : {"8x8", "13x5", "32x32"}) {
+        const Result plain = Run({"image2hex", "--size", size, "plain.png"});
+        const Result interlaced = Run({"image2hex", "--size", size, "interlaced.png"});
+        EXPECT_EQ(plain.status, 0) << plain.err;
+        EXPECT_EQ(interlaced.status, 0) << interlaced.err;
+        EXPECT_EQ(interlaced.out, plain.out) << size;
+    }
+    EXPECT_EQ(Run({"image2hex", "--size", "8x8", "interlaced.png"}).out, kLetterAHex);
+}
+
 TEST_F(Cli, BadImagesAreFileErrorsForImage2Hex) {
     const std::string png = PngOfArt({"#"});
     WriteFile(Scratch("text.png"), "not a picture\n");
@@ -509,6 +594,27 @@ TEST_F(Cli, BadImagesAreFileErrorsForImage2Hex) {
         ExpectFailure(run, 1, name);
         EXPECT_EQ(run.err.rfind(std::string("dotforge-cli: ") + name + ": ", 0), 0u) << run.err;
     }
+    // A palette whose entries carry opacities, and a pixel whose index has no entry: in English.
+    dotforge::testing::PngPicture palette;
+    palette.colourType = PNG_COLOR_TYPE_PALETTE;
+    palette.bitDepth = 2;
+    palette.width = 3;
+    palette.rows = {{0, 1, 3}};
+    palette.palette = {{0, 0, 0}, {255, 255, 255}};
+    palette.trns = std::vector<std::uint8_t>{128, 255};
+    const auto paletteBytes = dotforge::testing::WritePng(palette);
+    WriteFile(Scratch("palette.png"), std::string(paletteBytes.begin(), paletteBytes.end()));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"image2hex", "palette.png"},
+          std::vector<std::string>{"render", "palette.png", "out.ppm"}}) {
+        const Result run = Run(args);
+        ExpectFailure(run, 1, args[0]);
+        EXPECT_EQ(run.err,
+                  "dotforge-cli: palette.png: The picture cannot be drawn: a pixel names a "
+                  "palette entry that the palette does not have\n");
+    }
+    EXPECT_FALSE(fs::exists(Scratch("out.ppm")));
+
     const Result piped = Run({"image2hex", "-"}, "GIF89a");
     ExpectFailure(piped, 1, "piped");
     EXPECT_EQ(piped.err.rfind("dotforge-cli: (standard input): ", 0), 0u) << piped.err;

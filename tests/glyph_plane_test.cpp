@@ -84,6 +84,15 @@ TEST(GlyphPlane, CellsSurviveShrinkingAndGrowing) {
     }
 }
 
+// Clear writes only the cells inside the dimensions; cells beyond them were never written and
+// read lit once the plane grows over them.
+TEST(GlyphPlane, WideningAfterClearShowsTheCellsNeverWritten) {
+    GlyphPlane plane(4, 2);
+    plane.clear();
+    plane.setDimensions(8, 2);
+    EXPECT_EQ(ArtOf(plane), (std::vector<std::string>{"....####", "....####"}));
+}
+
 TEST(GlyphPlane, WalksInRowMajorOrder) {
     GlyphPlane plane(3, 2);
     std::vector<std::pair<int, int>> visited;

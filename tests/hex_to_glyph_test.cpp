@@ -178,7 +178,9 @@ TEST(HexToGlyph, LongItemsAndManyItems) {
         GlyphPlane plane = Checkerboard(8, 2);
         const auto error = HexToGlyph("0x" + zeros + "1" + zeros, "0x", plane);
         ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->item.size(), 2 * zeros.size() + 1);
+        EXPECT_EQ(error->fault, HexItemError::Fault::TooLarge);
+        EXPECT_EQ(error->item, std::string(HexItemError::kKeptBytes, '0'));
+        EXPECT_TRUE(error->cut);
         EXPECT_EQ(ArtOf(plane), ArtOf(Checkerboard(8, 2)));
     }
     {

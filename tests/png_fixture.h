@@ -147,7 +147,8 @@ inline std::vector<std::uint8_t> PackRow(const std::vector<unsigned>& samples, i
 // Writes the picture with libpng (IHDR, PLTE, IDAT, IEND), then adds gAMA after IHDR and tRNS
 // before the first IDAT exactly as given, so that malformed values can be written too.
 inline std::vector<std::uint8_t> WritePng(const PngPicture& picture) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr,
+                                              [](png_structp, png_const_charp) {});
     png_infop info = png_create_info_struct(png);
     std::vector<std::uint8_t> out;
     std::vector<std::vector<std::uint8_t>> packed;
@@ -168,6 +169,8 @@ inline std::vector<std::uint8_t> WritePng(const PngPicture& picture) {
             bytes->insert(bytes->end(), data, data + n);
         },
         nullptr);
+    // Palette indices beyond the palette are written too: the reader must cope with them.
+    png_set_benign_errors(png, 1);
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
                  static_cast<png_uint_32>(picture.height), picture.bitDepth, picture.colourType,
                  picture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,

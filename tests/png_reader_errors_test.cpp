@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/png_reader.h"
@@ -323,7 +324,7 @@ TEST(PngReaderErrors, EachFaultIsRefusedWithItsOwnMessage) {
         SCOPED_TRACE(c.name);
         const PngReadResult result = ReadPng(c.make());
         EXPECT_FALSE(result.ok());
-        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(EnglishText(result.error), c.error);
         EXPECT_TRUE(result.image.empty());
     }
 }
@@ -338,36 +339,46 @@ TEST(PngReaderFile, ReadsTheSameAsFromMemory) {
     testing::WriteFileBytes(path, bytes);
     const PngReadResult fromFile = ReadPngFile(path);
     const PngReadResult fromMemory = ReadPng(bytes);
-    ASSERT_TRUE(fromFile.ok()) << fromFile.error;
+    ASSERT_TRUE(fromFile.ok()) << EnglishText(fromFile.error);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
             EXPECT_EQ(fromFile.image.pixel(x, y), fromMemory.image.pixel(x, y));
 
     testing::WriteFileBytes(path, Cut(bytes, bytes.size() - 20));
-    EXPECT_EQ(ReadPngFile(path).error, kEndsEarly);
+    EXPECT_EQ(EnglishText(ReadPngFile(path).error), kEndsEarly);
     std::filesystem::remove(path);
 }
 
-std::string CannotOpen(const std::string& fullPath, int error) {
-    return "ファイル " + fullPath + " は開けません。 " + std::strerror(error) + " ";
+using OpenFault = std::tuple<PngErrorCode, std::string, std::string>;
+
+// What a caller needs to word the message itself: the code, the full path and the reason.
+OpenFault FaultOf(const PngReadResult& result) {
+    return {result.error.code, result.error.path, result.error.systemReason};
+}
+
+OpenFault CannotOpen(const std::string& fullPath, int error) {
+    return {PngErrorCode::CannotOpen, fullPath, std::strerror(error)};
 }
 
 TEST(PngReaderFile, UnopenableFileGivesTheFullPathAndTheSystemReason) {
     const std::string relative = "no-such-folder/picture.png";
     const PngReadResult missing = ReadPngFile(relative);
-    EXPECT_EQ(missing.error,
+    EXPECT_EQ(FaultOf(missing),
               CannotOpen((std::filesystem::current_path() / relative).string(), ENOENT));
     EXPECT_TRUE(missing.image.empty());
+    EXPECT_EQ(EnglishText(missing.error),
+              "Cannot open " + (std::filesystem::current_path() / relative).string() +
+                  ": No such file or directory");
 
     const std::string folder = std::filesystem::path(::testing::TempDir()).string();
-    EXPECT_EQ(ReadPngFile(folder).error, CannotOpen(folder, EISDIR));
+    EXPECT_EQ(FaultOf(ReadPngFile(folder)), CannotOpen(folder, EISDIR));
 
     // Permissions do not stop root, so this part only runs for other users.
     if (geteuid() != 0) {
         const std::string locked = TempPath("png_reader_locked.png");
         testing::WriteFileBytes(locked, WritePng(SmallRgb()));
         std::filesystem::permissions(locked, std::filesystem::perms::none);
-        EXPECT_EQ(ReadPngFile(locked).error, CannotOpen(locked, EACCES));
+        EXPECT_EQ(FaultOf(ReadPngFile(locked)), CannotOpen(locked, EACCES));
         std::filesystem::remove(locked);
     }
 }
@@ -405,7 +416,7 @@ TEST(PngReaderLimits, HugeDeclaredImageFailsWithoutTakingMemory) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     const long peak = StatusKb("VmHWM");
 
-    EXPECT_EQ(result.error,
+    EXPECT_EQ(EnglishText(result.error),
               "The image is too large: 65535 x 65535 pixels is more than the 268435456 pixels "
               "this reader decodes");
     EXPECT_TRUE(result.image.empty());
@@ -427,15 +438,16 @@ TEST(PngReaderLimits, HeaderLargerThanItsDataCanHoldFailsWithoutTakingMemory) {
     const PngReadResult result = ReadPng(hostile);
     const long peak = StatusKb("VmHWM");
 
-    EXPECT_EQ(result.error, "Damaged PNG file: " + std::to_string(hostile.size()) +
-                                " bytes cannot hold the image data of 16384 x 16384 pixels");
+    EXPECT_EQ(EnglishText(result.error),
+              "Damaged PNG file: " + std::to_string(hostile.size()) +
+                  " bytes cannot hold the image data of 16384 x 16384 pixels");
     ASSERT_GT(before, 0);
     EXPECT_LT(peak - before, 100 * 1024) << "peak grew by " << (peak - before) << " kB";
 
     // The same header over a file on disk, whose length the reader learns from the system.
     const std::string path = TempPath("png_reader_claims_too_much.png");
     testing::WriteFileBytes(path, hostile);
-    EXPECT_EQ(ReadPngFile(path).error, result.error);
+    EXPECT_EQ(EnglishText(ReadPngFile(path).error), EnglishText(result.error));
     std::filesystem::remove(path);
 }
 
@@ -443,7 +455,7 @@ TEST(PngReaderLimits, CallerCanLowerThePixelLimit) {
     const Bytes bytes = WritePng(SmallRgb());
     EXPECT_TRUE(ReadPng(bytes, 15).ok());
     EXPECT_EQ(
-        ReadPng(bytes, 14).error,
+        EnglishText(ReadPng(bytes, 14).error),
         "The image is too large: 5 x 3 pixels is more than the 14 pixels this reader decodes");
 }
 

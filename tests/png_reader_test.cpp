@@ -177,7 +177,7 @@ TEST(PngReader, DecodesEveryColourTypeAndBitDepth) {
     for (const SampleCase& c : kSampleCases) {
         SCOPED_TRACE(c.name);
         const PngReadResult result = ReadPng(WritePng(OneRow(c)));
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.ok()) << EnglishText(result.error);
         EXPECT_EQ(RowOf(result.image, 0), c.expected);
         const bool alpha = c.colourType == kGreyAlpha || c.colourType == kRgba;
         EXPECT_EQ(result.image.transparency(), alpha ? Transparency::Alpha : Transparency::Opaque);
@@ -201,7 +201,7 @@ TEST(PngReader, InterlacedImagesOfEveryColourType) {
             picture.rows.push_back(row);
         }
         const PngReadResult result = ReadPng(WritePng(picture));
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.ok()) << EnglishText(result.error);
         for (int y = 0; y < 3; ++y) {
             std::vector<Pixel> expected = c.expected;
             std::rotate(expected.begin(), expected.begin() + y % static_cast<int>(expected.size()),
@@ -228,7 +228,7 @@ TEST(PngReader, InterlacedSizesPlaceEveryPixel) {
                     {static_cast<unsigned>(x), static_cast<unsigned>(y), 99});
         }
         const PngReadResult result = ReadPng(WritePng(picture));
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.ok()) << EnglishText(result.error);
         ASSERT_EQ(result.image.width(), width);
         ASSERT_EQ(result.image.height(), height);
         for (int y = 0; y < height; ++y)
@@ -281,20 +281,35 @@ TEST(PngReader, GammaCorrectsColourValuesButNotAlphaOrGreyWithAlpha) {
         PngPicture picture = OneRow(c.pixels);
         picture.gamma = c.gamma;
         const PngReadResult result = ReadPng(WritePng(picture));
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.ok()) << EnglishText(result.error);
         EXPECT_EQ(RowOf(result.image, 0), c.pixels.expected);
     }
 }
 
-TEST(PngReader, MalformedGammaChunkIsLeftOut) {
-    PngPicture picture;
-    picture.colourType = kGrey;
-    picture.rows = {{64}};
-    auto chunks = SplitChunks(WritePng(picture));
-    chunks.insert(chunks.begin() + 1, Chunk{"gAMA", {0, 1, 0x86}, {}});
-    const PngReadResult result = ReadPng(JoinChunks(chunks));
-    ASSERT_TRUE(result.ok()) << result.error;
-    EXPECT_EQ(result.image.pixel(0, 0), (Rgb{64, 64, 64}));
+// Only the first gAMA chunk counts, even when it is malformed and so left out.
+TEST(PngReader, TheFirstGammaChunkCounts) {
+    const struct {
+        const char* name;
+        std::vector<std::vector<std::uint8_t>> chunks;  // gAMA data, in file order
+        std::uint8_t grey;                              // what a stored 64 reads as
+    } cases[] = {
+        {"malformed", {{0, 1, 0x86}}, 64},
+        {"1.0 then 1/2.2", {Be32(100000), Be32(45455)}, 136},
+        {"1/2.2 then 1.0", {Be32(45455), Be32(100000)}, 64},
+        {"malformed then 1.0", {{0, 1, 0x86}, Be32(100000)}, 64},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PngPicture picture;
+        picture.colourType = kGrey;
+        picture.rows = {{64}};
+        auto chunks = SplitChunks(WritePng(picture));
+        for (auto data = c.chunks.rbegin(); data != c.chunks.rend(); ++data)
+            chunks.insert(chunks.begin() + 1, Chunk{"gAMA", *data, {}});
+        const PngReadResult result = ReadPng(JoinChunks(chunks));
+        ASSERT_TRUE(result.ok()) << EnglishText(result.error);
+        EXPECT_EQ(result.image.pixel(0, 0), (Rgb{c.grey, c.grey, c.grey}));
+    }
 }
 
 struct TrnsCase {
@@ -387,6 +402,20 @@ TEST(PngReader, TransparencyKindsAndKeyColours) {
          {0, 255, 255, 7},
          Transparency::ColourKey,
          {10, 20, 30}},
+        {"palette of 256 entries, tRNS of 256 bytes: the limit itself is allowed",
+         {"",
+          kPalette,
+          8,
+          {0, 255, 1},
+          {{0, 255, 0, 0}, {255, 0, static_cast<std::uint8_t>(255 * 7), 128}, {1, 254, 7, 255}},
+          Ramp(256)},
+         [] {
+             std::vector<std::uint8_t> trns(256, 255);
+             trns.front() = 0;
+             trns.back() = 128;
+             return trns;
+         }(),
+         Transparency::PaletteAlpha},
         {"grey with alpha ignores tRNS",
          {"", kGreyAlpha, 8, {64, 9}, {{64, 64, 64, 9}}},
          {0, 64},
@@ -402,7 +431,7 @@ TEST(PngReader, TransparencyKindsAndKeyColours) {
         picture.trns = c.trns;
         if (c.gamma != 0) picture.gamma = c.gamma;
         const PngReadResult result = ReadPng(WritePng(picture));
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.ok()) << EnglishText(result.error);
         EXPECT_EQ(result.image.transparency(), c.kind);
         if (c.kind == Transparency::ColourKey) {
             EXPECT_EQ(result.image.keyColour(), c.key);
@@ -444,7 +473,7 @@ TEST(PngReader, KeyColourSharedByOtherPixelsBecomesAlpha) {
         picture.trns = c.trns;
         if (c.gamma != 0) picture.gamma = c.gamma;
         const PngReadResult result = ReadPng(WritePng(picture));
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.ok()) << EnglishText(result.error);
         EXPECT_EQ(result.image.transparency(), Transparency::Alpha);
         EXPECT_EQ(RowOf(result.image, 0), c.pixels.expected);
     }
@@ -461,21 +490,21 @@ TEST(PngReader, PaletteIndexBeyondThePalette) {
 
     // Without opacities such pixels are drawn opaque black, as a black pixel of the picture.
     PngReadResult result = ReadPng(WritePng(picture));
-    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_TRUE(result.ok()) << EnglishText(result.error);
     EXPECT_EQ(
         RowOf(result.image, 0),
         (std::vector<Pixel>{{10, 20, 30, 255}, {40, 50, 60, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}}));
 
     picture.trns = std::vector<std::uint8_t>{0};
     result = ReadPng(WritePng(picture));
-    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_TRUE(result.ok()) << EnglishText(result.error);
     EXPECT_EQ(result.image.transparency(), Transparency::ColourKey);
     EXPECT_EQ(RowOf(result.image, 0)[3], (Pixel{0, 0, 0, 255}));
 
     // With palette alpha the picture cannot be drawn: the read fails, once.
     picture.trns = std::vector<std::uint8_t>{128, 255};
     result = ReadPng(WritePng(picture));
-    EXPECT_EQ(result.error, "対応するパレット エントリがありません。");
+    EXPECT_EQ(result.error.code, PngErrorCode::MissingPaletteEntry);
     EXPECT_TRUE(result.image.empty());
 
     picture.rows = {{0, 1, 1, 0}};
@@ -519,7 +548,7 @@ TEST(PngReader, IgnoredChunksDoNotChangeThePicture) {
         auto chunks = SplitChunks(plain);
         edit(chunks);
         const PngReadResult result = ReadPng(JoinChunks(chunks));
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.ok()) << EnglishText(result.error);
         for (int y = 0; y < expected.image.height(); ++y)
             EXPECT_EQ(RowOf(result.image, y), RowOf(expected.image, y));
     }

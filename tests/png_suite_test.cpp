@@ -116,7 +116,7 @@ TEST(PngSuite, EveryValidFileMatchesLibpngWhereNoGammaOrTransparencyApplies) {
         SCOPED_TRACE(name);
         const auto file = ReadFileBytes(kSuite + "/" + name);
         const PngReadResult result = ReadPng(file);
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.ok()) << EnglishText(result.error);
         const auto chunks = SplitChunks(file);
         if (HasChunk(chunks, "gAMA") || HasChunk(chunks, "tRNS")) continue;
 
@@ -147,7 +147,7 @@ TEST(PngSuite, GammaFilesAreCorrectedForADisplayGammaOf22) {
         if (gamma == 0 || HasChunk(chunks, "tRNS")) continue;
         SCOPED_TRACE(name + " gAMA " + std::to_string(gamma));
         const PngReadResult result = ReadPng(file);
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.ok()) << EnglishText(result.error);
         const Reference ref = DecodeWithLibpng(file);
         const bool greyAlpha = ref.colourType == PNG_COLOR_TYPE_GRAY_ALPHA;
         const double exponent = 1.0 / (gamma / 100000.0 * 2.2);
@@ -202,7 +202,7 @@ TEST(PngSuite, TransparencyAgreesWithLibpngAlpha) {
         SCOPED_TRACE(name);
         const std::uint32_t gamma = GammaOf(chunks);
         const PngReadResult result = ReadPng(file);
-        ASSERT_TRUE(result.ok()) << result.error;
+        ASSERT_TRUE(result.ok()) << EnglishText(result.error);
         const RasterImage& image = result.image;
         kinds[name] = image.transparency();
         const Reference ref = DecodeWithLibpng(file);
@@ -247,7 +247,7 @@ TEST(PngSuite, EveryCorruptFileIsRefusedWithItsFault) {
         const PngReadResult result = ReadPngFile(kSuite + "/" + name);
         EXPECT_FALSE(result.ok());
         EXPECT_TRUE(result.image.empty());
-        EXPECT_EQ(result.error, expected.at(name));
+        EXPECT_EQ(EnglishText(result.error), expected.at(name));
     }
 }
 
