@@ -23,6 +23,7 @@
 #include "ui/hex_text_area.h"
 #include "ui/image_conversion.h"
 #include "ui/main_window.h"
+#include "ui/png_message.h"
 #include "ui/preview_surface.h"
 
 // The window's handlers: what its buttons, fields and grids do.
@@ -120,7 +121,7 @@ void MainWindow::loadImageFile(const QString& path) {
         read = ReadPngFile(QFile::encodeName(path).toStdString());
     }
     fileImage_ = std::move(read.image);
-    if (!read.ok()) throw UserError(QString::fromStdString(read.error));
+    if (!read.ok()) throw UserError(PngErrorMessage(read.error));
     drawPreview();
 }
 

@@ -1,6 +1,5 @@
 #include "x_session.h"
 
-#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -17,6 +16,7 @@
 #include <thread>
 
 #include "core/png_reader.h"
+#include "window_close.h"
 
 namespace dotforge::e2e {
 namespace {
@@ -258,7 +258,7 @@ RasterImage DotforgeWindow::screenshot() const {
     if (shot.status != 0) Fail("import failed (is imagemagick installed?)");
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(shot.out.data());
     PngReadResult read = ReadPng(std::span(bytes, shot.out.size()));
-    if (!read.ok()) Fail("screenshot unreadable: " + read.error);
+    if (!read.ok()) Fail("screenshot unreadable: " + EnglishText(read.error));
     return std::move(read.image);
 }
 
@@ -315,19 +315,8 @@ void DotforgeWindow::setClipboard(const std::string& text, const std::string& ty
 }
 
 std::optional<int> DotforgeWindow::close(std::chrono::milliseconds timeout) {
-    // What a window manager's close button sends: WM_DELETE_WINDOW in a WM_PROTOCOLS message.
-    Display* display = XOpenDisplay(environment_.at("DISPLAY").c_str());
-    if (!display) Fail("cannot open the X display");
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = std::stoul(window_);
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
-    XFlush(display);
-    XCloseDisplay(display);
+    if (!RequestClose(environment_.at("DISPLAY"), std::stoul(window_)))
+        Fail("cannot open the X display");
     return program_->wait(timeout);
 }
 

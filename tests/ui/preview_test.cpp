@@ -175,6 +175,9 @@ class PreviewTest : public QObject {
         QTest::newRow("text file") << QStringLiteral(DOTFORGE_TEST_DATA "/cli/letter-a.txt")
                                    << "Not a PNG file: the first eight bytes are not the PNG "
                                       "signature.";
+        QTest::newRow("palette entry missing")
+            << QStringLiteral(DOTFORGE_TEST_DATA "/png/index-beyond-palette.png")
+            << QStringLiteral("対応するパレット エントリがありません。.");
         QTest::newRow("missing file")
             << QStringLiteral("/nonexistent/missing.png")
             << QStringLiteral(
