@@ -16,6 +16,7 @@ bool ForEachHexItem(std::string_view text, const HexItemCallback& onItem) {
             return true;
         }
         bool end() { return onItem(item, offset); }
+        bool mark(char, std::uint64_t) { return true; }
     } collect{onItem, {}, 0};
     HexItemSplitter splitter;
     return splitter.put(text, 0, 0, collect) && splitter.finish(text.size(), collect);

@@ -16,6 +16,9 @@ packages=(
   fonts-wine fonts-noto-cjk fonts-ipafont-gothic
   # The end-to-end tests: a virtual X server, pointer, keyboard, clipboard and screenshots.
   xvfb xauth xdotool xclip imagemagick
+  # The command-line tool's tests: Linux console fonts (PSF) to read glyph by glyph, and man to
+  # check the manual page.
+  console-setup-linux man-db groff-base
 )
 
 missing=()
