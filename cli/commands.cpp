@@ -7,9 +7,9 @@
 
 #include "cli/file_io.h"
 #include "core/glyph_plane.h"
-#include "core/glyph_to_hex.h"
 #include "core/hex_to_glyph.h"
 #include "core/image_to_hex.h"
+#include "core/pbm_writer.h"
 #include "core/png_render.h"
 #include "core/png_writer.h"
 #include "core/ppm_writer.h"
@@ -69,11 +69,37 @@ std::string QuotedItem(std::string_view item, bool cut) {
 }
 
 std::string DescribeBadItem(const HexItemError& error) {
-    return "line " + std::to_string(error.line) + ", column " + std::to_string(error.column) +
-           ": item " + std::to_string(error.index + 1) + ", " + QuotedItem(error.item, error.cut) +
-           (error.fault == HexItemError::Fault::TooLarge
-                ? ", is too large: items hold values below 2^64"
-                : ", is not a hex number");
+    using Fault = HexItemError::Fault;
+    const std::string at =
+        "line " + std::to_string(error.line) + ", column " + std::to_string(error.column) + ": ";
+    const std::string quoted = QuotedItem(error.item, error.cut);
+    const std::string item = "item " + std::to_string(error.index + 1) + ", " + quoted;
+    switch (error.fault) {
+        case Fault::NotHex:
+            break;
+        case Fault::TooLarge:
+            return at + item + ", is too large: items hold values below 2^64";
+        case Fault::NotBinary:
+            return at + item + ", is not a binary number";
+        case Fault::NotDeclaration:
+            return at + quoted + " is neither a hex number nor a word of a C declaration";
+        case Fault::Misplaced:
+            return at + quoted +
+                   (error.item == "}" ? " closes no array" : " stands inside an array's braces");
+        case Fault::BadDefine:
+            return at + quoted + " does not give a size from 1 to 1024";
+        case Fault::Unclosed:
+            return at + (error.item == "{" ? "the text ends inside an array: a } is missing"
+                                           : "the text ends inside a /* comment");
+    }
+    return at + item + ", is not a hex number";
+}
+
+// The plane's bytes in the text's layout, written as it says.
+std::string BytesText(const GlyphPlane& plane, ByteTextOptions text) {
+    text.width = plane.width();
+    text.height = plane.height();
+    return FormatBytes(PackGlyph(plane, text.layout), text);
 }
 
 // The picture of a PNG file drawn over a white raster of the given size, read as a stream.
@@ -98,35 +124,48 @@ bool IsPngName(std::string_view out) {
 bool IsPpmName(std::string_view out) {
     return EndsWithIgnoringCase(out, ".ppm");
 }
+bool IsPbmName(std::string_view out) {
+    return EndsWithIgnoringCase(out, ".pbm");
+}
 
-Outcome Glyph2Hex(const std::string& file, const std::string& prefix) {
+Outcome Glyph2Hex(const std::string& file, ByteTextOptions text) {
     const InputText input = ReadInput(file);
     if (!input.ok()) return Failure(file, input.error);
     const TextArtResult art = ParseTextArt(input.bytes);
     if (!art.ok()) return Failure(file, art.error->message());
-    return Success(GlyphToHex(*art.plane, prefix) + "\n");
+    return Success(BytesText(*art.plane, std::move(text)));
 }
 
-Outcome Hex2Glyph(const std::string& file, const std::string& prefix, Size size) {
+Outcome Hex2Glyph(const std::string& file, const ReadOptions& options) {
     InputFile input(file);
-    HexImport import(prefix, size.columns, size.rows);
+    // The glyph's size and layout may come from the text: keep what the largest glyph takes.
+    HexImport import(options.prefix, HexSyntax{true}, HexImport::kMaxBytes);
     std::string block(kBlockBytes, '\0');
     while (input.error().empty()) {
         const std::size_t got = input.read(block.data(), block.size());
         if (got == 0 || !import.feed(std::string_view(block.data(), got))) break;
     }
     if (!input.error().empty()) return Failure(file, input.error());
+    if (const auto error = import.finish()) return Failure(file, DescribeBadItem(*error));
+
+    const HexSourceFacts& facts = import.facts();
+    Size size;
+    if (options.size)
+        size = *options.size;
+    else if (facts.width > 0 && facts.height > 0)
+        size = {facts.width, facts.height};
+    const ByteLayout layout = options.layout.value_or(facts.xbm ? kXbmLayout : kPackedStream);
     GlyphPlane plane(size.columns, size.rows);
-    if (const auto error = import.finish(plane)) return Failure(file, DescribeBadItem(*error));
+    UnpackGlyph(import.bytes(), layout, plane);
     return Success(TextArtOf(plane));
 }
 
-Outcome Image2Hex(const std::string& image, Size size) {
+Outcome Image2Hex(const std::string& image, Size size, ByteTextOptions text) {
     const InputFile input(image);
     if (!input.error().empty()) return Failure(image, input.error());
     const PngRenderResult png = RenderImage(input, size);
     if (!png.ok()) return Failure(image, EnglishText(png.error));
-    return Success(RasterToHex(png.raster) + "\n");
+    return Success(BytesText(RasterToPlane(png.raster), std::move(text)));
 }
 
 Outcome Render(const std::string& image, const std::string& out, Size size) {
@@ -136,7 +175,10 @@ Outcome Render(const std::string& image, const std::string& out, Size size) {
     if (!png.ok()) return Failure(image, EnglishText(png.error));
 
     std::string bytes;
-    if (IsPngName(out)) {
+    if (IsPbmName(out)) {
+        const std::vector<std::uint8_t> pbm = EncodePbm(RasterToPlane(png.raster));
+        bytes.assign(pbm.begin(), pbm.end());
+    } else if (IsPngName(out)) {
         const PngWriteResult encoded = EncodePng(png.raster);
         if (!encoded.ok()) return Failure(out, encoded.error);
         bytes.assign(encoded.bytes.begin(), encoded.bytes.end());

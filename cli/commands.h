@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/byte_layout.h"
+#include "core/byte_text.h"
+
 namespace dotforge::cli {
 
 // Glyph or raster size given as "CxR".
@@ -24,6 +27,8 @@ std::optional<Size> ParseSize(std::string_view text);
 bool IsPngName(std::string_view out);
 // True when OUT names a PPM file, by its ".ppm" ending in any letter case.
 bool IsPpmName(std::string_view out);
+// True when OUT names a PBM file, by its ".pbm" ending in any letter case.
+bool IsPbmName(std::string_view out);
 
 // What a subcommand did: on success the bytes for standard output, otherwise one line naming
 // the file and the fault (without the program's name).
@@ -33,14 +38,23 @@ struct Outcome {
     std::string error;
 };
 
-// Text art from file (or standard input for "-") as hex text, one line.
-Outcome Glyph2Hex(const std::string& file, const std::string& prefix);
-// Hex text from file as the text art of a size.columns x size.rows glyph.
-Outcome Hex2Glyph(const std::string& file, const std::string& prefix, Size size);
-// A PNG image as hex text of a size.columns x size.rows raster, one line.
-Outcome Image2Hex(const std::string& image, Size size);
-// A PNG image drawn over a white size.columns x size.rows raster, written to out as PNG or PPM
-// by its name, or returned as PPM for "-".
+// Text art from file (or standard input for "-") as bytes in text.layout, written as text says
+// (its width and height are the glyph's).
+Outcome Glyph2Hex(const std::string& file, ByteTextOptions text);
+
+// How hex2glyph reads: the glyph's size and layout, each left out to be taken from the text (an
+// X bitmap's #defines and layout) or else the defaults, 16 x 16 and the packed stream.
+struct ReadOptions {
+    std::string prefix = "0x";
+    std::optional<Size> size;
+    std::optional<ByteLayout> layout;
+};
+// Hex text from file, in any format that glyph2hex writes, as the text art of the glyph.
+Outcome Hex2Glyph(const std::string& file, const ReadOptions& options);
+// A PNG image scaled to size.columns x size.rows and thresholded, as bytes written as text says.
+Outcome Image2Hex(const std::string& image, Size size, ByteTextOptions text);
+// A PNG image drawn over a white size.columns x size.rows raster, written to out as PNG, PPM or
+// PBM (thresholded as image2hex does) by its name, or returned as PPM for "-".
 Outcome Render(const std::string& image, const std::string& out, Size size);
 
 }  // namespace dotforge::cli

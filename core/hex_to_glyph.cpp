@@ -209,7 +209,9 @@ bool HexImport::hexDigits(std::string_view piece) {
             break;
         }
         if (value != 0 || significant != 0) ++significant;
-        if (bits + 4 <= kept && (bits & 3) == 0) {
+        if (bits >= kept) {
+            bits += 4;  // past the kept bytes: counted, not kept
+        } else if (bits + 4 <= kept && (bits & 3) == 0) {
             // The stream stays on whole hex digits unless binary digits came before.
             std::uint8_t& byte = out[bits >> 3];
             byte = static_cast<std::uint8_t>((bits & 4) == 0 ? value << 4 : byte | value);

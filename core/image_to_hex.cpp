@@ -21,8 +21,11 @@ std::string ImageToHex(const RasterImage& image, int width, int height) {
 
 std::string RasterToHex(const RgbRaster& raster) {
     if (raster.empty()) return {};
-    // Black or nearly black pixels (red + green + blue below 10) become lit cells, and the plane
-    // is written with the grouping of the glyph conversion.
+    return GlyphToHex(RasterToPlane(raster), "0x");
+}
+
+GlyphPlane RasterToPlane(const RgbRaster& raster) {
+    // Black or nearly black pixels (red + green + blue below 10) become lit cells.
     GlyphPlane plane(raster.width(), raster.height());
     for (int row = 0; row < raster.height(); ++row) {
         const std::uint8_t* p = raster.row(row);
@@ -31,7 +34,7 @@ std::string RasterToHex(const RgbRaster& raster) {
             plane.set(column, row, black ? CellState::Lit : CellState::Dark);
         }
     }
-    return GlyphToHex(plane, "0x");
+    return plane;
 }
 
 }  // namespace dotforge
