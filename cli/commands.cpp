@@ -1,11 +1,15 @@
 #include "cli/commands.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <span>
 
 #include "cli/file_io.h"
+#include "core/glyph_guess.h"
 #include "core/glyph_plane.h"
 #include "core/hex_to_glyph.h"
 #include "core/image_to_hex.h"
@@ -158,6 +162,113 @@ Outcome Hex2Glyph(const std::string& file, const ReadOptions& options) {
     GlyphPlane plane(size.columns, size.rows);
     UnpackGlyph(import.bytes(), layout, plane);
     return Success(TextArtOf(plane));
+}
+
+namespace {
+
+// Glyphs shown side by side for a reading: at most this many, this wide and this high.
+constexpr std::size_t kShownGlyphs = 8;
+constexpr int kShownColumns = 100;
+constexpr int kShownRows = 64;
+
+// The first glyphs of the table side by side as text art, cut to the shown size.
+std::string ArtOfReading(std::span<const std::uint8_t> bytes, const GuessCandidate& reading) {
+    const int cut = std::min(reading.width, kShownColumns);
+    const std::size_t count =
+        std::clamp<std::size_t>(static_cast<std::size_t>(kShownColumns / (cut + 1)), 1,
+                                std::min(kShownGlyphs, reading.glyphs));
+    std::vector<GlyphPlane> glyphs;
+    for (std::size_t i = 0; i < count; ++i) glyphs.push_back(GlyphOfTable(bytes, reading, i));
+    std::string art;
+    const int rows = std::min(reading.height, kShownRows);
+    for (int row = 0; row < rows; ++row) {
+        art += "   ";
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i > 0) art += ' ';
+            for (int column = 0; column < cut; ++column)
+                art += glyphs[i].isLit(column, row) ? '#' : '.';
+        }
+        art += '\n';
+    }
+    if (rows < reading.height || cut < reading.width)
+        art += "   (the first " + std::to_string(cut) + " x " + std::to_string(rows) + " shown)\n";
+    return art;
+}
+
+// A word of the shell's that stands for text as it is.
+std::string ShellWord(const std::string& text) {
+    const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || std::strchr("-_./+,=:", c);
+    });
+    if (plain) return text;
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+}  // namespace
+
+Outcome Guess(const std::string& file, const GuessRequest& request) {
+    InputFile input(file);
+    HexImport import(request.prefix, HexSyntax{true}, HexImport::kMaxBytes);
+    std::string block(kBlockBytes, '\0');
+    while (input.error().empty()) {
+        const std::size_t got = input.read(block.data(), block.size());
+        if (got == 0 || !import.feed(std::string_view(block.data(), got))) break;
+    }
+    if (!input.error().empty()) return Failure(file, input.error());
+    if (const auto error = import.finish()) return Failure(file, DescribeBadItem(*error));
+    if (import.bitCount() > HexImport::kMaxBytes * 8)
+        return Failure(file, "holds more than " + std::to_string(HexImport::kMaxBytes) +
+                                 " bytes, the most that guess ranks");
+    const auto used = static_cast<std::size_t>((import.bitCount() + 7) / 8);
+    if (used == 0) return Failure(file, "holds no bytes to guess from");
+    const std::span<const std::uint8_t> bytes(import.bytes().data(), used);
+
+    GuessOptions options;
+    options.top = request.top;
+    if (request.size) {
+        options.width = request.size->columns;
+        options.height = request.size->rows;
+    }
+    const std::vector<GuessCandidate> readings = GuessLayouts(bytes, options);
+    if (readings.empty())
+        return Failure(file, "its " + std::to_string(used) + " bytes hold no glyph of " +
+                                 std::to_string(request.size->columns) + " x " +
+                                 std::to_string(request.size->rows) + " in any layout");
+
+    char score[32];
+    std::string out;
+    if (readings.front().score < kLooksDrawn) {
+        std::snprintf(score, sizeof score, "%.2f", readings.front().score);
+        out += "Nothing here looks like a picture: the best reading scores " + std::string(score) +
+               ", and drawn pixels score 1.00 or more.\n";
+    }
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        const GuessCandidate& r = readings[i];
+        const std::size_t glyphBytes = GlyphBytes(r.layout.layout, r.width, r.height);
+        std::snprintf(score, sizeof score, "%.2f", r.score);
+        out += std::to_string(i + 1) + ". " + std::to_string(r.width) + " x " +
+               std::to_string(r.height) + ", " + std::string(LayoutName(r.layout.layout)) + ", " +
+               std::string(BitOrderName(r.layout.order)) + " first";
+        if (HasPartialBytes(r.layout.layout, r.width, r.height))
+            out += ", partial bytes " + std::string(PartialByteName(r.layout.partial));
+        out += ": " + std::to_string(r.glyphs) + (r.glyphs == 1 ? " glyph" : " glyphs") + " of " +
+               std::to_string(glyphBytes) + (glyphBytes == 1 ? " byte" : " bytes");
+        const std::size_t left = used - r.glyphs * glyphBytes;
+        if (left > 0) out += " and " + std::to_string(left) + " left over";
+        out += ", score " + std::string(score) + "\n";
+        out += "   dotforge-cli hex2glyph --size " + std::to_string(r.width) + "x" +
+               std::to_string(r.height) + " --layout " + std::string(LayoutName(r.layout.layout)) +
+               " --bit-order " + std::string(BitOrderName(r.layout.order));
+        if (HasPartialBytes(r.layout.layout, r.width, r.height))
+            out += " --partial-byte " + std::string(PartialByteName(r.layout.partial));
+        if (request.prefix != "0x") out += " --prefix " + ShellWord(request.prefix);
+        if (file != kStandardStream) out += " " + ShellWord(file);
+        out += "\n";
+        out += ArtOfReading(bytes, r);
+    }
+    return Success(std::move(out));
 }
 
 Outcome Image2Hex(const std::string& image, Size size, ByteTextOptions text) {

@@ -51,6 +51,17 @@ struct ReadOptions {
 };
 // Hex text from file, in any format that glyph2hex writes, as the text art of the glyph.
 Outcome Hex2Glyph(const std::string& file, const ReadOptions& options);
+// How guess reads and what it shows.
+struct GuessRequest {
+    std::string prefix = "0x";
+    std::optional<Size> size;  // the glyph size, when the user knows it
+    std::size_t top = 3;
+};
+// Hex text from file (any format hex2glyph reads) ranked by how much each size and layout that
+// fits its bytes makes them look like drawn pixels: the best few with their art and the
+// hex2glyph command line that reads each.
+Outcome Guess(const std::string& file, const GuessRequest& request);
+
 // A PNG image scaled to size.columns x size.rows and thresholded, as bytes written as text says.
 Outcome Image2Hex(const std::string& image, Size size, ByteTextOptions text);
 // A PNG image drawn over a white size.columns x size.rows raster, written to out as PNG, PPM or

@@ -311,6 +311,23 @@ int main(int argc, char** argv) {
     addFormat(image2hex, imageFormat);
     image2hex->add_option("IMAGE", input, "PNG file to read")->type_name("")->required();
 
+    CLI::App* guess = app.add_subcommand(
+        "guess", "Ranks the sizes and layouts that make hex bytes look like drawn pixels");
+    CLI::Option* guessSize =
+        guess
+            ->add_option("--size", sizeText,
+                         "the glyph size, when known, as columns x rows (default: every size "
+                         "from 3x3 whose glyphs divide the bytes)")
+            ->type_name("CxR")
+            ->check(CLI::Validator(CheckSize, "", "size"));
+    std::size_t top = 3;
+    guess->add_option("--top", top, "how many readings to show, best first")
+        ->type_name("N")
+        ->check(CLI::Range(std::size_t{1}, std::size_t{100}))
+        ->capture_default_str();
+    addPrefix(guess, "text removed wherever it stands before the items are read");
+    guess->add_option("FILE", input, "hex text to read")->type_name("")->capture_default_str();
+
     CLI::App* render = app.add_subcommand(
         "render", "PNG image as image2hex sees it, scaled onto white, to PNG, PPM or PBM");
     addSize(render);
@@ -356,6 +373,13 @@ int main(int argc, char** argv) {
             if (!read.layout) return Misuse(*hex2glyph, fault);
         }
         return Finish(dotforge::cli::Hex2Glyph(input, read));
+    }
+    if (guess->parsed()) {
+        dotforge::cli::GuessRequest request;
+        request.prefix = prefix;
+        request.top = top;
+        if (guessSize->count() > 0) request.size = size;
+        return Finish(dotforge::cli::Guess(input, request));
     }
     return Finish(dotforge::cli::Render(input, out, size));
 }

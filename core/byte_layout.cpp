@@ -112,6 +112,31 @@ BitPosition CellBit(const ByteLayout& layout, int width, int height, int column,
     return {slot.byte, bit};
 }
 
+std::uint8_t UsedBits(const ByteLayout& layout, int width, int height, std::size_t byte) {
+    const auto w = static_cast<std::size_t>(width);
+    const auto h = static_cast<std::size_t>(height);
+    std::size_t cells = 8;
+    switch (layout.layout) {
+        case Layout::Rows:
+            if (byte % CeilDiv8(w) == CeilDiv8(w) - 1) cells = w - (CeilDiv8(w) - 1) * 8;
+            break;
+        case Layout::Columns:
+            if (byte % CeilDiv8(h) == CeilDiv8(h) - 1) cells = h - (CeilDiv8(h) - 1) * 8;
+            break;
+        case Layout::Pages:
+            if (byte / w == CeilDiv8(h) - 1) cells = h - (CeilDiv8(h) - 1) * 8;
+            break;
+        case Layout::Packed:
+            if (byte == CeilDiv8(w * h) - 1) cells = w * h - byte * 8;
+            break;
+    }
+    if (cells >= 8) return 0xFF;
+    const auto low = static_cast<std::uint8_t>((1u << cells) - 1);
+    const auto high = static_cast<std::uint8_t>(~(0xFFu >> cells));
+    if (layout.layout == Layout::Packed) return layout.order == BitOrder::Msb ? high : low;
+    return layout.partial == PartialByte::Low ? low : high;
+}
+
 std::vector<std::uint8_t> PackGlyph(const GlyphPlane& plane, const ByteLayout& layout) {
     std::vector<std::uint8_t> bytes(GlyphBytes(layout.layout, plane.width(), plane.height()), 0);
     plane.forEachCell([&](int column, int row) {

@@ -73,6 +73,9 @@ std::size_t GlyphBytes(Layout layout, int width, int height);
 // Where the cell (column, row) of a width x height glyph lies in its bytes.
 BitPosition CellBit(const ByteLayout& layout, int width, int height, int column, int row);
 
+// The bits of byte `byte` of a width x height glyph that hold cells; the others are padding.
+std::uint8_t UsedBits(const ByteLayout& layout, int width, int height, std::size_t byte);
+
 // The plane's cells as bytes, lit = 1, unused bits 0: GlyphBytes of them.
 std::vector<std::uint8_t> PackGlyph(const GlyphPlane& plane, const ByteLayout& layout);
 

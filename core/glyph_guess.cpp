@@ -1,0 +1,400 @@
+#include "core/glyph_guess.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numeric>
+
+namespace dotforge {
+namespace {
+
+// The first pass scores every reading on a small sample; the best of them are scored again on a
+// larger one, which gives the ranking.
+constexpr std::size_t kFirstCells = 2048;
+constexpr std::size_t kFirstGlyphs = 16;
+constexpr std::size_t kFinalCells = std::size_t{1} << 16;
+constexpr std::size_t kFinalGlyphs = 64;
+// A table of up to this many cells is scored whole in the second pass, so that every reading of
+// it is judged on the same pixels.
+constexpr std::size_t kWholeTableCells = std::size_t{1} << 18;
+constexpr std::size_t kFinalists = 64;
+// Sides below this are too thin to show a drawing, unless the user gives the size.
+constexpr int kMinSide = 3;
+// The bytes of the largest glyph, 1024 x 1024.
+constexpr std::size_t kMaxGlyphBytes = std::size_t{1} << 17;
+
+struct Reading {
+    GuessCandidate candidate;
+    std::size_t glyphBytes = 0;
+    std::size_t order = 0;      // of enumeration: among equal pictures the first is the simplest
+    std::uint64_t picture = 0;  // a hash of the sampled pixels
+};
+
+// The share of the most common value among values.
+std::uint64_t ModeCount(const std::vector<std::uint32_t>& histogram) {
+    return histogram.empty() ? 0 : *std::max_element(histogram.begin(), histogram.end());
+}
+
+// The table index of sampled glyph k of sampled: pairs of glyphs that follow each other, the pairs
+// spread evenly over the table.
+std::size_t GlyphIndex(std::size_t k, std::size_t sampled, std::size_t glyphs) {
+    if (sampled >= glyphs) return k;
+    const std::size_t pairs = (sampled + 1) / 2;
+    return std::min(glyphs - 1, k / 2 * (glyphs / pairs) + k % 2);
+}
+
+// Samples a reading: glyphs spread over the table, each decoded down to as many rows as the
+// budget allows. Fills features and returns a hash of the pixels.
+std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& reading,
+                      std::size_t maxCells, std::size_t maxGlyphs, PictureFeatures& features) {
+    const GuessCandidate& c = reading.candidate;
+    const int width = c.width;
+    const int rows = static_cast<int>(std::clamp<std::size_t>(
+        maxCells / static_cast<std::size_t>(width), 1, static_cast<std::size_t>(c.height)));
+    const std::size_t cellsPerGlyph =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(rows);
+    const std::size_t sampled =
+        std::clamp<std::size_t>(maxCells / cellsPerGlyph, 1, std::min(maxGlyphs, c.glyphs));
+
+    // Where each sampled cell's bit lies in its glyph's bytes.
+    std::vector<std::uint32_t> byteOf(cellsPerGlyph);
+    std::vector<std::uint8_t> bitOf(cellsPerGlyph);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < width; ++column) {
+            const BitPosition at = CellBit(c.layout, width, c.height, column, row);
+            const std::size_t i = static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                                  static_cast<std::size_t>(column);
+            byteOf[i] = static_cast<std::uint32_t>(at.byte);
+            bitOf[i] = static_cast<std::uint8_t>(at.bit);
+        }
+
+    std::vector<std::vector<std::uint8_t>> glyphs(sampled);
+    std::uint64_t hash = 1469598103934665603u;
+    for (std::size_t k = 0; k < sampled; ++k) {
+        const std::size_t index = GlyphIndex(k, sampled, c.glyphs);
+        const std::uint8_t* base = bytes.data() + index * reading.glyphBytes;
+        auto& cells = glyphs[k];
+        cells.resize(cellsPerGlyph);
+        for (std::size_t i = 0; i < cellsPerGlyph; ++i) {
+            cells[i] = static_cast<std::uint8_t>((base[byteOf[i]] >> bitOf[i]) & 1);
+            hash = (hash ^ cells[i]) * 1099511628211u;
+        }
+    }
+    // Padding bits of the sampled glyphs that hold ink.
+    std::uint64_t dropped = 0;
+    std::vector<std::uint8_t> used(reading.glyphBytes);
+    for (std::size_t b = 0; b < used.size(); ++b) used[b] = UsedBits(c.layout, width, c.height, b);
+    for (std::size_t k = 0; k < sampled; ++k) {
+        const std::uint8_t* base =
+            bytes.data() + GlyphIndex(k, sampled, c.glyphs) * reading.glyphBytes;
+        for (std::size_t b = 0; b < used.size(); ++b)
+            dropped += static_cast<std::uint64_t>(
+                std::popcount(static_cast<unsigned>(base[b] & ~used[b])));
+    }
+    features = MeasureGlyphs(width, rows, sampled, glyphs);
+    features.dropped = dropped;
+    features.glyphs = c.glyphs;
+    features.height = c.height;
+    hash ^= static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint64_t>(c.height);
+    return hash;
+}
+
+}  // namespace
+
+double LooksDrawnScore(const PictureFeatures& f) {
+    // A blank or a full picture shows nothing.
+    if (f.lit == 0 || f.lit == f.cells || f.pairsAcross + f.pairsDown == 0) return -10;
+    const double lit = static_cast<double>(f.lit);
+    const double share = lit / static_cast<double>(f.cells);
+    // How much more often lit cells touch lit neighbours than chance would have them, as log2
+    // of the ratio, across and down.
+    const auto clustering = [share](std::uint64_t litPairs, std::uint64_t pairs) {
+        return std::log2((static_cast<double>(litPairs) + 1) /
+                         (share * share * static_cast<double>(pairs) + 1));
+    };
+    const double across = clustering(f.litAcross, f.pairsAcross);
+    const double down = clustering(f.litDown, f.pairsDown);
+    double score = 0;
+    // Strokes of drawn pixels hold together both ways, noise neither way, and a wrong width or
+    // layout mostly only one way: the weaker direction counts 1.5, the mean of both 0.5. The
+    // main signal.
+    score += 1.5 * std::min(across, down) + 0.5 * (across + down) / 2;
+    // Padding is zero in every table that a program wrote: ink in bits that no cell reads means
+    // the reading cuts the bytes wrongly. 1, and 5 more as that ink nears all of the ink.
+    if (f.dropped > 0)
+        score -=
+            1.0 + 5.0 * static_cast<double>(f.dropped) / (lit + static_cast<double>(f.dropped));
+    // Lit dots with no lit neighbour at all are rare in letters and icons and common in noise or
+    // in a picture cut at the wrong width: each one in ten lit cells costs 0.2.
+    score -= 2.0 * static_cast<double>(f.isolated) / lit;
+    // Straight runs of three or more, the strokes of letters, boxes and lines: up to 0.5 when
+    // every lit cell is in one.
+    score += 0.5 * static_cast<double>(f.inRuns) / lit;
+    // Glyphs keep a margin: ink on their outer ring beyond the picture's average share hints at
+    // glyphs cut in the wrong places; weight 1 on the excess.
+    if (f.ringCells > 0)
+        score -= 1.0 * (static_cast<double>(f.ringLit) / static_cast<double>(f.ringCells) - share);
+    if (f.inked > 0) {
+        const double inked = static_cast<double>(f.inked);
+        // Glyph cells leave their spacing at the right and at the bottom: 0.5 each way when every
+        // glyph does, which picks the upright reading among mirrored and turned ones.
+        score += 0.5 * static_cast<double>(f.rightMargins) / inked;
+        score += 0.5 * static_cast<double>(f.bottomMargins) / inked;
+        // Latin letters hold their stems at the left (B, D, E, F, K, L, P, R, b, h, k, p): 0.3
+        // when every glyph is heavier at the left, to tell a table from its mirror image.
+        score += 0.3 * static_cast<double>(f.leftHeavy) / inked;
+        if (f.inked >= 4) {
+            // A table's glyphs share a baseline more than a top line (capitals, x-height and
+            // ascenders differ at the top, descenders are few), and a left edge more than a right
+            // one (glyphs of different widths start at the same column): 0.5 each.
+            score +=
+                0.5 * (static_cast<double>(f.sameBottom) - static_cast<double>(f.sameTop)) / inked;
+            score +=
+                0.5 * (static_cast<double>(f.sameLeft) - static_cast<double>(f.sameRight)) / inked;
+        }
+    }
+    // Strokes that run on from one glyph into the next show a glyph cut in two or glyphs cut
+    // apart where they are not: the seam's clustering, the stronger way, costs as much as it
+    // would gain inside a glyph.
+    if (f.seamPairsDown + f.seamPairsAcross > 0) {
+        const double seam = std::max(clustering(f.seamLitDown, f.seamPairsDown),
+                                     clustering(f.seamLitAcross, f.seamPairsAcross));
+        score -= std::max(0.0, seam);
+    }
+    // Among readings that show the same strokes, a table of more, smaller glyphs explains the
+    // bytes better than one of glyphs stacked or cut: 0.05 per doubling of the glyph count.
+    score += 0.05 * std::log2(static_cast<double>(std::max<std::size_t>(f.glyphs, 1)));
+    // Letters are taller than wide: 0.1 for a glyph that is not wider than high.
+    if (f.height >= f.width) score += 0.1;
+    return score;
+}
+
+PictureFeatures MeasureGlyphs(int width, int height, std::size_t count,
+                              const std::vector<std::vector<std::uint8_t>>& glyphs) {
+    PictureFeatures f;
+    f.width = width;
+    f.height = height;
+    f.glyphs = count;
+    const auto w = static_cast<std::size_t>(width);
+    const auto h = static_cast<std::size_t>(height);
+    std::vector<std::uint32_t> bottoms(h), tops(h), lefts(w), rights(w);
+    std::vector<std::uint8_t> inRun(w * h);
+    for (std::size_t g = 0; g < count; ++g) {
+        const std::uint8_t* cells = glyphs[g].data();
+        const auto at = [&](std::size_t x, std::size_t y) -> std::uint8_t {
+            return cells[y * w + x];
+        };
+        std::fill(inRun.begin(), inRun.end(), std::uint8_t{0});
+        std::size_t top = h, bottom = 0, left = w, right = 0;
+        std::uint64_t glyphLit = 0;
+        for (std::size_t y = 0; y < h; ++y) {
+            std::size_t run = 0;
+            for (std::size_t x = 0; x <= w; ++x) {
+                const bool lit = x < w && at(x, y) != 0;
+                if (lit) {
+                    ++run;
+                    continue;
+                }
+                if (run >= 3)
+                    for (std::size_t k = x - run; k < x; ++k) inRun[y * w + k] = 1;
+                run = 0;
+            }
+        }
+        for (std::size_t x = 0; x < w; ++x) {
+            std::size_t run = 0;
+            for (std::size_t y = 0; y <= h; ++y) {
+                const bool lit = y < h && at(x, y) != 0;
+                if (lit) {
+                    ++run;
+                    continue;
+                }
+                if (run >= 3)
+                    for (std::size_t k = y - run; k < y; ++k) inRun[k * w + x] = 1;
+                run = 0;
+            }
+        }
+        for (std::size_t y = 0; y < h; ++y) {
+            for (std::size_t x = 0; x < w; ++x) {
+                const bool lit = at(x, y) != 0;
+                const bool ring = x == 0 || y == 0 || x + 1 == w || y + 1 == h;
+                f.ringCells += ring;
+                if (x + 1 < w) {
+                    ++f.pairsAcross;
+                    f.litAcross += lit && at(x + 1, y) != 0;
+                }
+                if (y + 1 < h) {
+                    ++f.pairsDown;
+                    f.litDown += lit && at(x, y + 1) != 0;
+                }
+                if (!lit) continue;
+                ++glyphLit;
+                f.ringLit += ring;
+                f.inRuns += inRun[y * w + x];
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+                bool alone = true;
+                for (std::size_t ny = y > 0 ? y - 1 : 0; alone && ny <= std::min(y + 1, h - 1);
+                     ++ny)
+                    for (std::size_t nx = x > 0 ? x - 1 : 0; nx <= std::min(x + 1, w - 1); ++nx)
+                        if ((nx != x || ny != y) && at(nx, ny) != 0) {
+                            alone = false;
+                            break;
+                        }
+                f.isolated += alone;
+            }
+        }
+        f.cells += w * h;
+        f.lit += glyphLit;
+        if (glyphLit == 0) continue;
+        ++f.inked;
+        std::uint64_t leftInk = 0, rightInk = 0;
+        for (std::size_t y = 0; y < h; ++y)
+            for (std::size_t x = 0; x < w / 2; ++x) {
+                leftInk += at(x, y);
+                rightInk += at(w - 1 - x, y);
+            }
+        f.leftHeavy += leftInk > rightInk ? 1 : leftInk < rightInk ? -1 : 0;
+        const auto sign = [](std::size_t a, std::size_t b) { return a > b ? 1 : a < b ? -1 : 0; };
+        f.rightMargins += sign(w - 1 - right, left);
+        f.bottomMargins += sign(h - 1 - bottom, top);
+        ++bottoms[bottom];
+        ++tops[top];
+        ++lefts[left];
+        ++rights[right];
+    }
+    for (std::size_t g = 0; g + 1 < count; g += 2) {
+        const std::uint8_t* first = glyphs[g].data();
+        const std::uint8_t* next = glyphs[g + 1].data();
+        for (std::size_t x = 0; x < w; ++x) {
+            ++f.seamPairsDown;
+            f.seamLitDown += first[(h - 1) * w + x] != 0 && next[x] != 0;
+        }
+        for (std::size_t y = 0; y < h; ++y) {
+            ++f.seamPairsAcross;
+            f.seamLitAcross += first[y * w + w - 1] != 0 && next[y * w] != 0;
+        }
+    }
+    f.sameBottom = ModeCount(bottoms);
+    f.sameTop = ModeCount(tops);
+    f.sameLeft = ModeCount(lefts);
+    f.sameRight = ModeCount(rights);
+    return f;
+}
+
+std::vector<GuessCandidate> GuessLayouts(std::span<const std::uint8_t> bytes,
+                                         const GuessOptions& options) {
+    const std::size_t total = bytes.size();
+    std::vector<Reading> readings;
+    if (total == 0) return {};
+
+    // Every layout variant of a width x height glyph that the table holds.
+    const auto add = [&](Layout layout, int width, int height) {
+        const std::size_t glyphBytes = GlyphBytes(layout, width, height);
+        if (glyphBytes == 0 || glyphBytes > total) return;
+        const bool fixed = options.width && options.height;
+        if (!fixed && total % glyphBytes != 0) return;
+        const ByteLayout natural = DefaultLayout(layout);
+        const BitOrder other = natural.order == BitOrder::Msb ? BitOrder::Lsb : BitOrder::Msb;
+        for (const BitOrder order : {natural.order, other})
+            for (const PartialByte partial : {PartialByte::Low, PartialByte::High}) {
+                if (partial == PartialByte::High && !HasPartialBytes(layout, width, height))
+                    continue;
+                Reading reading;
+                reading.candidate = {
+                    width, height, {layout, order, partial}, total / glyphBytes, 0};
+                reading.glyphBytes = glyphBytes;
+                reading.order = readings.size();
+                readings.push_back(reading);
+            }
+    };
+    const int maxSide = GlyphPlane::kMaxSide;
+    const auto fits = [&](int width, int height) {
+        if (options.width && *options.width != width) return false;
+        if (options.height && *options.height != height) return false;
+        const int least = options.width || options.height ? 1 : kMinSide;
+        return width >= least && height >= least && width <= maxSide && height <= maxSide;
+    };
+    for (const Layout layout : {Layout::Rows, Layout::Pages, Layout::Columns, Layout::Packed}) {
+        if (options.width && options.height) {
+            add(layout, *options.width, *options.height);
+            continue;
+        }
+        if (layout == Layout::Packed) {
+            // Glyphs of d bytes hold 8d - 7 to 8d cells.
+            for (std::size_t d = 1; d <= total && d <= kMaxGlyphBytes; ++d) {
+                if (total % d != 0) continue;
+                for (int width = 1; width <= maxSide; ++width) {
+                    const std::size_t cells = d * 8;
+                    const auto w = static_cast<std::size_t>(width);
+                    for (std::size_t height = (cells - 7 + w - 1) / w; height * w <= cells;
+                         ++height)
+                        if (height <= static_cast<std::size_t>(maxSide) &&
+                            fits(width, static_cast<int>(height)))
+                            add(layout, width, static_cast<int>(height));
+                }
+            }
+            continue;
+        }
+        // Rows: a glyph is bytesPerLine x lines bytes, lines its height and its width up to
+        // 8 x bytesPerLine; pages and columns the same turned.
+        for (int lines = 1; lines <= maxSide; ++lines)
+            for (int perLine = 1; perLine * 8 <= maxSide + 7; ++perLine) {
+                const auto glyphBytes = static_cast<std::size_t>(lines * perLine);
+                if (glyphBytes > total || total % glyphBytes != 0) continue;
+                for (int across = perLine * 8 - 7; across <= perLine * 8; ++across) {
+                    const int width = layout == Layout::Rows ? across : lines;
+                    const int height = layout == Layout::Rows ? lines : across;
+                    if (fits(width, height)) add(layout, width, height);
+                }
+            }
+    }
+
+    // First pass: every reading on a small sample.
+    for (Reading& reading : readings) {
+        PictureFeatures features;
+        Measure(bytes, reading, kFirstCells, kFirstGlyphs, features);
+        reading.candidate.score = LooksDrawnScore(features);
+    }
+    const auto better = [](const Reading& a, const Reading& b) {
+        if (a.candidate.score != b.candidate.score) return a.candidate.score > b.candidate.score;
+        return a.order < b.order;
+    };
+    const std::size_t finalists = std::min(readings.size(), kFinalists + options.top);
+    std::partial_sort(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(finalists),
+                      readings.end(), better);
+    readings.resize(finalists);
+    // The ranking: the finalists on a larger sample.
+    const bool whole = total * 8 <= kWholeTableCells;
+    for (Reading& reading : readings) {
+        PictureFeatures features;
+        reading.picture = Measure(bytes, reading, whole ? kWholeTableCells : kFinalCells,
+                                  whole ? reading.candidate.glyphs : kFinalGlyphs, features);
+        reading.candidate.score = LooksDrawnScore(features);
+    }
+    std::sort(readings.begin(), readings.end(), better);
+
+    std::vector<GuessCandidate> best;
+    std::vector<std::uint64_t> shown;
+    for (const Reading& reading : readings) {
+        if (best.size() == options.top) break;
+        if (std::find(shown.begin(), shown.end(), reading.picture) != shown.end()) continue;
+        shown.push_back(reading.picture);
+        best.push_back(reading.candidate);
+    }
+    return best;
+}
+
+GlyphPlane GlyphOfTable(std::span<const std::uint8_t> bytes, const GuessCandidate& candidate,
+                        std::size_t index) {
+    GlyphPlane plane(candidate.width, candidate.height);
+    const std::size_t glyphBytes =
+        GlyphBytes(candidate.layout.layout, candidate.width, candidate.height);
+    const std::size_t start = std::min(bytes.size(), index * glyphBytes);
+    UnpackGlyph(bytes.subspan(start, std::min(glyphBytes, bytes.size() - start)), candidate.layout,
+                plane);
+    return plane;
+}
+
+}  // namespace dotforge
