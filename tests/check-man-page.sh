@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Checks the manual page of dotforge-cli: groff (or man) formats it without a warning, and it
+# names every subcommand and every option that the tool's --help lists.
+#   check-man-page.sh MAN-PAGE DOTFORGE-CLI
+set -euo pipefail
+page=$1 cli=$2
+
+if command -v groff >/dev/null; then
+  warnings=$(groff -man -ww -z "$page" 2>&1)
+elif command -v man >/dev/null; then
+  warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+else
+  echo "neither groff nor man is installed: run scripts/deps.sh" >&2
+  exit 77
+fi
+if [ -n "$warnings" ]; then
+  echo "$page: formatting warnings:" >&2
+  echo "$warnings" >&2
+  exit 1
+fi
+
+missing=0
+for command in glyph2hex hex2glyph image2hex render guess; do
+  if ! grep -q "^\.B $command\$" "$page"; then
+    echo "$page: the subcommand $command has no entry" >&2
+    missing=1
+  fi
+  for option in $("$cli" "$command" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    if ! grep -q -- "${option//-/\\\\-}" "$page"; then
+      echo "$page: $command's option $option is not described" >&2
+      missing=1
+    fi
+  done
+done
+exit $missing
