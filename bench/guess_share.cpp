@@ -24,15 +24,19 @@ GlyphPlane PlaneOf(const testing::ConsoleFont& font, const std::string& bytes) {
     return plane;
 }
 
+// Strictly: the reading has the glyphs' size and shows their pixels. Loosely: it shows the same
+// ink, with at most empty columns or rows more or less at the right and the bottom (a reading 8
+// wide of a font 6 wide, whose padding is zero, cannot be told from it).
 bool SamePlanes(const std::vector<GlyphPlane>& a, std::span<const std::uint8_t> bytes,
-                const GuessCandidate& reading) {
-    if (reading.width != a[0].width() || reading.height != a[0].height()) return false;
+                const GuessCandidate& reading, bool strict) {
+    if (strict && (reading.width != a[0].width() || reading.height != a[0].height())) return false;
     if (reading.glyphs != a.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const GlyphPlane b = GlyphOfTable(bytes, reading, i);
-        bool same = true;
-        a[i].forEachCell([&](int c, int r) { same = same && a[i].at(c, r) == b.at(c, r); });
-        if (!same) return false;
+        const int w = std::max(a[i].width(), b.width()), h = std::max(a[i].height(), b.height());
+        for (int r = 0; r < h; ++r)
+            for (int c = 0; c < w; ++c)
+                if (a[i].isLit(c, r) != b.isLit(c, r)) return false;
     }
     return true;
 }
@@ -57,6 +61,7 @@ int main(int argc, char** argv) {
     int singleRight = 0, singleAll = 0, tableRight = 0, tableAll = 0;
     std::vector<int> perLayoutRight(std::size(layouts)), perLayoutAll(std::size(layouts));
     double slowest = 0;
+    int looseSingle = 0, looseTable = 0;
     for (const std::string& name : names) {
         std::string fault;
         const testing::ConsoleFont font = testing::ReadConsoleFont(name, fault);
@@ -90,7 +95,9 @@ int main(int argc, char** argv) {
                     slowest = std::max(slowest, std::chrono::duration<double>(
                                                     std::chrono::steady_clock::now() - start)
                                                     .count());
-                    const bool right = !best.empty() && SamePlanes(table, bytes, best[0]);
+                    const bool right = !best.empty() && SamePlanes(table, bytes, best[0], true);
+                    (count == 1 ? looseSingle : looseTable) +=
+                        !best.empty() && SamePlanes(table, bytes, best[0], false);
                     (count == 1 ? singleRight : tableRight) += right;
                     (count == 1 ? singleAll : tableAll) += 1;
                     perLayoutRight[l] += right;
@@ -119,6 +126,10 @@ int main(int argc, char** argv) {
                 100.0 * singleRight / singleAll);
     std::printf("tables of ten: %d of %d first (%.1f%%)\n", tableRight, tableAll,
                 100.0 * tableRight / tableAll);
+    std::printf("same ink, padding aside: single glyphs %d of %d first (%.1f%%), tables %d of %d "
+                "(%.1f%%)\n",
+                looseSingle, singleAll, 100.0 * looseSingle / singleAll, looseTable, tableAll,
+                100.0 * looseTable / tableAll);
     std::printf("slowest ranking: %.1f ms\n", slowest * 1000);
 
     // A 4 KiB table: the first 256 glyphs of the 8 x 16 font, rows.

@@ -239,10 +239,10 @@ Outcome Guess(const std::string& file, const GuessRequest& request) {
 
     char score[32];
     std::string out;
-    if (readings.front().score < kLooksDrawn) {
-        std::snprintf(score, sizeof score, "%.2f", readings.front().score);
-        out += "Nothing here looks like a picture: the best reading scores " + std::string(score) +
-               ", and drawn pixels score 1.00 or more.\n";
+    if (readings.front().strokes < kLooksDrawn) {
+        out +=
+            "Nothing here looks like a picture: in the best reading, lit pixels hold together "
+            "no more than noise does.\n";
     }
     for (std::size_t i = 0; i < readings.size(); ++i) {
         const GuessCandidate& r = readings[i];

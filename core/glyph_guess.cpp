@@ -69,9 +69,11 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
         }
 
     std::vector<std::vector<std::uint8_t>> glyphs(sampled);
+    std::vector<std::size_t> indices(sampled);
     std::uint64_t hash = 1469598103934665603u;
     for (std::size_t k = 0; k < sampled; ++k) {
         const std::size_t index = GlyphIndex(k, sampled, c.glyphs);
+        indices[k] = index;
         const std::uint8_t* base = bytes.data() + index * reading.glyphBytes;
         auto& cells = glyphs[k];
         cells.resize(cellsPerGlyph);
@@ -91,8 +93,9 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
             dropped += static_cast<std::uint64_t>(
                 std::popcount(static_cast<unsigned>(base[b] & ~used[b])));
     }
-    features = MeasureGlyphs(width, rows, sampled, glyphs);
+    features = MeasureGlyphs(width, rows, glyphs, indices);
     features.dropped = dropped;
+    features.usualOrder = c.layout.order == DefaultLayout(c.layout.layout).order;
     features.glyphs = c.glyphs;
     features.height = c.height;
     hash ^= static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint64_t>(c.height);
@@ -100,6 +103,17 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
 }
 
 }  // namespace
+
+double StrokeScore(const PictureFeatures& f) {
+    if (f.lit == 0 || f.lit == f.cells || f.pairsAcross + f.pairsDown == 0) return -10;
+    const double share = static_cast<double>(f.lit) / static_cast<double>(f.cells);
+    const auto clustering = [share](std::uint64_t litPairs, std::uint64_t pairs) {
+        return std::log2((static_cast<double>(litPairs) + 1) /
+                         (share * share * static_cast<double>(pairs) + 1));
+    };
+    return std::min(clustering(f.litAcross, f.pairsAcross), clustering(f.litDown, f.pairsDown)) -
+           static_cast<double>(f.isolated) / static_cast<double>(f.lit);
+}
 
 double LooksDrawnScore(const PictureFeatures& f) {
     // A blank or a full picture shows nothing.
@@ -136,48 +150,78 @@ double LooksDrawnScore(const PictureFeatures& f) {
         score -= 1.0 * (static_cast<double>(f.ringLit) / static_cast<double>(f.ringCells) - share);
     if (f.inked > 0) {
         const double inked = static_cast<double>(f.inked);
-        // Glyph cells leave their spacing at the right and at the bottom: 0.5 each way when every
-        // glyph does, which picks the upright reading among mirrored and turned ones.
-        score += 0.5 * static_cast<double>(f.rightMargins) / inked;
-        score += 0.5 * static_cast<double>(f.bottomMargins) / inked;
-        // Latin letters hold their stems at the left (B, D, E, F, K, L, P, R, b, h, k, p): 0.3
-        // when every glyph is heavier at the left, to tell a table from its mirror image.
-        score += 0.3 * static_cast<double>(f.leftHeavy) / inked;
-        if (f.inked >= 4) {
-            // A table's glyphs share a baseline more than a top line (capitals, x-height and
-            // ascenders differ at the top, descenders are few), and a left edge more than a right
-            // one (glyphs of different widths start at the same column): 0.5 each.
-            score +=
-                0.5 * (static_cast<double>(f.sameBottom) - static_cast<double>(f.sameTop)) / inked;
-            score +=
-                0.5 * (static_cast<double>(f.sameLeft) - static_cast<double>(f.sameRight)) / inked;
-        }
+        // A glyph cut from its neighbours in the right place touches few sides of its cell (a
+        // letter at most its left and bottom); one cut in the wrong place touches the cut: 0.25
+        // per side touched, on average over the glyphs (a font without margins in its cells
+        // touches every side in every reading).
+        score -= 0.25 * static_cast<double>(f.touchedSides) / inked;
+        // Glyph cells mostly leave their spacing at the right (as most console fonts do): 0.2
+        // when every glyph does, to tell a reading from its mirror image, which shows the same
+        // strokes.
+        score += 0.2 * static_cast<double>(f.rightMargins) / inked;
+        // Latin letters mostly hold their stems at the left (B, D, E, F, K, L, P, R, b, h, k, p):
+        // 0.2 when every glyph is heavier at the left, for the same.
+        score += 0.2 * static_cast<double>(f.leftHeavy) / inked;
+    }
+    if (f.inked >= 4) {
+        const double inked = static_cast<double>(f.inked);
+        // A table's glyphs share a baseline more than a top line (capitals, x-height and
+        // ascenders differ at the top, descenders are few): 1 on the difference of the shares,
+        // which sets an upright table apart from an upside-down or turned reading of it.
+        score += 1.0 * (static_cast<double>(f.sameBottom) - static_cast<double>(f.sameTop)) / inked;
+        // Glyphs cut from a table in the right places share their margins and much of their
+        // strokes; cut in the wrong places, the margins of one fall on the ink of another and
+        // every position looks alike: 1 on the structure.
+        score += 1.0 * f.structure;
+        // A band of rows or columns dark in every glyph, inside the glyph, is where two glyphs
+        // stacked into one meet: 0.5 each.
+        score -= 0.5 * static_cast<double>(f.innerBands);
     }
     // Strokes that run on from one glyph into the next show a glyph cut in two or glyphs cut
-    // apart where they are not: the seam's clustering, the stronger way, costs as much as it
-    // would gain inside a glyph.
-    if (f.seamPairsDown + f.seamPairsAcross > 0) {
-        const double seam = std::max(clustering(f.seamLitDown, f.seamPairsDown),
-                                     clustering(f.seamLitAcross, f.seamPairsAcross));
-        score -= std::max(0.0, seam);
-    }
+    // apart where they are not: lit cells meeting across the seams more often than the ink on
+    // either side would have them by chance (log2 of the ratio, the stronger way) cost as much
+    // as strokes gain inside a glyph. Glyphs that fill their cells meet only by chance.
+    const auto seam = [](std::uint64_t both, std::uint64_t ends, std::uint64_t starts,
+                         std::uint64_t pairs) {
+        if (pairs == 0) return 0.0;
+        const double chance =
+            static_cast<double>(ends) * static_cast<double>(starts) / static_cast<double>(pairs);
+        return std::log2((static_cast<double>(both) + 1) / (chance + 1));
+    };
+    score -=
+        std::max({0.0, seam(f.seamLitDown, f.seamEndsDown, f.seamStartsDown, f.seamPairsDown),
+                  seam(f.seamLitAcross, f.seamEndsAcross, f.seamStartsAcross, f.seamPairsAcross)});
     // Among readings that show the same strokes, a table of more, smaller glyphs explains the
-    // bytes better than one of glyphs stacked or cut: 0.05 per doubling of the glyph count.
-    score += 0.05 * std::log2(static_cast<double>(std::max<std::size_t>(f.glyphs, 1)));
-    // Letters are taller than wide: 0.1 for a glyph that is not wider than high.
-    if (f.height >= f.width) score += 0.1;
+    // bytes better than one of glyphs stacked two or more at a time: 0.02 per doubling of the
+    // glyph count, enough to settle such a tie.
+    score += 0.02 * std::log2(static_cast<double>(std::max<std::size_t>(f.glyphs, 1)));
+    // Glyphs and pictures are seldom more than four times as long one way as the other; a
+    // reading that makes them so mostly lays a table's glyphs end to end: 0.5 per doubling
+    // beyond that.
+    const double aspect = static_cast<double>(std::max(f.width, f.height)) /
+                          static_cast<double>(std::max(1, std::min(f.width, f.height)));
+    if (aspect > 4) score -= 0.5 * std::log2(aspect / 4);
+    // Most tables use their layout's usual bit order: 0.1, which settles a mirror image that
+    // the glyphs' own shapes leave open.
+    if (f.usualOrder) score += 0.1;
+    // Letters are taller than wide, and a turned reading of a table is wider than high: 0.3
+    // for a glyph that is not wider than high.
+    if (f.height >= f.width) score += 0.3;
     return score;
 }
 
-PictureFeatures MeasureGlyphs(int width, int height, std::size_t count,
-                              const std::vector<std::vector<std::uint8_t>>& glyphs) {
+PictureFeatures MeasureGlyphs(int width, int height,
+                              const std::vector<std::vector<std::uint8_t>>& glyphs,
+                              const std::vector<std::size_t>& indices) {
+    const std::size_t count = glyphs.size();
     PictureFeatures f;
     f.width = width;
     f.height = height;
     f.glyphs = count;
     const auto w = static_cast<std::size_t>(width);
     const auto h = static_cast<std::size_t>(height);
-    std::vector<std::uint32_t> bottoms(h), tops(h), lefts(w), rights(w);
+    std::vector<std::uint32_t> bottoms(h), tops(h);
+    std::vector<std::uint32_t> litAt(w * h);
     std::vector<std::uint8_t> inRun(w * h);
     for (std::size_t g = 0; g < count; ++g) {
         const std::uint8_t* cells = glyphs[g].data();
@@ -186,7 +230,7 @@ PictureFeatures MeasureGlyphs(int width, int height, std::size_t count,
         };
         std::fill(inRun.begin(), inRun.end(), std::uint8_t{0});
         std::size_t top = h, bottom = 0, left = w, right = 0;
-        std::uint64_t glyphLit = 0;
+        std::uint64_t glyphLit = 0, glyphAcross = 0, glyphDown = 0;
         for (std::size_t y = 0; y < h; ++y) {
             std::size_t run = 0;
             for (std::size_t x = 0; x <= w; ++x) {
@@ -220,14 +264,15 @@ PictureFeatures MeasureGlyphs(int width, int height, std::size_t count,
                 f.ringCells += ring;
                 if (x + 1 < w) {
                     ++f.pairsAcross;
-                    f.litAcross += lit && at(x + 1, y) != 0;
+                    glyphAcross += lit && at(x + 1, y) != 0;
                 }
                 if (y + 1 < h) {
                     ++f.pairsDown;
-                    f.litDown += lit && at(x, y + 1) != 0;
+                    glyphDown += lit && at(x, y + 1) != 0;
                 }
                 if (!lit) continue;
                 ++glyphLit;
+                ++litAt[y * w + x];
                 f.ringLit += ring;
                 f.inRuns += inRun[y * w + x];
                 top = std::min(top, y);
@@ -247,6 +292,8 @@ PictureFeatures MeasureGlyphs(int width, int height, std::size_t count,
         }
         f.cells += w * h;
         f.lit += glyphLit;
+        f.litAcross += glyphAcross;
+        f.litDown += glyphDown;
         if (glyphLit == 0) continue;
         ++f.inked;
         std::uint64_t leftInk = 0, rightInk = 0;
@@ -257,29 +304,61 @@ PictureFeatures MeasureGlyphs(int width, int height, std::size_t count,
             }
         f.leftHeavy += leftInk > rightInk ? 1 : leftInk < rightInk ? -1 : 0;
         const auto sign = [](std::size_t a, std::size_t b) { return a > b ? 1 : a < b ? -1 : 0; };
+        f.touchedSides += (top == 0) + (bottom + 1 == h) + (left == 0) + (right + 1 == w);
         f.rightMargins += sign(w - 1 - right, left);
-        f.bottomMargins += sign(h - 1 - bottom, top);
         ++bottoms[bottom];
         ++tops[top];
-        ++lefts[left];
-        ++rights[right];
     }
-    for (std::size_t g = 0; g + 1 < count; g += 2) {
+    for (std::size_t g = 0; g + 1 < count; ++g) {
+        if (indices[g + 1] != indices[g] + 1) continue;
         const std::uint8_t* first = glyphs[g].data();
         const std::uint8_t* next = glyphs[g + 1].data();
         for (std::size_t x = 0; x < w; ++x) {
+            const bool end = first[(h - 1) * w + x] != 0, start = next[x] != 0;
             ++f.seamPairsDown;
-            f.seamLitDown += first[(h - 1) * w + x] != 0 && next[x] != 0;
+            f.seamEndsDown += end;
+            f.seamStartsDown += start;
+            f.seamLitDown += end && start;
         }
         for (std::size_t y = 0; y < h; ++y) {
+            const bool end = first[y * w + w - 1] != 0, start = next[y * w] != 0;
             ++f.seamPairsAcross;
-            f.seamLitAcross += first[y * w + w - 1] != 0 && next[y * w] != 0;
+            f.seamEndsAcross += end;
+            f.seamStartsAcross += start;
+            f.seamLitAcross += end && start;
         }
     }
     f.sameBottom = ModeCount(bottoms);
     f.sameTop = ModeCount(tops);
-    f.sameLeft = ModeCount(lefts);
-    f.sameRight = ModeCount(rights);
+    // Inner bands of always dark rows and columns.
+    const auto bands = [](const std::vector<bool>& dark) {
+        std::uint64_t found = 0;
+        std::size_t first = 0;
+        while (first < dark.size() && dark[first]) ++first;
+        std::size_t last = dark.size();
+        while (last > first && dark[last - 1]) --last;
+        for (std::size_t i = first; i < last; ++i)
+            if (dark[i] && !dark[i - 1]) ++found;
+        return found;
+    };
+    std::vector<bool> darkRow(h, true), darkColumn(w, true);
+    for (std::size_t y = 0; y < h; ++y)
+        for (std::size_t x = 0; x < w; ++x)
+            if (litAt[y * w + x] != 0) darkRow[y] = darkColumn[x] = false;
+    f.innerBands = bands(darkRow) + bands(darkColumn);
+    if (count >= 2 && f.lit > 0 && f.lit < f.cells) {
+        // The variance of the positions' lit shares against that of one cell, less what a
+        // sample of count glyphs adds by chance.
+        const double share = static_cast<double>(f.lit) / static_cast<double>(f.cells);
+        double variance = 0;
+        for (const std::uint32_t lit : litAt) {
+            const double d = static_cast<double>(lit) / static_cast<double>(count) - share;
+            variance += d * d;
+        }
+        variance /= static_cast<double>(litAt.size());
+        const double single = share * (1 - share);
+        f.structure = (variance - single / static_cast<double>(count)) / single;
+    }
     return f;
 }
 
@@ -372,6 +451,7 @@ std::vector<GuessCandidate> GuessLayouts(std::span<const std::uint8_t> bytes,
         reading.picture = Measure(bytes, reading, whole ? kWholeTableCells : kFinalCells,
                                   whole ? reading.candidate.glyphs : kFinalGlyphs, features);
         reading.candidate.score = LooksDrawnScore(features);
+        reading.candidate.strokes = StrokeScore(features);
     }
     std::sort(readings.begin(), readings.end(), better);
 

@@ -26,38 +26,55 @@ struct PictureFeatures {
     std::uint64_t ringCells = 0;  // cells on the outer ring of their glyph
     std::uint64_t ringLit = 0;
     // Glyphs with a lit cell, and how many of them share the most common lowest lit row (a
-    // baseline), highest lit row, leftmost and rightmost lit column.
+    // baseline) and the most common highest lit row.
     std::uint64_t inked = 0;
     std::uint64_t sameBottom = 0;
     std::uint64_t sameTop = 0;
-    std::uint64_t sameLeft = 0;
-    std::uint64_t sameRight = 0;
+    // How much the share of glyphs lit at a cell position differs from position to position,
+    // beyond what the number of glyphs explains: 0 when every position is alike, 1 when each is
+    // lit in every glyph or in none. The margins and strokes that a table's glyphs share.
+    double structure = 0;
     // Over the inked glyphs: how many have a wider empty margin at the right than at the left,
-    // less that of the other way round; the same for the bottom against the top.
+    // less that of the other way round.
     std::int64_t rightMargins = 0;
-    std::int64_t bottomMargins = 0;
+    // Sides of their glyph (top, bottom, left, right) that the ink of inked glyphs touches.
+    std::uint64_t touchedSides = 0;
     // The same for glyphs with more ink in their left half than in their right half.
     std::int64_t leftHeavy = 0;
-    // Where glyphs 2k and 2k + 1 meet, as if set one under the other (the last row of one against
-    // the first of the next) and side by side (last column against first column): cell pairs,
-    // and those both lit.
+    // Bands of rows, or of columns, dark in every glyph with ink above and below them (left and
+    // right): where two glyphs stacked into one meet.
+    std::uint64_t innerBands = 0;
+    // Where glyphs that follow each other in the table meet, as if set one under the other (the
+    // last row of one against the first of the next) and side by side (last column against
+    // first column): cell pairs, lit cells on each side, and pairs both lit.
     std::uint64_t seamPairsDown = 0;
+    std::uint64_t seamEndsDown = 0;    // lit cells in the last rows
+    std::uint64_t seamStartsDown = 0;  // lit cells in the first rows
     std::uint64_t seamLitDown = 0;
     std::uint64_t seamPairsAcross = 0;
+    std::uint64_t seamEndsAcross = 0;
+    std::uint64_t seamStartsAcross = 0;
     std::uint64_t seamLitAcross = 0;
     int width = 0;
     int height = 0;
     std::size_t glyphs = 0;  // in the table, measured or not
+    bool usualOrder = true;  // the bit order that the layout mostly has (lsb for pages, else msb)
 };
 
-// How much the glyphs look like drawn pixels rather than noise: higher is more; about 0 or less
-// for random bytes, 1.5 and more for letters and icons.
+// How much the glyphs look like drawn pixels rather than noise, for ranking the readings of one
+// table against each other: higher is more.
 double LooksDrawnScore(const PictureFeatures& features);
 
-// The features of count glyphs of width x height, each a row-major array of cells, 1 for lit;
-// glyphs 2k and 2k + 1 follow each other in their table.
-PictureFeatures MeasureGlyphs(int width, int height, std::size_t count,
-                              const std::vector<std::vector<std::uint8_t>>& glyphs);
+// Whether the glyphs hold strokes at all: how much more often lit cells touch lit neighbours than
+// chance would have them (log2 of the ratio, the weaker of across and down), less the share of
+// lit cells with no lit neighbour. About 0 for random bytes; kLooksDrawn and more for drawings.
+double StrokeScore(const PictureFeatures& features);
+
+// The features of glyphs of width x height, each a row-major array of cells, 1 for lit, and each
+// at indices[i] in its table.
+PictureFeatures MeasureGlyphs(int width, int height,
+                              const std::vector<std::vector<std::uint8_t>>& glyphs,
+                              const std::vector<std::size_t>& indices);
 
 // One reading of a byte table: glyphs of width x height in a layout.
 struct GuessCandidate {
@@ -65,7 +82,8 @@ struct GuessCandidate {
     int height = 0;
     ByteLayout layout;
     std::size_t glyphs = 0;  // in the table
-    double score = 0;
+    double score = 0;        // LooksDrawnScore
+    double strokes = 0;      // StrokeScore
 };
 
 struct GuessOptions {
@@ -76,8 +94,8 @@ struct GuessOptions {
     std::size_t top = 3;
 };
 
-// A best score below this looks like noise rather than a picture.
-inline constexpr double kLooksDrawn = 1.0;
+// A best reading whose StrokeScore is below this shows noise rather than a picture.
+inline constexpr double kLooksDrawn = 0.5;
 
 // Tries every size, layout, bit order and partial byte that fits the table's bytes, and gives the
 // best `top` readings, best first; readings that show the same pixels as a better one are left

@@ -209,8 +209,77 @@ TEST_F(Cli, OptionsThatDoNotGoTogether) {
     for (const auto& c : cases) {
         const Result run = Run(c.args, "#\n");
         ExpectFailure(run, 2, c.args.back());
-        if (!c.err.empty()) EXPECT_EQ(run.err, c.err);
+        if (!c.err.empty()) {
+            EXPECT_EQ(run.err, c.err);
+        }
     }
+}
+
+// guess as a user meets it: the best readings with the command line that reads each, noise
+// called noise, and its own faults.
+TEST_F(Cli, GuessShowsTheBestReadings) {
+    // The letter F of 8 x 8, written for an SSD1306.
+    const std::string art =
+        "######..\n.##...#.\n.##.#...\n.####...\n.##.#...\n.##.....\n"
+        "####....\n........\n";
+    const Result hex = Run({"glyph2hex", "--layout", "pages", "--format", "c"}, art);
+    ASSERT_EQ(hex.status, 0) << hex.err;
+    WriteFile(Scratch("f.h"), hex.out);
+    const Result guess = Run({"guess", "--top", "2", "f.h"});
+    EXPECT_EQ(guess.status, 0) << guess.err;
+    const std::string command =
+        "dotforge-cli hex2glyph --size 8x8 --layout pages --bit-order lsb f.h";
+    EXPECT_EQ(guess.out.rfind("1. 8 x 8, pages, lsb first: 1 glyph of 8 bytes, score ", 0), 0u)
+        << guess.out;
+    EXPECT_NE(guess.out.find("   " + command + "\n"), std::string::npos) << guess.out;
+    EXPECT_NE(guess.out.find("\n2. "), std::string::npos) << guess.out;
+    EXPECT_EQ(guess.out.find("\n3. "), std::string::npos) << guess.out;
+    // The command it prints reads the glyph.
+    EXPECT_EQ(
+        Run({"hex2glyph", "--size", "8x8", "--layout", "pages", "--bit-order", "lsb", "f.h"}).out,
+        art);
+
+    std::string noise;
+    unsigned seed = 16;
+    for (int i = 0; i < 256; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noise += "0x" + std::string(1, "0123456789ABCDEF"[(seed >> 16) & 15]) +
+                 std::string(1, "0123456789ABCDEF"[(seed >> 20) & 15]) + ",";
+    }
+    const Result random = Run({"guess", "--top", "1"}, noise);
+    EXPECT_EQ(random.status, 0) << random.err;
+    EXPECT_EQ(random.out.rfind("Nothing here looks like a picture: ", 0), 0u) << random.out;
+
+    // A size near the limit ranks at once, its art cut to what a terminal shows.
+    std::string frame = "0xFF";
+    for (int i = 1; i < 1024 * 128; ++i) frame += i % 128 == 0 ? ",0x80" : ",0x00";
+    const Result big = Run({"guess", "--size", "1024x1024", "--top", "1"}, frame);
+    EXPECT_EQ(big.status, 0) << big.err;
+    EXPECT_NE(big.out.find("(the first 100 x 64 shown)"), std::string::npos)
+        << big.out.substr(0, 300);
+
+    const struct {
+        std::vector<std::string> args;
+        std::string input, err;
+    } faults[] = {
+        {{"guess"}, "", "dotforge-cli: (standard input): holds no bytes to guess from\n"},
+        {{"guess", "--size", "16x16"},
+         "0x01,0x02",
+         "dotforge-cli: (standard input): its 2 bytes hold no glyph of 16 x 16 in any layout\n"},
+        {{"guess"},
+         "0x3C,0x4G",
+         "dotforge-cli: (standard input): line 1, column 6: item 2, \"4G\", is not a hex number\n"},
+    };
+    for (const auto& c : faults) {
+        const Result run = Run(c.args, c.input);
+        ExpectFailure(run, 1, c.input);
+        EXPECT_EQ(run.err, c.err);
+    }
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"guess", "--top", "0"},
+                                                 {"guess", "--top", "101"},
+                                                 {"guess", "--size", "0x1"},
+                                                 {"guess", "--layout", "rows"}})
+        ExpectFailure(Run(args, "0x00"), 2, args.back());
 }
 
 }  // namespace
