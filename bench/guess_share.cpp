@@ -25,20 +25,26 @@ GlyphPlane PlaneOf(const testing::ConsoleFont& font, const std::string& bytes) {
 }
 
 // Strictly: the reading has the glyphs' size and shows their pixels. Loosely: it shows the same
-// ink, with at most empty columns or rows more or less at the right and the bottom (a reading 8
-// wide of a font 6 wide, whose padding is zero, cannot be told from it).
+// ink at one offset, with empty columns or rows more (a reading 8 wide of a font 6 wide, whose
+// padding is zero, cannot be told from it).
 bool SamePlanes(const std::vector<GlyphPlane>& a, std::span<const std::uint8_t> bytes,
                 const GuessCandidate& reading, bool strict) {
     if (strict && (reading.width != a[0].width() || reading.height != a[0].height())) return false;
     if (reading.glyphs != a.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const GlyphPlane b = GlyphOfTable(bytes, reading, i);
-        const int w = std::max(a[i].width(), b.width()), h = std::max(a[i].height(), b.height());
-        for (int r = 0; r < h; ++r)
-            for (int c = 0; c < w; ++c)
-                if (a[i].isLit(c, r) != b.isLit(c, r)) return false;
-    }
-    return true;
+    // Strictly, the offset is 0 and the sizes match; loosely, the glyphs at one offset for all,
+    // anything more dark.
+    std::vector<GlyphPlane> shown;
+    for (std::size_t i = 0; i < a.size(); ++i) shown.push_back(GlyphOfTable(bytes, reading, i));
+    for (int dy = 0; dy + a[0].height() <= reading.height; ++dy)
+        for (int dx = 0; dx + a[0].width() <= reading.width; ++dx) {
+            bool same = true;
+            for (std::size_t i = 0; same && i < a.size(); ++i)
+                shown[i].forEachCell([&](int c, int r) {
+                    same = same && shown[i].isLit(c, r) == a[i].isLit(c - dx, r - dy);
+                });
+            if (same) return true;
+        }
+    return false;
 }
 
 }  // namespace
@@ -126,10 +132,11 @@ int main(int argc, char** argv) {
                 100.0 * singleRight / singleAll);
     std::printf("tables of ten: %d of %d first (%.1f%%)\n", tableRight, tableAll,
                 100.0 * tableRight / tableAll);
-    std::printf("same ink, padding aside: single glyphs %d of %d first (%.1f%%), tables %d of %d "
-                "(%.1f%%)\n",
-                looseSingle, singleAll, 100.0 * looseSingle / singleAll, looseTable, tableAll,
-                100.0 * looseTable / tableAll);
+    std::printf(
+        "same ink, padding aside: single glyphs %d of %d first (%.1f%%), tables %d of %d "
+        "(%.1f%%)\n",
+        looseSingle, singleAll, 100.0 * looseSingle / singleAll, looseTable, tableAll,
+        100.0 * looseTable / tableAll);
     std::printf("slowest ranking: %.1f ms\n", slowest * 1000);
 
     // A 4 KiB table: the first 256 glyphs of the 8 x 16 font, rows.

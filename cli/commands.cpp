@@ -239,10 +239,10 @@ Outcome Guess(const std::string& file, const GuessRequest& request) {
 
     char score[32];
     std::string out;
-    if (readings.front().strokes < kLooksDrawn) {
+    if (readings.front().saved < kLooksDrawn) {
         out +=
-            "Nothing here looks like a picture: in the best reading, lit pixels hold together "
-            "no more than noise does.\n";
+            "Nothing here looks like a picture: in the best reading, no pixel is told from its "
+            "neighbours much better than by chance.\n";
     }
     for (std::size_t i = 0; i < readings.size(); ++i) {
         const GuessCandidate& r = readings[i];

@@ -1,6 +1,7 @@
 #include "core/glyph_guess.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <numeric>
@@ -33,6 +34,54 @@ struct Reading {
 // The share of the most common value among values.
 std::uint64_t ModeCount(const std::vector<std::uint32_t>& histogram) {
     return histogram.empty() ? 0 : *std::max_element(histogram.begin(), histogram.end());
+}
+
+// The entropy of a bit that is 1 with probability p.
+double Entropy(double p) {
+    if (p <= 0 || p >= 1) return 0;
+    return -(p * std::log2(p) + (1 - p) * std::log2(1 - p));
+}
+
+// How often a cell of a drawn glyph is lit, by its context: bit 0 the cell to its left, bit 1 the
+// one above, bit 2 above left, bit 3 above right. Counted over the printable glyphs of two Linux
+// console fonts (Lat15-Fixed14 and Lat15-TerminusBold16), which the measurement of the guesser
+// leaves out.
+constexpr std::array<double, 16> kDrawnLit = {0.025, 0.566, 0.778, 0.319, 0.228, 0.127,
+                                              0.375, 0.832, 0.145, 0.869, 0.688, 0.764,
+                                              0.415, 0.305, 0.123, 0.394};
+// How many cells' worth of weight that experience has against what the glyphs at hand show.
+constexpr double kDrawnWeight = 16;
+
+// The bits that an adaptive model needs for the cells of the glyphs, one after another, each
+// cell coded from its neighbours to the left, above, above left and above right (dark outside
+// the glyph), the model starting from what drawn glyphs show.
+double ContextCodeLength(const std::vector<std::vector<std::uint8_t>>& glyphs, int width,
+                         int height) {
+    std::array<double, 16> zeros{}, ones{};
+    for (std::size_t i = 0; i < 16; ++i) {
+        ones[i] = kDrawnWeight * kDrawnLit[i];
+        zeros[i] = kDrawnWeight - ones[i];
+    }
+    double bits = 0;
+    const auto w = static_cast<std::size_t>(width);
+    const auto h = static_cast<std::size_t>(height);
+    for (const auto& cells : glyphs) {
+        for (std::size_t y = 0; y < h; ++y) {
+            const std::uint8_t* row = cells.data() + y * w;
+            const std::uint8_t* above = y > 0 ? row - w : nullptr;
+            for (std::size_t x = 0; x < w; ++x) {
+                const unsigned context = (x > 0 ? row[x - 1] : 0u) |
+                                         (above != nullptr ? above[x] << 1 : 0u) |
+                                         (above != nullptr && x > 0 ? above[x - 1] << 2 : 0u) |
+                                         (above != nullptr && x + 1 < w ? above[x + 1] << 3 : 0u);
+                const double total = zeros[context] + ones[context];
+                const bool lit = row[x] != 0;
+                bits -= std::log2((lit ? ones[context] : zeros[context]) / total);
+                ++(lit ? ones : zeros)[context];
+            }
+        }
+    }
+    return bits;
 }
 
 // The table index of sampled glyph k of sampled: pairs of glyphs that follow each other, the pairs
@@ -94,6 +143,22 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
                 std::popcount(static_cast<unsigned>(base[b] & ~used[b])));
     }
     features = MeasureGlyphs(width, rows, glyphs, indices);
+    // The code lengths: the cells from their contexts, the bytes' bits from their share.
+    const double contextBits = ContextCodeLength(glyphs, width, rows);
+    std::uint64_t ones = 0, bits = 0;
+    for (std::size_t k = 0; k < sampled; ++k) {
+        const std::uint8_t* base =
+            bytes.data() + GlyphIndex(k, sampled, c.glyphs) * reading.glyphBytes;
+        for (std::size_t b = 0; b < reading.glyphBytes; ++b)
+            ones += static_cast<std::uint64_t>(std::popcount(static_cast<unsigned>(base[b])));
+        bits += reading.glyphBytes * 8;
+    }
+    // Bits of the cells measured: all of them unless the glyphs are cut to the budget.
+    const double measured =
+        static_cast<double>(bits) * static_cast<double>(rows) / static_cast<double>(c.height);
+    const double plainBits =
+        measured * Entropy(static_cast<double>(ones) / static_cast<double>(bits));
+    features.saved = (plainBits - contextBits - 8.0 * static_cast<double>(dropped)) / measured;
     features.dropped = dropped;
     features.usualOrder = c.layout.order == DefaultLayout(c.layout.layout).order;
     features.glyphs = c.glyphs;
@@ -104,46 +169,18 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
 
 }  // namespace
 
-double StrokeScore(const PictureFeatures& f) {
-    if (f.lit == 0 || f.lit == f.cells || f.pairsAcross + f.pairsDown == 0) return -10;
-    const double share = static_cast<double>(f.lit) / static_cast<double>(f.cells);
-    const auto clustering = [share](std::uint64_t litPairs, std::uint64_t pairs) {
-        return std::log2((static_cast<double>(litPairs) + 1) /
-                         (share * share * static_cast<double>(pairs) + 1));
-    };
-    return std::min(clustering(f.litAcross, f.pairsAcross), clustering(f.litDown, f.pairsDown)) -
-           static_cast<double>(f.isolated) / static_cast<double>(f.lit);
-}
-
 double LooksDrawnScore(const PictureFeatures& f) {
     // A blank or a full picture shows nothing.
     if (f.lit == 0 || f.lit == f.cells || f.pairsAcross + f.pairsDown == 0) return -10;
     const double lit = static_cast<double>(f.lit);
     const double share = lit / static_cast<double>(f.cells);
-    // How much more often lit cells touch lit neighbours than chance would have them, as log2
-    // of the ratio, across and down.
-    const auto clustering = [share](std::uint64_t litPairs, std::uint64_t pairs) {
-        return std::log2((static_cast<double>(litPairs) + 1) /
-                         (share * share * static_cast<double>(pairs) + 1));
-    };
-    const double across = clustering(f.litAcross, f.pairsAcross);
-    const double down = clustering(f.litDown, f.pairsDown);
     double score = 0;
-    // Strokes of drawn pixels hold together both ways, noise neither way, and a wrong width or
-    // layout mostly only one way: the weaker direction counts 1.5, the mean of both 0.5. The
-    // main signal.
-    score += 1.5 * std::min(across, down) + 0.5 * (across + down) / 2;
+    // The main signal: how much better the cells are told from their neighbours than from
+    // chance, in bits saved per bit of the bytes (ink in padding included), weight 6.
+    score += 6 * f.saved;
     // Padding is zero in every table that a program wrote: ink in bits that no cell reads means
-    // the reading cuts the bytes wrongly. 1, and 5 more as that ink nears all of the ink.
-    if (f.dropped > 0)
-        score -=
-            1.0 + 5.0 * static_cast<double>(f.dropped) / (lit + static_cast<double>(f.dropped));
-    // Lit dots with no lit neighbour at all are rare in letters and icons and common in noise or
-    // in a picture cut at the wrong width: each one in ten lit cells costs 0.2.
-    score -= 2.0 * static_cast<double>(f.isolated) / lit;
-    // Straight runs of three or more, the strokes of letters, boxes and lines: up to 0.5 when
-    // every lit cell is in one.
-    score += 0.5 * static_cast<double>(f.inRuns) / lit;
+    // the reading cuts the bytes wrongly: 1 more, beyond the bits it costs in `saved`.
+    if (f.dropped > 0) score -= 1.0;
     // Glyphs keep a margin: ink on their outer ring beyond the picture's average share hints at
     // glyphs cut in the wrong places; weight 1 on the excess.
     if (f.ringCells > 0)
@@ -166,9 +203,9 @@ double LooksDrawnScore(const PictureFeatures& f) {
     if (f.inked >= 4) {
         const double inked = static_cast<double>(f.inked);
         // A table's glyphs share a baseline more than a top line (capitals, x-height and
-        // ascenders differ at the top, descenders are few): 1 on the difference of the shares,
+        // ascenders differ at the top, descenders are few): 0.3 on the difference of the shares,
         // which sets an upright table apart from an upside-down or turned reading of it.
-        score += 1.0 * (static_cast<double>(f.sameBottom) - static_cast<double>(f.sameTop)) / inked;
+        score += 0.3 * (static_cast<double>(f.sameBottom) - static_cast<double>(f.sameTop)) / inked;
         // Glyphs cut from a table in the right places share their margins and much of their
         // strokes; cut in the wrong places, the margins of one fall on the ink of another and
         // every position looks alike: 1 on the structure.
@@ -451,7 +488,7 @@ std::vector<GuessCandidate> GuessLayouts(std::span<const std::uint8_t> bytes,
         reading.picture = Measure(bytes, reading, whole ? kWholeTableCells : kFinalCells,
                                   whole ? reading.candidate.glyphs : kFinalGlyphs, features);
         reading.candidate.score = LooksDrawnScore(features);
-        reading.candidate.strokes = StrokeScore(features);
+        reading.candidate.saved = features.saved;
     }
     std::sort(readings.begin(), readings.end(), better);
 

@@ -15,6 +15,11 @@ namespace dotforge {
 struct PictureFeatures {
     std::uint64_t cells = 0;
     std::uint64_t lit = 0;
+    // Bits saved per bit of the glyphs' bytes when each cell is coded from its neighbours to the
+    // left and above (an adaptive model of 16 contexts) rather than from the share of 1 bits in
+    // the bytes alone; padding costs nothing, ink in padding 8 bits a bit. Drawings save much,
+    // noise nothing, a wrong size or layout less.
+    double saved = 0;
     // Cells side by side, and cells one above the other, in one glyph; and of those, both lit.
     std::uint64_t pairsAcross = 0;
     std::uint64_t pairsDown = 0;
@@ -65,11 +70,6 @@ struct PictureFeatures {
 // table against each other: higher is more.
 double LooksDrawnScore(const PictureFeatures& features);
 
-// Whether the glyphs hold strokes at all: how much more often lit cells touch lit neighbours than
-// chance would have them (log2 of the ratio, the weaker of across and down), less the share of
-// lit cells with no lit neighbour. About 0 for random bytes; kLooksDrawn and more for drawings.
-double StrokeScore(const PictureFeatures& features);
-
 // The features of glyphs of width x height, each a row-major array of cells, 1 for lit, and each
 // at indices[i] in its table.
 PictureFeatures MeasureGlyphs(int width, int height,
@@ -83,7 +83,7 @@ struct GuessCandidate {
     ByteLayout layout;
     std::size_t glyphs = 0;  // in the table
     double score = 0;        // LooksDrawnScore
-    double strokes = 0;      // StrokeScore
+    double saved = 0;        // PictureFeatures::saved: 0 or less for noise
 };
 
 struct GuessOptions {
@@ -94,8 +94,9 @@ struct GuessOptions {
     std::size_t top = 3;
 };
 
-// A best reading whose StrokeScore is below this shows noise rather than a picture.
-inline constexpr double kLooksDrawn = 0.5;
+// A best reading that saves less than this (PictureFeatures::saved) shows noise rather than a
+// picture.
+inline constexpr double kLooksDrawn = 0.03;
 
 // Tries every size, layout, bit order and partial byte that fits the table's bytes, and gives the
 // best `top` readings, best first; readings that show the same pixels as a better one are left

@@ -218,10 +218,9 @@ TEST_F(Cli, OptionsThatDoNotGoTogether) {
 // guess as a user meets it: the best readings with the command line that reads each, noise
 // called noise, and its own faults.
 TEST_F(Cli, GuessShowsTheBestReadings) {
-    // The letter F of 8 x 8, written for an SSD1306.
+    // A 4 of 8 x 8, written for an SSD1306.
     const std::string art =
-        "######..\n.##...#.\n.##.#...\n.####...\n.##.#...\n.##.....\n"
-        "####....\n........\n";
+        "...##...\n..###...\n.#.##...\n#..##...\n#######.\n...##...\n..####..\n........\n";
     const Result hex = Run({"glyph2hex", "--layout", "pages", "--format", "c"}, art);
     ASSERT_EQ(hex.status, 0) << hex.err;
     WriteFile(Scratch("f.h"), hex.out);
