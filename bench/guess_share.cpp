@@ -4,6 +4,7 @@
 // Prints the share per layout and in all, and the time a 4 KiB table takes to rank.
 //   build/release/bench/guess_share [FONT.psf.gz...]
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -24,27 +25,46 @@ GlyphPlane PlaneOf(const testing::ConsoleFont& font, const std::string& bytes) {
     return plane;
 }
 
+// The box around the ink of all the glyphs: left, top, right and bottom, past the end; empty
+// glyphs give an empty box at 0.
+struct InkBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+InkBox InkBoxOf(const std::vector<GlyphPlane>& glyphs) {
+    InkBox box{1 << 20, 1 << 20, 0, 0};
+    for (const GlyphPlane& g : glyphs)
+        g.forEachCell([&](int c, int r) {
+            if (!g.isLit(c, r)) return;
+            box = {std::min(box.left, c), std::min(box.top, r), std::max(box.right, c + 1),
+                   std::max(box.bottom, r + 1)};
+        });
+    if (box.right == 0) box = {};
+    return box;
+}
+
+// The same ink in both: the glyphs equal within their ink boxes, whatever empty padding lies
+// around them.
+bool SameInk(const std::vector<GlyphPlane>& a, const std::vector<GlyphPlane>& b) {
+    const InkBox x = InkBoxOf(a), y = InkBoxOf(b);
+    if (x.right - x.left != y.right - y.left || x.bottom - x.top != y.bottom - y.top) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int r = 0; r < x.bottom - x.top; ++r)
+            for (int c = 0; c < x.right - x.left; ++c)
+                if (a[i].isLit(x.left + c, x.top + r) != b[i].isLit(y.left + c, y.top + r))
+                    return false;
+    return true;
+}
+
 // Strictly: the reading has the glyphs' size and shows their pixels. Loosely: it shows the same
-// ink at one offset, with empty columns or rows more (a reading 8 wide of a font 6 wide, whose
-// padding is zero, cannot be told from it).
+// ink, whatever empty padding lies around it (a reading 8 wide of a font 6 wide, whose padding is
+// zero, cannot be told from it).
 bool SamePlanes(const std::vector<GlyphPlane>& a, std::span<const std::uint8_t> bytes,
                 const GuessCandidate& reading, bool strict) {
     if (strict && (reading.width != a[0].width() || reading.height != a[0].height())) return false;
     if (reading.glyphs != a.size()) return false;
-    // Strictly, the offset is 0 and the sizes match; loosely, the glyphs at one offset for all,
-    // anything more dark.
     std::vector<GlyphPlane> shown;
     for (std::size_t i = 0; i < a.size(); ++i) shown.push_back(GlyphOfTable(bytes, reading, i));
-    for (int dy = 0; dy + a[0].height() <= reading.height; ++dy)
-        for (int dx = 0; dx + a[0].width() <= reading.width; ++dx) {
-            bool same = true;
-            for (std::size_t i = 0; same && i < a.size(); ++i)
-                shown[i].forEachCell([&](int c, int r) {
-                    same = same && shown[i].isLit(c, r) == a[i].isLit(c - dx, r - dy);
-                });
-            if (same) return true;
-        }
-    return false;
+    return SameInk(a, shown);
 }
 
 }  // namespace

@@ -12,13 +12,18 @@ namespace {
 // The first pass scores every reading on a small sample; the best of them are scored again on a
 // larger one, which gives the ranking.
 constexpr std::size_t kFirstCells = 2048;
+// The cells of all readings together in the first pass: with more readings than this allows at
+// kFirstCells each (a table whose length has very many divisors), each gets fewer, down to
+// kFewestCells, so that the time stays bounded.
+constexpr std::size_t kFirstBudget = std::size_t{1} << 24;
+constexpr std::size_t kFewestCells = 256;
 constexpr std::size_t kFirstGlyphs = 16;
 constexpr std::size_t kFinalCells = std::size_t{1} << 16;
 constexpr std::size_t kFinalGlyphs = 64;
 // A table of up to this many cells is scored whole in the second pass, so that every reading of
 // it is judged on the same pixels.
 constexpr std::size_t kWholeTableCells = std::size_t{1} << 18;
-constexpr std::size_t kFinalists = 64;
+constexpr std::size_t kFinalists = 256;
 // Sides below this are too thin to show a drawing, unless the user gives the size.
 constexpr int kMinSide = 3;
 // The bytes of the largest glyph, 1024 x 1024.
@@ -131,9 +136,14 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
             hash = (hash ^ cells[i]) * 1099511628211u;
         }
     }
-    // Padding bits of the sampled glyphs that hold ink.
+    // Padding bits of the sampled glyphs that hold ink, and the share of 1 bits, over as many of
+    // each glyph's first bytes as the measured rows take, so that the time follows the budget.
+    const std::size_t checked =
+        std::min(reading.glyphBytes, reading.glyphBytes * static_cast<std::size_t>(rows) /
+                                             static_cast<std::size_t>(c.height) +
+                                         1);
     std::uint64_t dropped = 0;
-    std::vector<std::uint8_t> used(reading.glyphBytes);
+    std::vector<std::uint8_t> used(checked);
     for (std::size_t b = 0; b < used.size(); ++b) used[b] = UsedBits(c.layout, width, c.height, b);
     for (std::size_t k = 0; k < sampled; ++k) {
         const std::uint8_t* base =
@@ -149,13 +159,12 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
     for (std::size_t k = 0; k < sampled; ++k) {
         const std::uint8_t* base =
             bytes.data() + GlyphIndex(k, sampled, c.glyphs) * reading.glyphBytes;
-        for (std::size_t b = 0; b < reading.glyphBytes; ++b)
+        for (std::size_t b = 0; b < checked; ++b)
             ones += static_cast<std::uint64_t>(std::popcount(static_cast<unsigned>(base[b])));
-        bits += reading.glyphBytes * 8;
+        bits += checked * 8;
     }
-    // Bits of the cells measured: all of them unless the glyphs are cut to the budget.
-    const double measured =
-        static_cast<double>(bits) * static_cast<double>(rows) / static_cast<double>(c.height);
+    // The bits measured: all of the glyphs' unless they are cut to the budget.
+    const auto measured = static_cast<double>(bits);
     const double plainBits =
         measured * Entropy(static_cast<double>(ones) / static_cast<double>(bits));
     features.saved = (plainBits - contextBits - 8.0 * static_cast<double>(dropped)) / measured;
@@ -215,23 +224,23 @@ double LooksDrawnScore(const PictureFeatures& f) {
         score -= 0.5 * static_cast<double>(f.innerBands);
     }
     // Strokes that run on from one glyph into the next show a glyph cut in two or glyphs cut
-    // apart where they are not: lit cells meeting across the seams more often than the ink on
-    // either side would have them by chance (log2 of the ratio, the stronger way) cost as much
-    // as strokes gain inside a glyph. Glyphs that fill their cells meet only by chance.
+    // apart where they are not: of the ink on the sparer side of the seams, the share that meets
+    // ink on the other side, beyond the share that ink would meet by chance, costs 1.5 (the
+    // stronger way). Box-drawing glyphs that join on purpose cost a little.
     const auto seam = [](std::uint64_t both, std::uint64_t ends, std::uint64_t starts,
                          std::uint64_t pairs) {
-        if (pairs == 0) return 0.0;
-        const double chance =
-            static_cast<double>(ends) * static_cast<double>(starts) / static_cast<double>(pairs);
-        return std::log2((static_cast<double>(both) + 1) / (chance + 1));
+        if (pairs == 0 || std::min(ends, starts) == 0) return 0.0;
+        return static_cast<double>(both) / static_cast<double>(std::min(ends, starts)) -
+               static_cast<double>(std::max(ends, starts)) / static_cast<double>(pairs);
     };
     score -=
+        1.5 *
         std::max({0.0, seam(f.seamLitDown, f.seamEndsDown, f.seamStartsDown, f.seamPairsDown),
                   seam(f.seamLitAcross, f.seamEndsAcross, f.seamStartsAcross, f.seamPairsAcross)});
     // Among readings that show the same strokes, a table of more, smaller glyphs explains the
-    // bytes better than one of glyphs stacked two or more at a time: 0.02 per doubling of the
-    // glyph count, enough to settle such a tie.
-    score += 0.02 * std::log2(static_cast<double>(std::max<std::size_t>(f.glyphs, 1)));
+    // bytes better than one of glyphs stacked two or more at a time: 0.15 per doubling of the
+    // glyph count.
+    score += 0.15 * std::log2(static_cast<double>(std::max<std::size_t>(f.glyphs, 1)));
     // Glyphs and pictures are seldom more than four times as long one way as the other; a
     // reading that makes them so mostly lays a table's glyphs end to end: 0.5 per doubling
     // beyond that.
@@ -468,9 +477,11 @@ std::vector<GuessCandidate> GuessLayouts(std::span<const std::uint8_t> bytes,
     }
 
     // First pass: every reading on a small sample.
+    const std::size_t firstCells = std::clamp(
+        kFirstBudget / std::max<std::size_t>(readings.size(), 1), kFewestCells, kFirstCells);
     for (Reading& reading : readings) {
         PictureFeatures features;
-        Measure(bytes, reading, kFirstCells, kFirstGlyphs, features);
+        Measure(bytes, reading, firstCells, kFirstGlyphs, features);
         reading.candidate.score = LooksDrawnScore(features);
     }
     const auto better = [](const Reading& a, const Reading& b) {

@@ -100,8 +100,10 @@ inline constexpr double kLooksDrawn = 0.03;
 
 // Tries every size, layout, bit order and partial byte that fits the table's bytes, and gives the
 // best `top` readings, best first; readings that show the same pixels as a better one are left
-// out. Each reading is scored on at most 64 of its glyphs and 2^16 of their cells, spread over the
-// table, so the time is bounded by the number of sizes that fit, whatever the table's length.
+// out. Every reading is first scored on a sample of at most 16 of its glyphs and 2048 cells (fewer
+// when there are more than 8192 readings, so that all of them take at most 2^24 cells), and the
+// best 256 again on the whole table when it has at most 2^18 cells, else on 64 glyphs and 2^16
+// cells: the time stays bounded whatever the table's length or the size asked for.
 std::vector<GuessCandidate> GuessLayouts(std::span<const std::uint8_t> bytes,
                                          const GuessOptions& options);
 

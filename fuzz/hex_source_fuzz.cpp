@@ -90,8 +90,8 @@ void CheckRoundTrip(std::string_view input, std::size_t blockSize) {
     std::size_t next = 0;
     const std::string_view cells = input.substr(3);
     plane.forEachCell([&](int column, int row) {
-        const bool lit = (static_cast<unsigned char>(cells[next / 8 % cells.size()]) >>
-                          (next % 8)) & 1;
+        const bool lit =
+            (static_cast<unsigned char>(cells[next / 8 % cells.size()]) >> (next % 8)) & 1;
         plane.set(column, row, lit ? dotforge::CellState::Lit : dotforge::CellState::Dark);
         ++next;
     });

@@ -132,7 +132,7 @@ TEST(ByteLayout, RoundTripsThroughEveryLayoutAndFormat) {
                                          {16, 16}, {128, 64}, {1024, 1024}};
     std::mt19937 random(15);
     int checked = 0;
-    for (const auto [width, height] : sizes) {
+    for (const auto& [width, height] : sizes) {
         GlyphPlane plane(width, height);
         plane.forEachCell([&](int column, int row) {
             plane.set(column, row, random() % 3 == 0 ? CellState::Lit : CellState::Dark);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -51,9 +52,39 @@ std::vector<std::uint8_t> Table(const std::vector<Art>& glyphs, const ByteLayout
     return bytes;
 }
 
-// The reading shows the glyphs: every glyph's pixels, at one offset for all, and anything more
-// dark. (Padding bits, zero, read as extra columns or rows cannot be told from the glyphs' own
-// cells: 6 pixels in the low bits of a byte read as 7 show an empty column at the left.)
+// The box around the ink of all the glyphs: left, top, right and bottom, past the end; empty
+// glyphs give an empty box at 0.
+struct InkBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+InkBox InkBoxOf(const std::vector<GlyphPlane>& glyphs) {
+    InkBox box{1 << 20, 1 << 20, 0, 0};
+    for (const GlyphPlane& g : glyphs)
+        g.forEachCell([&](int c, int r) {
+            if (!g.isLit(c, r)) return;
+            box = {std::min(box.left, c), std::min(box.top, r), std::max(box.right, c + 1),
+                   std::max(box.bottom, r + 1)};
+        });
+    if (box.right == 0) box = {};
+    return box;
+}
+
+// The same ink in both: the glyphs equal within their ink boxes, whatever empty padding lies
+// around them.
+bool SameInk(const std::vector<GlyphPlane>& a, const std::vector<GlyphPlane>& b) {
+    const InkBox x = InkBoxOf(a), y = InkBoxOf(b);
+    if (x.right - x.left != y.right - y.left || x.bottom - x.top != y.bottom - y.top) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int r = 0; r < x.bottom - x.top; ++r)
+            for (int c = 0; c < x.right - x.left; ++c)
+                if (a[i].isLit(x.left + c, x.top + r) != b[i].isLit(y.left + c, y.top + r))
+                    return false;
+    return true;
+}
+
+// The reading shows the glyphs: the same ink, whatever padding lies around it. (Padding bits,
+// zero, read as extra columns or rows cannot be told from the glyphs' own cells: 6 pixels in the
+// low bits of a byte read as 7 show an empty column at the left.)
 ::testing::AssertionResult ShowsGlyphs(std::span<const std::uint8_t> bytes,
                                        const GuessCandidate& reading,
                                        const std::vector<Art>& glyphs) {
@@ -64,15 +95,7 @@ std::vector<std::uint8_t> Table(const std::vector<Art>& glyphs, const ByteLayout
         shown.push_back(GlyphOfTable(bytes, reading, i));
         wanted.push_back(PlaneFromArt(glyphs[i]));
     }
-    for (int dy = 0; dy + wanted[0].height() <= reading.height; ++dy)
-        for (int dx = 0; dx + wanted[0].width() <= reading.width; ++dx) {
-            bool same = true;
-            for (std::size_t i = 0; same && i < glyphs.size(); ++i)
-                shown[i].forEachCell([&](int c, int r) {
-                    same = same && shown[i].isLit(c, r) == wanted[i].isLit(c - dx, r - dy);
-                });
-            if (same) return ::testing::AssertionSuccess();
-        }
+    if (SameInk(shown, wanted)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the glyphs are not shown";
 }
 
