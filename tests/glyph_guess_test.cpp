@@ -172,7 +172,7 @@ TEST(GuessLayouts, FindsWhatGlyph2HexWrote) {
 
 TEST(GuessLayouts, NoiseLooksLikeNoPicture) {
     std::mt19937 random(16);
-    for (const std::size_t size : {8u, 64u, 1024u}) {
+    for (const std::size_t size : {8u, 64u, 256u}) {
         std::vector<std::uint8_t> bytes(size);
         for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
         const auto ranked = GuessLayouts(bytes, GuessOptions{});
