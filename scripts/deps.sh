@@ -16,6 +16,8 @@ packages=(
   fonts-wine fonts-noto-cjk fonts-ipafont-gothic
   # The end-to-end tests: a virtual X server, pointer, keyboard, clipboard and screenshots.
   xvfb xauth xdotool xclip imagemagick
+  # The Debian package: dependencies worked out from the binaries, and its checker.
+  dpkg-dev fakeroot file lintian
 )
 
 missing=()

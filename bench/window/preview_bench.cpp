@@ -72,7 +72,7 @@ const QString& PictureFile() {
 
 void BM_PreviewPaint_4000(benchmark::State& state) {
     const PngReadResult read = ReadPngFile(PictureFile().toStdString());
-    if (!read.ok()) return state.SkipWithError(read.error.c_str());
+    if (!read.ok()) return state.SkipWithError(EnglishText(read.error).c_str());
     const double start = CpuSeconds();
     for (auto _ : state) {
         QImage surface = RenderPreview(read.image, kPreview, 16, 16, kGridRed);
