@@ -29,13 +29,16 @@ inline QString ViewsDiffer(ui::GridView& editor, ui::GridView& thumbnail, const 
         const QImage shot = view->grab().toImage();
         const QRect inside = view->rect().adjusted(1, 1, -1, -1);
         const bool editorView = view->kind() == ui::GridView::Kind::Editor;
-        if (editorView && view->cellSize() < 2) continue;  // no fill to see
+        const int size = view->cellSize();
+        if (editorView && size < 2) continue;  // no fill to see
         for (int r = 0; r < plane.height(); ++r)
             for (int c = 0; c < plane.width(); ++c) {
-                // The editor's fill starts one pixel in; the thumbnail's covers the cell.
-                const int size = view->cellSize();
+                // The focus rectangle covers the middle of a small current cell.
+                if (view->hasFocus() && QPoint(c, r) == view->currentCell()) continue;
+                // The middle of the fill, which starts one pixel in on the editor.
                 const QPoint fill = view->cellRect(c, r).topLeft() +
-                                    QPoint(editorView ? size / 2 + 1 : size / 2, size / 2);
+                                    (editorView ? QPoint(1 + (size - 1) / 2, (size - 1) / 2)
+                                                : QPoint(size / 2, size / 2));
                 if (!inside.contains(fill)) continue;
                 const QColor expected = plane.isLit(c, r) ? Qt::white : Qt::black;
                 if (shot.pixelColor(fill) != expected)
