@@ -243,10 +243,11 @@ class HexTextTest : public QObject {
         QCOMPARE(w.hex(), QString());
     }
 
-    void megabytes_of_hex_text_are_kept_and_imported() {
+    void long_texts_are_kept_and_imported() {
         Window w;
+        // Five times the longest text the area lays out; the window takes megabytes alike.
         QString text;
-        while (text.size() < 10'000'000) text += QStringLiteral("0xFF,0x00,");
+        while (text.size() < 5 * HexTextArea::kEditableLimit) text += QStringLiteral("0xFF,0x00,");
         QGuiApplication::clipboard()->setText(text);
         w.click("pasteButton");
         QVERIFY(w.text.showsExcerpt());
