@@ -365,6 +365,7 @@ class RobustnessTest : public QObject {
                                          .arg(done)
                                          .arg(steps)));
                 for (int i = 0; i < steps; ++i) undo.redo();
+                if (done % 10000 == 0) qInfo("seed %d: %d actions", seed, done);
                 if (!(StateOf(run.window()) == end))
                     QFAIL(qPrintable(QStringLiteral("seed %1, action %2: redoing did not give back "
                                                     "the segment's end")
