@@ -15,10 +15,12 @@ packages=(
   # Its fonts: a Tahoma-metric font, and Japanese ones for the Japanese captions.
   fonts-wine fonts-noto-cjk fonts-ipafont-gothic
   # The end-to-end tests: a virtual X server, pointer, keyboard, clipboard and screenshots.
-  xvfb xauth xdotool xclip imagemagick
+  xvfb xauth xdotool xclip imagemagick x11-utils
   # The command-line tool's tests: Linux console fonts (PSF) to read glyph by glyph, and man to
   # check the manual page.
   console-setup-linux man-db groff-base
+  # The Debian package: dependencies worked out from the binaries, and its checker.
+  dpkg-dev fakeroot file lintian
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds Dotforge with AddressSanitizer and UBSan and runs every test under them, then runs the
-# tests again in an optimised build, then gives each fuzz target a short run on its seed corpus.
+# tests again in an optimised build, packages that build as a .deb and checks the package, then
+# gives each fuzz target a short run on its seed corpus. The window's tests need no display: the
+# widget tests use Qt's offscreen platform, the end-to-end tests start an X server of their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -12,17 +14,23 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite() {  # name, cmake options...
   local name=$1; shift
   echo "== $name build"
-  cmake -S . -B "build/$name" -DDOTFORGE_BUILD_TESTS=ON -DDOTFORGE_BUILD_BENCH=ON "$@" >/dev/null
+  cmake -S . -B "build/$name" -DDOTFORGE_BUILD_TESTS=ON "$@" >/dev/null
   cmake --build "build/$name" -j "$jobs"
   echo "== $name tests"
   ctest --test-dir "build/$name" --output-on-failure -j "$jobs"
 }
 
-run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DDOTFORGE_SANITIZE=ON
-run_suite release -DCMAKE_BUILD_TYPE=Release
+# The window's widget tests (and the robustness run among them) run under the sanitizers only;
+# the optimised tree runs the core's tests and the end-to-end tests of the program as users get it,
+# and builds the benchmarks so that they keep compiling.
+run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DDOTFORGE_SANITIZE=ON -DDOTFORGE_BUILD_BENCH=OFF \
+  -DDOTFORGE_BUILD_WIDGET_TESTS=ON
+run_suite release -DCMAKE_BUILD_TYPE=Release -DDOTFORGE_BUILD_BENCH=ON \
+  -DDOTFORGE_BUILD_WIDGET_TESTS=OFF
 
-if [ -x scripts/fuzz-smoke.sh ] || [ -f scripts/fuzz-smoke.sh ]; then
-  echo "== fuzz smoke run"
-  bash scripts/fuzz-smoke.sh
-fi
+echo "== package"
+bash scripts/package.sh build/release
+
+echo "== fuzz smoke run"
+bash scripts/fuzz-smoke.sh
 echo "== all tests passed"

@@ -227,7 +227,7 @@ void GridView::refreshCache() {
     for (const QRect& cells : stale_.intersected(visible)) {
         // A view of the cache's pixels where these cells go, drawn into without a copy.
         const QPoint at = (cells.topLeft() - visible.topLeft()) * pitch();
-        QImage part(cache_.bits() + at.y() * cache_.bytesPerLine() + at.x() * 4,
+        QImage part(cache_.bits() + at.y() * cache_.bytesPerLine() + qsizetype{4} * at.x(),
                     cells.width() * pitch(), cells.height() * pitch(), cache_.bytesPerLine(),
                     QImage::Format_RGB32);
         RenderCells(model_.plane(), cells, cellLook, part);

@@ -13,8 +13,10 @@ class HexTextArea : public QPlainTextEdit {
     Q_OBJECT
 
   public:
-    // Texts up to this many characters are shown and edited as usual.
-    static constexpr qsizetype kEditableLimit = 256 * 1024;
+    // Texts up to this many characters are shown and edited as usual: six times the longest that
+    // Glyph -> Hex writes with the "0x" prefix, and short enough that a key press in a text of
+    // one line that long still lays it out within a few tens of milliseconds.
+    static constexpr qsizetype kEditableLimit = 64 * 1024;
 
     explicit HexTextArea(QWidget* parent = nullptr);
 

@@ -38,14 +38,6 @@ QString DraggedFile(const QMimeData* data) {
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-// Line and column (from 1, in characters) of a place in a text.
-QString LineAndColumn(QStringView text, qsizetype at) {
-    const qsizetype lineStart = at > 0 ? text.left(at).lastIndexOf(u'\n') + 1 : 0;
-    return QStringLiteral("line %1, column %2")
-        .arg(text.left(at).count(u'\n') + 1)
-        .arg(at - lineStart + 1);
-}
-
 // How many UTF-16 code units the UTF-8 bytes make, without decoding them into a copy.
 qsizetype Utf16Length(std::string_view utf8) {
     qsizetype units = 0;
@@ -68,10 +60,22 @@ qsizetype TokenLength(const QString& text, qsizetype at) {
     return end - at;
 }
 
-// The item in double quotes, cut short when it is long.
-QString Quoted(const QString& item) {
+// What the status bar says of an item that stopped an import.
+QString Described(const HexItemError& error) {
     constexpr qsizetype kShown = 40;
-    return u'"' + (item.size() > kShown ? item.left(kShown) + QStringLiteral("...") : item) + u'"';
+    QString item = QString::fromStdString(error.item);
+    const bool cut = error.cut || item.size() > kShown;
+    item = u'"' + item.left(kShown) + (cut ? QStringLiteral("...") : QString()) + u'"';
+    return QStringLiteral(
+               "Hex -> Glyph: item %1, %2, at line %3, column %4, %5; the glyph is "
+               "unchanged")
+        .arg(error.index + 1)
+        .arg(item)
+        .arg(error.line)
+        .arg(error.column)
+        .arg(error.fault == HexItemError::Fault::TooLarge
+                 ? QStringLiteral("is too large: items hold values below 2^64")
+                 : QStringLiteral("is not a hex number"));
 }
 
 // The longest hex text that Glyph -> Hex writes.
@@ -216,12 +220,7 @@ void MainWindow::hexToGlyph() {
         const qsizetype at = Utf16Length(std::string_view(bytes).substr(0, error->offset));
         hexText_->selectRange(at, TokenLength(text, at));
         hexText_->setFocus(Qt::OtherFocusReason);
-        statusBar()->showMessage(
-            QStringLiteral(
-                "Hex -> Glyph: item %1, %2, at %3, is not a hex number; the glyph is unchanged")
-                .arg(error->index + 1)
-                .arg(Quoted(QString::fromStdString(error->item)), LineAndColumn(text, at)),
-            kStatusMessageMilliseconds);
+        statusBar()->showMessage(Described(*error), kStatusMessageMilliseconds);
         return;
     }
     undoStack_->push(new ChangePlane(*glyph_, QStringLiteral("Hex -> Glyph"),

@@ -8,7 +8,7 @@ namespace dotforge::ui {
 namespace {
 
 void SetPixel(QImage& image, int x, int y, QRgb colour) {
-    uchar* pixel = image.scanLine(y) + 3 * x;
+    uchar* pixel = image.scanLine(y) + qsizetype{3} * x;
     pixel[0] = static_cast<uchar>(qRed(colour));
     pixel[1] = static_cast<uchar>(qGreen(colour));
     pixel[2] = static_cast<uchar>(qBlue(colour));

@@ -55,6 +55,20 @@ TEST_F(WindowTest, OpensCentredAtTheDesignSizeWithADarkGlyph) {
     EXPECT_FALSE(IsBlack(shot.pixel(kFirstCellX + 16 * 17 + 5, kFirstCellY + 8)));
 }
 
+TEST_F(WindowTest, CarriesItsIconAndTheClassOfItsDesktopEntry) {
+    // A desktop matches the window to org.dotforge.Dotforge.desktop by its class (the entry's
+    // StartupWMClass) and shows the icon the window carries in its task switcher.
+    DotforgeWindow window(*server_);
+    const CommandResult properties = RunCommand(
+        {"xprop", "-id", window.id(), "WM_CLASS", "_NET_WM_ICON"}, server_->environment());
+    ASSERT_EQ(properties.status, 0);
+    EXPECT_NE(properties.out.find("WM_CLASS(STRING) = \"dotforge\", \"dotforge\""),
+              std::string::npos)
+        << properties.out.substr(0, 200);
+    EXPECT_NE(properties.out.find("Icon (16 x 16)"), std::string::npos);
+    EXPECT_NE(properties.out.find("Icon (128 x 128)"), std::string::npos);
+}
+
 TEST_F(WindowTest, ClosingTheWindowEndsTheProgramWithStatusZero) {
     DotforgeWindow window(*server_);
     EXPECT_EQ(window.close(), 0) << window.log();

@@ -15,6 +15,7 @@
 
 using dotforge::GlyphPlane;
 using dotforge::testing::Child;
+using dotforge::testing::ViewsDiffer;
 using dotforge::ui::GridView;
 using dotforge::ui::MainWindow;
 
@@ -45,29 +46,6 @@ Cells LitCells(const GlyphPlane& plane) {
         if (plane.isLit(c, r)) lit.insert({c, r});
     });
     return lit;
-}
-
-// Both views show the plane: the fill pixel of every visible cell has the cell's colour. Returns
-// the first cell that does not, if any.
-QString ViewsDiffer(GridView& editor, GridView& thumbnail, const GlyphPlane& plane) {
-    for (GridView* view : {&editor, &thumbnail}) {
-        const QImage shot = view->grab().toImage();
-        const QRect inside = view->rect().adjusted(1, 1, -1, -1);
-        const bool editorView = view->kind() == GridView::Kind::Editor;
-        if (editorView && view->cellSize() < 2) continue;  // no fill to see
-        for (int r = 0; r < plane.height(); ++r)
-            for (int c = 0; c < plane.width(); ++c) {
-                // The editor's fill starts one pixel in; the thumbnail's covers the cell.
-                const int size = view->cellSize();
-                const QPoint fill = view->cellRect(c, r).topLeft() +
-                                    QPoint(editorView ? size / 2 + 1 : size / 2, size / 2);
-                if (!inside.contains(fill)) continue;
-                const QColor expected = plane.isLit(c, r) ? Qt::white : Qt::black;
-                if (shot.pixelColor(fill) != expected)
-                    return QStringLiteral("%1 at %2,%3").arg(view->objectName()).arg(c).arg(r);
-            }
-    }
-    return {};
 }
 
 struct Window {

@@ -165,6 +165,16 @@ class HexTextTest : public QObject {
                                            << "0X3C"
                                            << "Hex -> Glyph: item 2, \"0X3C\", at line 2, column "
                                               "2, is not a hex number; the glyph is unchanged";
+        QTest::newRow("not ASCII") << QStringLiteral("0x\u00e9,0x00") << QStringLiteral("0x\u00e9")
+                                   << QStringLiteral(
+                                          "Hex -> Glyph: item 1, \"\u00e9\", at line 1, "
+                                          "column 1, is not a hex number; the glyph is "
+                                          "unchanged");
+        QTest::newRow("value of 2^64") << "0x00,0x10000000000000000"
+                                       << "0x10000000000000000"
+                                       << "Hex -> Glyph: item 2, \"10000000000000000\", at line 1, "
+                                          "column 6, is too large: items hold values below 2^64; "
+                                          "the glyph is unchanged";
     }
     void a_bad_item_changes_nothing_and_is_named() {
         QFETCH(QString, text);
@@ -233,10 +243,11 @@ class HexTextTest : public QObject {
         QCOMPARE(w.hex(), QString());
     }
 
-    void megabytes_of_hex_text_are_kept_and_imported() {
+    void long_texts_are_kept_and_imported() {
         Window w;
+        // Five times the longest text the area lays out; the window takes megabytes alike.
         QString text;
-        while (text.size() < 10'000'000) text += QStringLiteral("0xFF,0x00,");
+        while (text.size() < 5 * HexTextArea::kEditableLimit) text += QStringLiteral("0xFF,0x00,");
         QGuiApplication::clipboard()->setText(text);
         w.click("pasteButton");
         QVERIFY(w.text.showsExcerpt());

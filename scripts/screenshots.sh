@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Makes the screenshots in docs/: the window with the example arrow as glyph, picture and hex
+# text, at the design size (window.png, also screenshot.png), with Japanese captions
+# (window-ja.png) and at scale factor 2 (window-2x.png). Needs an optimised build in build/start
+# (bash scripts/start.sh builds it) and Xvfb, xdotool, xclip and ImageMagick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+app=build/start/app/dotforge
+cli=build/start/cli/dotforge-cli
+[ -x "$app" ] && [ -x "$cli" ] || { echo "screenshots: build first with bash scripts/start.sh" >&2; exit 1; }
+
+shoot() {  # out.png scale, then environment assignments
+  local out=$1 scale=$2; shift 2
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 2400x1600x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+  local xvfb=$! display
+  read -r -t 10 -u "$fd" display
+  export DISPLAY=":$display"
+  env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$@" "$app" >/dev/null 2>&1 &
+  local app_pid=$! wid=""
+  for _ in $(seq 1 100); do
+    wid=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  click() { xdotool mousemove --window "$wid" $(($1 * scale)) $(($2 * scale)) click 1; sleep 0.3; }
+  "$cli" image2hex --size 16x16 examples/arrow.png | xclip -selection clipboard -i
+  click 414 385   # Paste
+  click 236 385   # Hex -> Glyph
+  click 401 28    # Open Image
+  sleep 1
+  xdotool type --delay 20 "$PWD/examples/arrow.png"
+  xdotool key Return
+  sleep 1
+  click 700 300   # nowhere: the focus leaves the buttons
+  import -window "$wid" "$out"
+  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+  kill "$xvfb"; wait "$xvfb" 2>/dev/null || true
+  echo "$out"
+}
+
+shoot docs/window.png 1 LANG=en_US.UTF-8
+cp docs/window.png docs/screenshot.png
+shoot docs/window-ja.png 1 LANG=ja_JP.UTF-8
+shoot docs/window-2x.png 2 LANG=en_US.UTF-8
