@@ -249,26 +249,30 @@ bool HexItemSplitter::put(std::string_view run, std::uint64_t offset, std::uint6
                     ++i;
                     break;
                 }
-                if (c == '/' && comments()) {
-                    afterComment_ = state;
-                    slashStart_ = startOf(i);
-                    state = State::SlashAtItem;
-                    ++i;
-                    break;
-                }
-                const bool leading = marks() || syntax_ == SplitSyntax::Start;
-                if (leading && (c == '{' || isMark(c))) {
-                    state = State::AtItem;
-                    if (!sink.mark(c, startOf(i))) {
+                if (syntax_ != SplitSyntax::Plain) {
+                    if (c == '/') {
+                        afterComment_ = state;
+                        slashStart_ = startOf(i);
+                        state = State::SlashAtItem;
                         ++i;
-                        return stop();
+                        break;
                     }
-                    ++i;
-                    break;
+                    const bool leading = marks() || syntax_ == SplitSyntax::Start;
+                    if (leading && (c == '{' || isMark(c))) {
+                        state = State::AtItem;
+                        if (!sink.mark(c, startOf(i))) {
+                            ++i;
+                            return stop();
+                        }
+                        ++i;
+                        break;
+                    }
+                    kind_ = leading && c == '#' ? Kind::Directive
+                            : c == '"'          ? Kind::Quoted
+                                                : Kind::Item;
+                } else {
+                    kind_ = c == '"' ? Kind::Quoted : Kind::Item;
                 }
-                kind_ = leading && c == '#' ? Kind::Directive
-                        : c == '"'          ? Kind::Quoted
-                                            : Kind::Item;
                 sink.begin(startOf(i));
                 if (kind_ == Kind::Directive) {
                     state = State::Directive;

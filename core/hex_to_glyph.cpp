@@ -109,6 +109,7 @@ bool HexImport::kept(std::string_view run, std::uint64_t offset) {
 }
 
 void HexImport::removed(std::uint64_t offset) {
+    ++removals_;
     if (!afterRemoval_) removalsFrom_ = offset;
     afterRemoval_ = true;
 }
@@ -118,6 +119,7 @@ void HexImport::begin(std::uint64_t offset) {
     itemLength_ = 0;
     significantDigits_ = 0;
     notHex_ = false;
+    if (!syntax_.source) return;  // a plain list: every item is hex, itemMode_ stays Hex
     itemWord_ = true;
     // An item reported before the run it starts in begins with removed prefixes.
     itemAfterPrefix_ = offset < runOffset_;
@@ -164,6 +166,10 @@ bool HexImport::characters(std::string_view piece) {
         itemStart_[itemLength_ + i] = piece[i];
     const std::size_t before = itemLength_;
     itemLength_ += piece.size();
+    if (!syntax_.source) {
+        if (notHex_) return itemLength_ <= itemStart_.size() || fail();
+        return hexDigits(piece);
+    }
 
     if (itemMode_ == ItemMode::Word || structure_ == Structure::Start) {
         for (const char c : piece) itemWord_ = itemWord_ && IsWordCharacter(c);
@@ -184,8 +190,10 @@ bool HexImport::characters(std::string_view piece) {
         if (itemStart_[0] != '0') {
             itemMode_ = ItemMode::Hex;
         } else if (itemLength_ < 2) {
+            removalsAtZero_ = removals_;
             return true;  // a lone '0' so far: 0b may follow
-        } else if (itemStart_[1] == 'b' || itemStart_[1] == 'B') {
+        } else if ((itemStart_[1] == 'b' || itemStart_[1] == 'B') &&
+                   (before != 1 || removals_ == removalsAtZero_)) {
             itemMode_ = ItemMode::Binary;
             rest.remove_prefix(2 - before);
         } else {
@@ -196,7 +204,7 @@ bool HexImport::characters(std::string_view piece) {
     return itemMode_ == ItemMode::Binary ? binaryDigits(rest) : hexDigits(rest);
 }
 
-bool HexImport::hexDigits(std::string_view piece) {
+inline bool HexImport::hexDigits(std::string_view piece) {
     // Locals, not members, in the loop: the byte stores could otherwise alias them.
     std::uint8_t* const out = bytes_.data();
     const std::uint64_t kept = keptBits_;
@@ -242,6 +250,12 @@ bool HexImport::binaryDigits(std::string_view piece) {
 }
 
 bool HexImport::end() {
+    if (!syntax_.source) {
+        if (itemLength_ > 0 && (notHex_ || significantDigits_ > kMaxSignificantDigits))
+            return fail();
+        ++index_;
+        return true;
+    }
     if (itemMode_ == ItemMode::Word) return endWord();
     if (itemMode_ == ItemMode::Undecided && itemLength_ == 1 && !hexDigits("0")) return false;
     const std::size_t maxSignificant = itemMode_ == ItemMode::Binary ? 64 : kMaxSignificantDigits;

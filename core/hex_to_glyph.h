@@ -155,6 +155,10 @@ class HexImport {
     // Removals right in front of the next kept character, and where the first of them began.
     bool afterRemoval_ = false;
     std::uint64_t removalsFrom_ = 0;
+    // Removals so far, and their count when an item's lone first '0' was kept: a 0b that a
+    // removed prefix splits (0 0x b1) is no binary literal.
+    std::uint64_t removals_ = 0;
+    std::uint64_t removalsAtZero_ = 0;
 
     // The item being read.
     std::uint64_t itemOffset_ = 0;

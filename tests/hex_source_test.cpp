@@ -65,6 +65,8 @@ TEST(HexSource, ReadsWhatGoesWithCArraysAndXbm) {
         {"0x3C, // a comment\n0b01000010 /* and another */ 0x0b01", {0x3C, 0x42, 0x0B, 0x01}},
         {"0b1, 0b0000001, 0x0", {0x81, 0x00}},
         {"0B1111 0b0000", {0xF0}},
+        // A 0b that only a removed prefix brings together is hex, as the window reads it.
+        {"00xB0, 00xb1", {0x0B, 0x00, 0xB1}},
         // A slash that starts no comment is an item's character, and so is one in a word.
         {"0x3C/", {}},
         // A list whose first item is a hex word stays a list.
