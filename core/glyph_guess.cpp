@@ -178,6 +178,21 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
 
 }  // namespace
 
+namespace {
+
+// Cells of character LCDs and LED signs (5 x 7, 5 x 8), OLED and e-paper fonts, console and BDF
+// fonts, and icons.
+bool IsCommonCell(int width, int height) {
+    static constexpr std::pair<int, int> kCells[] = {
+        {5, 7},   {5, 8},   {6, 8},   {8, 8},   {6, 12},  {8, 12},  {8, 14},  {8, 16},
+        {10, 20}, {12, 16}, {12, 24}, {16, 16}, {16, 32}, {24, 24}, {32, 32}};
+    for (const auto& [w, h] : kCells)
+        if (w == width && h == height) return true;
+    return false;
+}
+
+}  // namespace
+
 double LooksDrawnScore(const PictureFeatures& f) {
     // A blank or a full picture shows nothing.
     if (f.lit == 0 || f.lit == f.cells || f.pairsAcross + f.pairsDown == 0) return -10;
@@ -253,6 +268,10 @@ double LooksDrawnScore(const PictureFeatures& f) {
     // Letters are taller than wide, and a turned reading of a table is wider than high: 0.3
     // for a glyph that is not wider than high.
     if (f.height >= f.width) score += 0.3;
+    // Font tables are mostly drawn in a few cells that displays and font formats made common;
+    // where the pixels leave the height of a table open (glyphs with no blank rows between
+    // them), one of these is the likelier: 0.4.
+    if (IsCommonCell(f.width, f.height)) score += 0.4;
     return score;
 }
 

@@ -133,7 +133,7 @@ TEST(GuessLayouts, FindsWhatGlyph2HexWrote) {
         {"4 of 8 x 8", {kDigit4}, 1, true},
         {"bell of 16 x 16", {kBell}, 1, true},
         {"R of 6 x 12", {kLetterR}, 3, true},
-        {"ten digits of 5 x 7", kDigits5x7, 0, true},
+        {"ten digits of 5 x 7", kDigits5x7, 2, true},
     };
     const ByteLayout layouts[] = {
         DefaultLayout(Layout::Rows),
