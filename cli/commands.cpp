@@ -111,6 +111,19 @@ PngRenderResult RenderImage(const InputFile& input, Size size) {
     return RenderPng(input.file(), size.columns, size.rows);
 }
 
+// Reads hex text from the file through the import, block by block: what went wrong, or nothing.
+std::optional<std::string> ImportFile(const std::string& file, HexImport& import) {
+    InputFile input(file);
+    std::string block(kBlockBytes, '\0');
+    while (input.error().empty()) {
+        const std::size_t got = input.read(block.data(), block.size());
+        if (got == 0 || !import.feed(std::string_view(block.data(), got))) break;
+    }
+    if (!input.error().empty()) return input.error();
+    if (const auto error = import.finish()) return DescribeBadItem(*error);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Size> ParseSize(std::string_view text) {
@@ -141,16 +154,9 @@ Outcome Glyph2Hex(const std::string& file, ByteTextOptions text) {
 }
 
 Outcome Hex2Glyph(const std::string& file, const ReadOptions& options) {
-    InputFile input(file);
     // The glyph's size and layout may come from the text: keep what the largest glyph takes.
     HexImport import(options.prefix, HexSyntax{true}, HexImport::kMaxBytes);
-    std::string block(kBlockBytes, '\0');
-    while (input.error().empty()) {
-        const std::size_t got = input.read(block.data(), block.size());
-        if (got == 0 || !import.feed(std::string_view(block.data(), got))) break;
-    }
-    if (!input.error().empty()) return Failure(file, input.error());
-    if (const auto error = import.finish()) return Failure(file, DescribeBadItem(*error));
+    if (const auto error = ImportFile(file, import)) return Failure(file, *error);
 
     const HexSourceFacts& facts = import.facts();
     Size size;
@@ -209,15 +215,8 @@ std::string ShellWord(const std::string& text) {
 }  // namespace
 
 Outcome Guess(const std::string& file, const GuessRequest& request) {
-    InputFile input(file);
     HexImport import(request.prefix, HexSyntax{true}, HexImport::kMaxBytes);
-    std::string block(kBlockBytes, '\0');
-    while (input.error().empty()) {
-        const std::size_t got = input.read(block.data(), block.size());
-        if (got == 0 || !import.feed(std::string_view(block.data(), got))) break;
-    }
-    if (!input.error().empty()) return Failure(file, input.error());
-    if (const auto error = import.finish()) return Failure(file, DescribeBadItem(*error));
+    if (const auto error = ImportFile(file, import)) return Failure(file, *error);
     if (import.bitCount() > HexImport::kMaxBytes * 8)
         return Failure(file, "holds more than " + std::to_string(HexImport::kMaxBytes) +
                                  " bytes, the most that guess ranks");
@@ -263,8 +262,9 @@ Outcome Guess(const std::string& file, const GuessRequest& request) {
                " --bit-order " + std::string(BitOrderName(r.layout.order));
         if (HasPartialBytes(r.layout.layout, r.width, r.height))
             out += " --partial-byte " + std::string(PartialByteName(r.layout.partial));
-        if (request.prefix != "0x") out += " --prefix " + ShellWord(request.prefix);
-        if (file != kStandardStream) out += " " + ShellWord(file);
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "text" + string&&.
+        if (request.prefix != "0x") out.append(" --prefix ").append(ShellWord(request.prefix));
+        if (file != kStandardStream) out.append(" ").append(ShellWord(file));
         out += "\n";
         out += ArtOfReading(bytes, r);
     }

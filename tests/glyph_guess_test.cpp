@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "glyph_art.h"
+#include "glyph_ink.h"
 
 namespace dotforge {
 namespace {
 
 using testing::PlaneFromArt;
+using testing::SameInk;
 using Art = std::vector<std::string>;
 
 // Ten digits of a classic 5 x 7 font, the way character LCDs and LED signs draw them.
@@ -50,36 +52,6 @@ std::vector<std::uint8_t> Table(const std::vector<Art>& glyphs, const ByteLayout
         bytes.insert(bytes.end(), packed.begin(), packed.end());
     }
     return bytes;
-}
-
-// The box around the ink of all the glyphs: left, top, right and bottom, past the end; empty
-// glyphs give an empty box at 0.
-struct InkBox {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
-InkBox InkBoxOf(const std::vector<GlyphPlane>& glyphs) {
-    InkBox box{1 << 20, 1 << 20, 0, 0};
-    for (const GlyphPlane& g : glyphs)
-        g.forEachCell([&](int c, int r) {
-            if (!g.isLit(c, r)) return;
-            box = {std::min(box.left, c), std::min(box.top, r), std::max(box.right, c + 1),
-                   std::max(box.bottom, r + 1)};
-        });
-    if (box.right == 0) box = {};
-    return box;
-}
-
-// The same ink in both: the glyphs equal within their ink boxes, whatever empty padding lies
-// around them.
-bool SameInk(const std::vector<GlyphPlane>& a, const std::vector<GlyphPlane>& b) {
-    const InkBox x = InkBoxOf(a), y = InkBoxOf(b);
-    if (x.right - x.left != y.right - y.left || x.bottom - x.top != y.bottom - y.top) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (int r = 0; r < x.bottom - x.top; ++r)
-            for (int c = 0; c < x.right - x.left; ++c)
-                if (a[i].isLit(x.left + c, x.top + r) != b[i].isLit(y.left + c, y.top + r))
-                    return false;
-    return true;
 }
 
 // The reading shows the glyphs: the same ink, whatever padding lies around it. (Padding bits,
