@@ -231,10 +231,15 @@ Outcome Guess(const std::string& file, const GuessRequest& request) {
         options.height = request.size->rows;
     }
     const std::vector<GuessCandidate> readings = GuessLayouts(bytes, options);
-    if (readings.empty())
-        return Failure(file, "its " + std::to_string(used) + " bytes hold no glyph of " +
-                                 std::to_string(request.size->columns) + " x " +
+    if (readings.empty()) {
+        const std::string held = "its " + std::to_string(used) +
+                                 (used == 1 ? " byte holds" : " bytes hold") + " no glyph of ";
+        if (!request.size)
+            return Failure(file, held + std::to_string(kGuessSmallestSide) + " x " +
+                                     std::to_string(kGuessSmallestSide) + " or more");
+        return Failure(file, held + std::to_string(request.size->columns) + " x " +
                                  std::to_string(request.size->rows) + " in any layout");
+    }
 
     char score[32];
     std::string out;

@@ -24,8 +24,6 @@ constexpr std::size_t kFinalGlyphs = 64;
 // it is judged on the same pixels.
 constexpr std::size_t kWholeTableCells = std::size_t{1} << 18;
 constexpr std::size_t kFinalists = 256;
-// Sides below this are too thin to show a drawing, unless the user gives the size.
-constexpr int kMinSide = 3;
 // The bytes of the largest glyph, 1024 x 1024.
 constexpr std::size_t kMaxGlyphBytes = std::size_t{1} << 17;
 
@@ -457,7 +455,7 @@ std::vector<GuessCandidate> GuessLayouts(std::span<const std::uint8_t> bytes,
     const auto fits = [&](int width, int height) {
         if (options.width && *options.width != width) return false;
         if (options.height && *options.height != height) return false;
-        const int least = options.width || options.height ? 1 : kMinSide;
+        const int least = options.width || options.height ? 1 : kGuessSmallestSide;
         return width >= least && height >= least && width <= maxSide && height <= maxSide;
     };
     for (const Layout layout : {Layout::Rows, Layout::Pages, Layout::Columns, Layout::Packed}) {

@@ -86,6 +86,9 @@ struct GuessCandidate {
     double saved = 0;        // PictureFeatures::saved: 0 or less for noise
 };
 
+// Sides below this are too thin to show a drawing; only a size the user gives goes below it.
+inline constexpr int kGuessSmallestSide = 3;
+
 struct GuessOptions {
     // The glyph size when the user knows it; otherwise every size of 3 x 3 to 1024 x 1024 whose
     // glyph bytes divide the table.

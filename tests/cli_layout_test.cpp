@@ -265,6 +265,8 @@ TEST_F(Cli, GuessShowsTheBestReadings) {
         {{"guess", "--size", "16x16"},
          "0x01,0x02",
          "dotforge-cli: (standard input): its 2 bytes hold no glyph of 16 x 16 in any layout\n"},
+        // Too few bits for the smallest glyph it tries, with no size given.
+        {{"guess"}, "0x01", "dotforge-cli: (standard input): its 1 byte holds no glyph of 3 x 3 or more\n"},
         {{"guess"},
          "0x3C,0x4G",
          "dotforge-cli: (standard input): line 1, column 6: item 2, \"4G\", is not a hex number\n"},
