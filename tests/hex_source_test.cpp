@@ -65,6 +65,8 @@ TEST(HexSource, ReadsWhatGoesWithCArraysAndXbm) {
         {"0x3C, // a comment\n0b01000010 /* and another */ 0x0b01", {0x3C, 0x42, 0x0B, 0x01}},
         {"0b1, 0b0000001, 0x0", {0x81, 0x00}},
         {"0B1111 0b0000", {0xF0}},
+        // 64 significant binary digits are the most an item holds.
+        {"0b1" + std::string(63, '0'), {0x80, 0, 0, 0, 0, 0, 0, 0}},
         // A 0b that only a removed prefix brings together is hex, as the window reads it.
         {"00xB0, 00xb1", {0x0B, 0x00, 0xB1}},
         // A slash that starts no comment is an item's character, and so is one in a word.
@@ -96,6 +98,12 @@ TEST(HexSource, ReadsWhatGoesWithCArraysAndXbm) {
     EXPECT_TRUE(xbm.xbm);
     EXPECT_EQ(xbm.width, 5);
     EXPECT_EQ(xbm.height, 7);
+    // The largest side a #define may give.
+    const HexSourceFacts widest =
+        ReadSource("#define g_width 1024\n#define g_height 1\nstatic char g_bits[] = {0x01};").facts;
+    EXPECT_TRUE(widest.xbm);
+    EXPECT_EQ(widest.width, 1024);
+    EXPECT_EQ(widest.height, 1);
 }
 
 TEST(HexSource, BinaryLiteralsNeedAPrefixToTellThemFromHex) {

@@ -123,6 +123,18 @@ class DimensionFieldTest : public QObject {
         QVERIFY(!f.columns.hasFocus());
     }
 
+    void a_number_in_range_stays_as_typed_on_leaving() {
+        Fixture f;
+        f.selectAllAndType(f.columns, QStringLiteral("08"));
+        QCOMPARE(f.changes, (std::vector<Change>{{"0", 1, 16, true}, {"08", 8, 16, true}}));
+        f.window.glyph().reverse();  // lit again, so that a clearing would show
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!f.columns.hasFocus());
+        QCOMPARE(f.columns.text(), QStringLiteral("08"));
+        QCOMPARE(f.changes.size(), std::size_t{2});
+        QVERIFY(f.window.glyph().isLit(0, 0));
+    }
+
     void pasted_letters_read_eight_and_stay() {
         Fixture f;
         QGuiApplication::clipboard()->setText(QStringLiteral("abc"));

@@ -61,6 +61,7 @@ class DimensionRulesTest : public QObject {
         QTest::newRow("in range") << "16" << QString();
         QTest::newRow("not a multiple of 8") << "13" << QString();
         QTest::newRow("bounds") << "128" << QString();
+        QTest::newRow("leading zero stays") << "08" << QString();
         QTest::newRow("below") << "5"
                                << "8";
         QTest::newRow("zero") << "0"

@@ -24,6 +24,8 @@ class GridMetricsTest : public QObject {
         QTest::newRow("128x128") << 128 << 128 << design << 2 << QSize(384, 384);
         // 301 div 14 = 21 across, 300 div 18 = 16 down.
         QTest::newRow("13x16") << 13 << 16 << design << 16 << QSize(221, 272);
+        // Here the width decides: 301 div (13 div 8 + 13 = 14) = 21 across, 300 div 9 = 33 down.
+        QTest::newRow("13x8") << 13 << 8 << design << 21 << QSize(286, 176);
         // 301 div 337 = 0: only grid lines, one pixel per column.
         QTest::newRow("300x16") << 300 << 16 << design << 0 << QSize(300, 16);
         QTest::newRow("narrow") << 16 << 16 << QSize(20, 300) << 1 << QSize(32, 32);

@@ -72,6 +72,23 @@ class UndoTest : public QObject {
         }
     }
 
+    void undoing_clear_shows_the_glyph_again_in_both_views() {
+        MainWindow window({QStringLiteral("en_US")});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto& editor = Child<GridView>(window, "editorGrid");
+        auto& thumbnail = Child<GridView>(window, "thumbnailGrid");
+        QTest::mouseClick(&editor, Qt::LeftButton, {}, editor.cellRect(3, 2).center());
+        QTest::mouseClick(&Child(window, "clearButton"), Qt::LeftButton);
+        QVERIFY(!window.glyph().isLit(3, 2));
+        QCOMPARE(dotforge::testing::ViewsDiffer(editor, thumbnail, window.glyph().plane()),
+                 QString());
+        PressKey(window, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(window.glyph().isLit(3, 2));
+        QCOMPARE(dotforge::testing::ViewsDiffer(editor, thumbnail, window.glyph().plane()),
+                 QString());
+    }
+
     void undo_brings_back_dimensions_and_cells_beyond_them() {
         dotforge::ui::GlyphModel glyph(4, 2);
         QUndoStack stack;
