@@ -8,8 +8,8 @@
 
 #include "app/program_icon.h"
 #include "app/style.h"
-#include "ui/main_window.h"
-#include "ui/window_font.h"
+#include "ui/window/main_window.h"
+#include "ui/window/window_font.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "console_font.h"
-#include "core/byte_layout.h"
-#include "core/glyph_guess.h"
-#include "glyph_ink.h"
+#include "core/glyph/byte_layout.h"
+#include "core/guess/glyph_guess.h"
+#include "support/console_font.h"
+#include "support/glyph_ink.h"
 
 namespace {
 

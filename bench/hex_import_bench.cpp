@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/glyph_plane.h"
-#include "core/glyph_to_hex.h"
-#include "core/hex_to_glyph.h"
+#include "core/glyph/glyph_plane.h"
+#include "core/hex/glyph_to_hex.h"
+#include "core/hex/hex_import.h"
 
 namespace dotforge {
 namespace {
@@ -66,9 +66,8 @@ void Import(benchmark::State& state, int which, const char* prefix) {
     GlyphPlane plane(128, 128);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        auto error = HexToGlyph(text, prefix, plane);
-        benchmark::DoNotOptimize(error);
-        if (error) state.SkipWithError("import failed");
+        const Status read = HexToGlyph(text, prefix, plane);
+        if (!read.ok()) return state.SkipWithError("import failed");
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -85,9 +84,8 @@ void ImportInBlocks(benchmark::State& state, int which, const char* prefix) {
         HexImport import(prefix, 128, 128);
         for (std::size_t at = 0; at < text.size(); at += std::size_t{1} << 16)
             import.feed(text.substr(at, std::size_t{1} << 16));
-        auto error = import.finish(plane);
-        benchmark::DoNotOptimize(error);
-        if (error) state.SkipWithError("import failed");
+        const Status read = import.finish(plane);
+        if (!read.ok()) return state.SkipWithError("import failed");
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

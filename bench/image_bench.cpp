@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/draw_image.h"
-#include "core/glyph_plane.h"
-#include "core/glyph_to_hex.h"
-#include "core/image_to_hex.h"
+#include "core/glyph/glyph_plane.h"
+#include "core/hex/glyph_to_hex.h"
+#include "core/hex/image_to_hex.h"
+#include "core/image/draw_image.h"
 
 namespace dotforge {
 namespace {

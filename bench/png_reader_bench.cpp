@@ -13,8 +13,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/png_reader.h"
-#include "core/png_render.h"
+#include "core/error/error_text.h"
+#include "core/png/png_reader.h"
+#include "core/png/png_render.h"
 
 namespace dotforge {
 namespace {
@@ -121,9 +122,9 @@ void BM_ReadPng4000(benchmark::State& state) {
     const Bytes& bytes = Picture();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        PngReadResult result = ReadPng(bytes);
-        if (!result.ok()) state.SkipWithError(EnglishText(result.error).c_str());
-        benchmark::DoNotOptimize(result.image.row(0));
+        Result<RasterImage> result = ReadPng(bytes);
+        if (!result.ok()) return state.SkipWithError(Describe(result.error()).c_str());
+        benchmark::DoNotOptimize(result->row(0));
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     state.SetItemsProcessed(state.iterations() * kSide * kSide);
@@ -136,9 +137,9 @@ void BM_RenderPng4000To128(benchmark::State& state) {
     const Bytes& bytes = Picture();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        PngRenderResult result = RenderPng(bytes, 128, 128);
-        if (!result.ok()) state.SkipWithError(EnglishText(result.error).c_str());
-        benchmark::DoNotOptimize(result.raster.row(0));
+        Result<RgbRaster> result = RenderPng(bytes, 128, 128);
+        if (!result.ok()) return state.SkipWithError(Describe(result.error()).c_str());
+        benchmark::DoNotOptimize(result->row(0));
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     state.SetItemsProcessed(state.iterations() * kSide * kSide);

@@ -8,11 +8,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/error/error_text.h"
+
 namespace dotforge::cli {
 namespace {
 
-std::string ErrnoText(int error) {
-    return std::strerror(error);
+Error SystemError(ErrorCode code, int error) {
+    Error failure;
+    failure.code = code;
+    failure.reason = std::strerror(error);
+    return failure;
 }
 
 // Writes all of bytes to fd, resuming after interruptions and short writes.
@@ -46,26 +51,6 @@ mode_t ModeFor(const std::string& path) {
     return 0666 & ~mask;
 }
 
-// Control bytes as \xNN, and with quotes set '"' and '\' behind a backslash too.
-std::string EscapeControls(std::string_view text, bool quotes) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (quotes && (c == '"' || c == '\\')) {
-            out.push_back('\\');
-            out.push_back(c);
-        } else if (byte < 0x20 || byte == 0x7F) {
-            char code[5];
-            std::snprintf(code, sizeof code, "\\x%02X", byte);
-            out += code;
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 InputFile::InputFile(const std::string& path) {
@@ -75,7 +60,7 @@ InputFile::InputFile(const std::string& path) {
         errno = 0;
         file_ = std::fopen(path.c_str(), "rbe");
         if (file_ == nullptr) {
-            error_ = ErrnoText(errno != 0 ? errno : ENOENT);
+            status_ = SystemError(ErrorCode::CannotOpen, errno != 0 ? errno : ENOENT);
             return;
         }
         owned_ = true;
@@ -83,7 +68,7 @@ InputFile::InputFile(const std::string& path) {
     // A folder opens for reading here; say so now rather than at the first read.
     struct stat status {};
     if (::fstat(fileno(file_), &status) == 0 && S_ISDIR(status.st_mode)) {
-        error_ = ErrnoText(EISDIR);
+        status_ = SystemError(ErrorCode::CannotOpen, EISDIR);
         if (owned_) std::fclose(file_);
         file_ = nullptr;
         return;
@@ -96,59 +81,56 @@ InputFile::~InputFile() {
 }
 
 std::size_t InputFile::read(char* out, std::size_t size) {
-    if (file_ == nullptr || !error_.empty()) return 0;
+    if (file_ == nullptr || !status_.ok()) return 0;
     errno = 0;
     const std::size_t got = std::fread(out, 1, size, file_);
-    if (got == 0 && std::ferror(file_) != 0) error_ = ErrnoText(errno != 0 ? errno : EIO);
+    if (got == 0 && std::ferror(file_) != 0)
+        status_ = SystemError(ErrorCode::CannotRead, errno != 0 ? errno : EIO);
     return got;
 }
 
-InputText ReadInput(const std::string& path, std::size_t limit) {
-    InputText input;
+Result<std::string> ReadInput(const std::string& path, std::size_t limit) {
+    std::string bytes;
     InputFile file(path);
     std::string buffer(std::size_t{1} << 16, '\0');
-    while (file.error().empty()) {
+    while (file.status().ok()) {
         const std::size_t got = file.read(buffer.data(), buffer.size());
         if (got == 0) break;
-        if (input.bytes.size() + got > limit) {
-            input.error =
-                "larger than " + std::to_string(limit >> 20) + " MiB, more than this tool reads";
-            break;
+        if (bytes.size() + got > limit) {
+            Error error;
+            error.code = ErrorCode::InputTooLarge;
+            error.value = limit;
+            return error;
         }
-        input.bytes.append(buffer, 0, got);
+        bytes.append(buffer, 0, got);
     }
-    if (input.error.empty()) input.error = file.error();
-    if (!input.ok()) input.bytes.clear();
-    return input;
+    if (!file.status().ok()) return file.status().error();
+    return bytes;
 }
 
-std::string ReplaceFile(const std::string& path, std::string_view bytes) {
+Status ReplaceFile(const std::string& path, std::string_view bytes) {
     std::string temporary = FolderOf(path) + "/.dotforge-cli.XXXXXX";
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return ErrnoText(errno);
+    if (fd < 0) return SystemError(ErrorCode::CannotWrite, errno);
 
-    std::string fault;
-    if (::fchmod(fd, ModeFor(path)) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0)
-        fault = ErrnoText(errno);
-    if (::close(fd) != 0 && fault.empty()) fault = ErrnoText(errno);
-    if (fault.empty() && ::rename(temporary.c_str(), path.c_str()) != 0) fault = ErrnoText(errno);
-    if (!fault.empty()) ::unlink(temporary.c_str());
-    return fault;
+    int fault = 0;
+    if (::fchmod(fd, ModeFor(path)) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) fault = errno;
+    if (::close(fd) != 0 && fault == 0) fault = errno;
+    if (fault == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) fault = errno;
+    if (fault == 0) return {};
+    ::unlink(temporary.c_str());
+    return SystemError(ErrorCode::CannotWrite, fault);
 }
 
-std::string WriteStandardOutput(std::string_view bytes) {
+Status WriteStandardOutput(std::string_view bytes) {
     std::fflush(stdout);  // nothing is buffered there, but never let C stdio overtake this write
-    if (!WriteAll(STDOUT_FILENO, bytes)) return ErrnoText(errno);
+    if (!WriteAll(STDOUT_FILENO, bytes)) return SystemError(ErrorCode::CannotWrite, errno);
     return {};
 }
 
 std::string DisplayName(const std::string& path) {
     if (path == kStandardStream) return "(standard input)";
-    return EscapeControls(path, false);
-}
-
-std::string Escaped(std::string_view text) {
-    return EscapeControls(text, true);
+    return Escaped(path, false);
 }
 
 }  // namespace dotforge::cli

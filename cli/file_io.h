@@ -2,12 +2,15 @@
 
 // The tool's contact with files and standard streams. Hex text and PNG images are read as
 // streams, never held whole; text art, which cannot be valid beyond about a mebibyte, is read
-// whole up to a limit. Results are written only once they are complete.
+// whole up to a limit. Results are written only once they are complete. Failures carry the
+// system's words and no path: the tool names the file in front of them.
 
 #include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
+
+#include "core/error/error.h"
 
 namespace dotforge::cli {
 
@@ -27,42 +30,32 @@ class InputFile {
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    // Null when the file could not be opened; error() says why.
+    // Null when the file could not be opened; status() says why.
     std::FILE* file() const { return file_; }
     // Reads up to size bytes into out; 0 at the end of the input or after a fault.
     std::size_t read(char* out, std::size_t size);
-    // Why the file could not be opened or read, empty while nothing went wrong.
-    const std::string& error() const { return error_; }
+    // Why the file could not be opened or read, or ok while nothing went wrong.
+    const Status& status() const { return status_; }
 
   private:
     std::FILE* file_ = nullptr;
     bool owned_ = false;
-    std::string error_;
-};
-
-// A whole input, or why it could not be read.
-struct InputText {
-    std::string bytes;
-    std::string error;  // empty on success
-    bool ok() const { return error.empty(); }
+    Status status_;
 };
 
 // Reads the file at path, or standard input for "-", refusing more than limit bytes.
-InputText ReadInput(const std::string& path, std::size_t limit = kMaxInputBytes);
+Result<std::string> ReadInput(const std::string& path, std::size_t limit = kMaxInputBytes);
 
 // Writes bytes to a new temporary file in path's folder and renames it to path, so that path
 // holds either its old content or all of the new. The file keeps the permissions of the one it
-// replaces, or gets those of a newly created file. Returns the fault, empty on success; after a
-// fault the temporary file is gone and path is as it was.
-std::string ReplaceFile(const std::string& path, std::string_view bytes);
+// replaces, or gets those of a newly created file. After a fault the temporary file is gone and
+// path is as it was.
+Status ReplaceFile(const std::string& path, std::string_view bytes);
 
-// Writes all of bytes to standard output. Returns the fault, empty on success.
-std::string WriteStandardOutput(std::string_view bytes);
+// Writes all of bytes to standard output.
+Status WriteStandardOutput(std::string_view bytes);
 
 // How a file is named in messages: "(standard input)" for "-", control bytes escaped as \xNN.
 std::string DisplayName(const std::string& path);
-
-// text with control bytes escaped as \xNN and '"' and '\' behind a backslash, to be quoted.
-std::string Escaped(std::string_view text);
 
 }  // namespace dotforge::cli

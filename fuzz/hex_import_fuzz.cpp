@@ -11,11 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/glyph_plane.h"
-#include "core/hex_codec.h"
-#include "core/hex_split.h"
-#include "core/hex_to_glyph.h"
-#include "core/prefix_removal.h"
+#include "core/glyph/glyph_plane.h"
+#include "core/hex/hex_import.h"
+#include "support/hex_codec.h"
+#include "support/hex_items.h"
 
 namespace {
 
@@ -32,9 +31,9 @@ void Check(bool condition) {
     if (!condition) std::abort();
 }
 
-bool SameError(const dotforge::HexItemError& a, const dotforge::HexItemError& b) {
-    return a.fault == b.fault && a.index == b.index && a.offset == b.offset && a.line == b.line &&
-           a.column == b.column && a.item == b.item && a.cut == b.cut;
+bool SameError(const dotforge::Error& a, const dotforge::Error& b) {
+    return a.code == b.code && a.index == b.index && a.offset == b.offset && a.line == b.line &&
+           a.column == b.column && a.subject == b.subject && a.cut == b.cut;
 }
 
 }  // namespace
@@ -68,21 +67,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dotforge::HexImport import(prefix, kSide, kSide);
     for (std::size_t at = 0; at < text.size(); at += blockSize)
         if (!import.feed(std::string(text.substr(at, blockSize)))) break;
-    const auto streamError = import.finish(streamed);
+    const dotforge::Status streamedStatus = import.finish(streamed);
 
-    const auto error = dotforge::HexToGlyph(text, prefix, plane);
-    Check(error.has_value() == streamError.has_value());
+    const dotforge::Status read = dotforge::HexToGlyph(text, prefix, plane);
+    Check(read.ok() == streamedStatus.ok());
     Check(SamePlane(plane, streamed));
-    if (error) {
-        Check(SameError(*error, *streamError));
+    if (!read.ok()) {
+        const dotforge::Error* error = &read.error();
+        Check(SameError(*error, streamedStatus.error()));
         Check(bad < items.size() && error->index == bad);
         const std::string& item = items[bad];
-        Check(error->item == item.substr(0, dotforge::HexItemError::kKeptBytes));
-        Check(error->cut == (item.size() > dotforge::HexItemError::kKeptBytes));
+        Check(error->subject == item.substr(0, dotforge::Error::kKeptBytes));
+        Check(error->cut == (item.size() > dotforge::Error::kKeptBytes));
         Check(!item.empty() && !dotforge::IsValidHexNumber(item));
         const bool digitsOnly = std::all_of(item.begin(), item.end(),
                                             [](char c) { return dotforge::HexDigitValue(c) >= 0; });
-        Check((error->fault == dotforge::HexItemError::Fault::TooLarge) == digitsOnly);
+        Check((error->code == dotforge::ErrorCode::ItemTooLarge) == digitsOnly);
         Check(error->offset < text.size());
         const std::string_view preceding = text.substr(0, error->offset);
         const std::size_t lineStart = preceding.rfind('\n') + 1;  // 0 when there is none

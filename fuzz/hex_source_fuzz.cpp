@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/byte_layout.h"
-#include "core/byte_text.h"
-#include "core/hex_to_glyph.h"
+#include "core/glyph/byte_layout.h"
+#include "core/hex/byte_text.h"
+#include "core/hex/hex_import.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void Check(bool condition) {
 struct Read {
     std::vector<std::uint8_t> bytes;
     std::uint64_t bits = 0;
-    std::optional<dotforge::HexItemError> error;
+    std::optional<dotforge::Error> error;
     dotforge::HexSourceFacts facts;
 };
 
@@ -37,16 +37,16 @@ Read ReadText(std::string_view text, std::size_t blockSize, bool source) {
     for (std::size_t at = 0; at < text.size(); at += blockSize)
         if (!import.feed(std::string(text.substr(at, blockSize)))) break;
     Read read;
-    read.error = import.finish();
+    if (const dotforge::Status status = import.finish(); !status.ok()) read.error = status.error();
     read.bytes = import.bytes();
     read.bits = import.bitCount();
     read.facts = import.facts();
     return read;
 }
 
-bool SameError(const dotforge::HexItemError& a, const dotforge::HexItemError& b) {
-    return a.fault == b.fault && a.index == b.index && a.offset == b.offset && a.line == b.line &&
-           a.column == b.column && a.item == b.item && a.cut == b.cut;
+bool SameError(const dotforge::Error& a, const dotforge::Error& b) {
+    return a.code == b.code && a.index == b.index && a.offset == b.offset && a.line == b.line &&
+           a.column == b.column && a.subject == b.subject && a.cut == b.cut;
 }
 
 bool SameRead(const Read& a, const Read& b) {

@@ -8,28 +8,31 @@
 #include <cstdlib>
 #include <span>
 
-#include "core/draw_image.h"
-#include "core/png_reader.h"
-#include "core/png_render.h"
+#include "core/image/draw_image.h"
+#include "core/png/png_reader.h"
+#include "core/png/png_render.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 22;
     const std::span<const std::uint8_t> bytes(data, size);
-    const dotforge::PngReadResult result = dotforge::ReadPng(bytes, kMaxPixels);
-    if (result.ok() == result.image.empty()) std::abort();
+    const dotforge::Result<dotforge::RasterImage> result = dotforge::ReadPng(bytes, kMaxPixels);
+    if (result.ok() && result->empty()) std::abort();
 
     // A raster size that varies with the input: shrinking, enlarging, one pixel.
     const int width = 1 + static_cast<int>(size % 23);
     const int height = 1 + static_cast<int>(size % 17);
-    const dotforge::PngRenderResult rendered =
+    const dotforge::Result<dotforge::RgbRaster> rendered =
         dotforge::RenderPng(bytes, width, height, kMaxPixels);
-    if (rendered.error.code != result.error.code) std::abort();
-    if (!result.ok()) return 0;
+    if (rendered.ok() != result.ok()) std::abort();
+    if (!result.ok()) {
+        if (rendered.error().code != result.error().code) std::abort();
+        return 0;
+    }
 
     dotforge::RgbRaster expected(width, height);
-    dotforge::DrawImage(result.image, expected.surface(), {0, 0, width, height});
+    dotforge::DrawImage(*result, expected.surface(), {0, 0, width, height});
     for (int y = 0; y < height; ++y)
-        if (!std::equal(expected.row(y), expected.row(y) + 3 * width, rendered.raster.row(y)))
+        if (!std::equal(expected.row(y), expected.row(y) + 3 * width, rendered->row(y)))
             std::abort();
     return 0;
 }

@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/glyph_plane.h"
-#include "core/text_art.h"
+#include "core/error/error_text.h"
+#include "core/glyph/glyph_plane.h"
+#include "core/glyph/text_art.h"
 
 namespace {
 
@@ -47,21 +48,20 @@ std::vector<std::string> ObviousRows(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const dotforge::TextArtResult result = dotforge::ParseTextArt(text);
+    const dotforge::Result<dotforge::GlyphPlane> result = dotforge::ParseTextArt(text);
     const std::vector<std::string> rows = ObviousRows(text);
 
-    Check(result.ok() != result.error.has_value());
     if (!result.ok()) {
         Check(rows.empty());
-        const dotforge::TextArtError& error = *result.error;
-        Check(error.line >= 0 && error.column >= 0 && !error.message().empty());
+        const dotforge::Error& error = result.error();
+        Check(!dotforge::Describe(error).empty());
         Check(error.line <= dotforge::GlyphPlane::kMaxSide + 1);
         Check(error.column <= dotforge::GlyphPlane::kMaxSide);
         return 0;
     }
 
     Check(!rows.empty());
-    const dotforge::GlyphPlane& plane = *result.plane;
+    const dotforge::GlyphPlane& plane = *result;
     Check(plane.height() == static_cast<int>(rows.size()));
     Check(plane.width() == static_cast<int>(rows.front().size()));
     plane.forEachCell([&](int column, int row) {

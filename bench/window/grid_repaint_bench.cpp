@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <ctime>
 
-#include "ui/glyph_model.h"
-#include "ui/grid_metrics.h"
-#include "ui/grid_view.h"
+#include "ui/document/glyph_document.h"
+#include "ui/views/grid_metrics.h"
+#include "ui/views/grid_view.h"
 
 namespace dotforge::ui {
 namespace {
@@ -45,7 +45,7 @@ double DrawImageSeconds(QImage& target) {
 // so all of them are drawn anew rather than copied from the view's cache.
 void EditorRepaint(benchmark::State& state, bool changeAll) {
     const int side = static_cast<int>(state.range(0));
-    GlyphModel model(side, side);
+    GlyphDocument model(side, side);
     for (int r = 0; r < side; ++r)
         for (int c = 0; c < side; ++c)
             if ((c * 7 + r * 3) % 5 == 0) model.toggle(c, r);

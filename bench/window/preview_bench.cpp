@@ -13,9 +13,9 @@
 #include <functional>
 #include <vector>
 
-#include "core/png_error.h"
-#include "core/png_reader.h"
-#include "ui/preview_render.h"
+#include "core/error/error_text.h"
+#include "core/png/png_reader.h"
+#include "ui/views/preview_render.h"
 
 namespace dotforge::ui {
 namespace {
@@ -72,11 +72,11 @@ const QString& PictureFile() {
 }
 
 void BM_PreviewPaint_4000(benchmark::State& state) {
-    const PngReadResult read = ReadPngFile(PictureFile().toStdString());
-    if (!read.ok()) return state.SkipWithError(EnglishText(read.error).c_str());
+    const Result<RasterImage> read = ReadPngFile(PictureFile().toStdString());
+    if (!read.ok()) return state.SkipWithError(Describe(read.error()).c_str());
     const double start = CpuSeconds();
     for (auto _ : state) {
-        QImage surface = RenderPreview(read.image, kPreview, 16, 16, kGridRed);
+        QImage surface = RenderPreview(*read, kPreview, 16, 16, kGridRed);
         benchmark::DoNotOptimize(surface.constBits());
     }
     const double perPaint = (CpuSeconds() - start) / static_cast<double>(state.iterations());
@@ -92,8 +92,8 @@ void BM_LoadPng_4000(benchmark::State& state) {
     const std::string path = PictureFile().toStdString();
     const double start = CpuSeconds();
     for (auto _ : state) {
-        PngReadResult read = ReadPngFile(path);
-        benchmark::DoNotOptimize(read.image.row(0));
+        Result<RasterImage> read = ReadPngFile(path);
+        benchmark::DoNotOptimize(read->row(0));
     }
     const double perLoad = (CpuSeconds() - start) / static_cast<double>(state.iterations());
     state.counters["vs_libpng"] =

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/png_writer.h"
-#include "core/rgb_raster.h"
+#include "core/image/rgb_raster.h"
+#include "core/png/png_writer.h"
 #include "x_session.h"
 
 namespace dotforge::e2e {
@@ -94,8 +94,8 @@ TEST_F(ClipboardTest, APastedPictureConvertsAsTheCommandLineToolDoes) {
             std::uint8_t* p = surface.pixels + y * surface.stride + 3 * x;
             p[0] = p[1] = p[2] = v;
         }
-    const PngWriteResult png = EncodePng(picture);
-    const std::string bytes(png.bytes.begin(), png.bytes.end());
+    const Result<std::vector<std::uint8_t>> png = EncodePng(picture);
+    const std::string bytes(png->begin(), png->end());
     char path[] = "/tmp/dotforge-e2e-XXXXXX.png";
     const int fd = mkstemps(path, 4);
     ASSERT_GE(fd, 0);

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/png_writer.h"
-#include "core/rgb_raster.h"
+#include "core/image/rgb_raster.h"
+#include "core/png/png_writer.h"
 #include "x_session.h"
 
 namespace dotforge::e2e {
@@ -48,8 +48,8 @@ bool ShowsQuarters(const RasterImage& shot) {
 }
 
 std::string PngBytes() {
-    const PngWriteResult png = EncodePng(Quarters());
-    return {png.bytes.begin(), png.bytes.end()};
+    const Result<std::vector<std::uint8_t>> png = EncodePng(Quarters());
+    return {png->begin(), png->end()};
 }
 
 TEST(PreviewTest, PastedPictureShowsUnderTheGrid) {

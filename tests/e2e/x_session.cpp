@@ -15,7 +15,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "core/png_reader.h"
+#include "core/error/error_text.h"
+#include "core/png/png_reader.h"
 #include "window_close.h"
 
 namespace dotforge::e2e {
@@ -257,9 +258,9 @@ RasterImage DotforgeWindow::screenshot() const {
     const CommandResult shot = RunCommand({"import", "-window", window_, "png:-"}, environment_);
     if (shot.status != 0) Fail("import failed (is imagemagick installed?)");
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(shot.out.data());
-    PngReadResult read = ReadPng(std::span(bytes, shot.out.size()));
-    if (!read.ok()) Fail("screenshot unreadable: " + EnglishText(read.error));
-    return std::move(read.image);
+    Result<RasterImage> read = ReadPng(std::span(bytes, shot.out.size()));
+    if (!read.ok()) Fail("screenshot unreadable: " + Describe(read.error()));
+    return std::move(read.value());
 }
 
 RasterImage DotforgeWindow::screenshotUntil(const std::function<bool(const RasterImage&)>& test,

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/raster_image.h"
+#include "core/image/raster_image.h"
 
 namespace dotforge::e2e {
 

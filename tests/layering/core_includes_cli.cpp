@@ -1,2 +1,2 @@
 // Compiled with the core's include paths only: it must not find the tool's headers.
-#include "cli/commands.h"
+#include "cli/subcommand.h"

@@ -1,2 +1,2 @@
 // Compiled with the core's include paths only: it must not find the window's headers.
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"

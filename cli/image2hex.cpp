@@ -1,0 +1,34 @@
+// image2hex: a PNG picture scaled to the glyph size and thresholded, to hex bytes.
+
+#include <memory>
+
+#include "cli/inputs.h"
+#include "cli/options.h"
+#include "cli/subcommand.h"
+#include "core/image/threshold.h"
+
+namespace dotforge::cli {
+
+Subcommand AddImage2Hex(CLI::App& app) {
+    struct Options {
+        SizeOption size;
+        FormatOptions format;
+        std::string input;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* sub = app.add_subcommand(
+        "image2hex", "PNG image scaled to the glyph size to hex bytes; black pixels are 1");
+    options->size.add(*sub, "glyph size as columns x rows, 1 to 1024 each", true);
+    options->format.add(*sub);
+    sub->add_option("IMAGE", options->input, "PNG file to read")->type_name("")->required();
+
+    return {sub, [options]() -> Outcome {
+                const ByteTextOptions text = options->format.resolve();
+                const Result<RgbRaster> raster =
+                    RenderImageFile(options->input, options->size.size());
+                if (!raster.ok()) return InFile(options->input, raster.error());
+                return BytesText(RasterToPlane(*raster), text);
+            }};
+}
+
+}  // namespace dotforge::cli

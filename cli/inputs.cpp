@@ -1,0 +1,31 @@
+#include "cli/inputs.h"
+
+#include "cli/file_io.h"
+#include "core/png/png_render.h"
+
+namespace dotforge::cli {
+namespace {
+
+// Hex text is read and imported this many bytes at a time.
+constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
+
+}  // namespace
+
+Status ReadHexFile(const std::string& file, HexImport& import) {
+    InputFile input(file);
+    std::string block(kBlockBytes, '\0');
+    while (input.status().ok()) {
+        const std::size_t got = input.read(block.data(), block.size());
+        if (got == 0 || !import.feed(std::string_view(block.data(), got))) break;
+    }
+    if (!input.status().ok()) return input.status();
+    return import.finish();
+}
+
+Result<RgbRaster> RenderImageFile(const std::string& file, Size size) {
+    const InputFile input(file);
+    if (!input.status().ok()) return input.status().error();
+    return RenderPng(input.file(), size.columns, size.rows);
+}
+
+}  // namespace dotforge::cli

@@ -1,0 +1,21 @@
+#pragma once
+
+// Reading the inputs that several subcommands share: hex text through the import, block by
+// block, and PNG pictures drawn at the glyph's size, both as streams.
+
+#include <string>
+
+#include "cli/options.h"
+#include "core/error/error.h"
+#include "core/hex/hex_import.h"
+#include "core/image/rgb_raster.h"
+
+namespace dotforge::cli {
+
+// Feeds the hex text of file (or standard input for "-") to the import, block by block.
+Status ReadHexFile(const std::string& file, HexImport& import);
+
+// The picture of the PNG file (or standard input for "-") drawn over a white raster of the size.
+Result<RgbRaster> RenderImageFile(const std::string& file, Size size);
+
+}  // namespace dotforge::cli

@@ -1,0 +1,252 @@
+#include "core/guess/glyph_guess.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <numeric>
+
+#include "core/guess/internal/looks_drawn_score.h"
+#include "core/guess/internal/picture_features.h"
+
+namespace dotforge {
+namespace {
+
+// The first pass scores every reading on a small sample; the best of them are scored again on a
+// larger one, which gives the ranking.
+constexpr std::size_t kFirstCells = 2048;
+// The cells of all readings together in the first pass: with more readings than this allows at
+// kFirstCells each (a table whose length has very many divisors), each gets fewer, down to
+// kFewestCells, so that the time stays bounded.
+constexpr std::size_t kFirstBudget = std::size_t{1} << 24;
+constexpr std::size_t kFewestCells = 256;
+constexpr std::size_t kFirstGlyphs = 16;
+constexpr std::size_t kFinalCells = std::size_t{1} << 16;
+constexpr std::size_t kFinalGlyphs = 64;
+// A table of up to this many cells is scored whole in the second pass, so that every reading of
+// it is judged on the same pixels.
+constexpr std::size_t kWholeTableCells = std::size_t{1} << 18;
+constexpr std::size_t kFinalists = 256;
+// The bytes of the largest glyph, 1024 x 1024.
+constexpr std::size_t kMaxGlyphBytes = std::size_t{1} << 17;
+
+struct Reading {
+    GuessCandidate candidate;
+    std::size_t glyphBytes = 0;
+    std::size_t order = 0;      // of enumeration: among equal pictures the first is the simplest
+    std::uint64_t picture = 0;  // a hash of the sampled pixels
+};
+
+// The entropy of a bit that is 1 with probability p.
+double Entropy(double p) {
+    if (p <= 0 || p >= 1) return 0;
+    return -(p * std::log2(p) + (1 - p) * std::log2(1 - p));
+}
+
+// The table index of sampled glyph k of sampled: pairs of glyphs that follow each other, the pairs
+// spread evenly over the table.
+std::size_t GlyphIndex(std::size_t k, std::size_t sampled, std::size_t glyphs) {
+    if (sampled >= glyphs) return k;
+    const std::size_t pairs = (sampled + 1) / 2;
+    return std::min(glyphs - 1, k / 2 * (glyphs / pairs) + k % 2);
+}
+
+// Samples a reading: glyphs spread over the table, each decoded down to as many rows as the
+// budget allows. Fills features and returns a hash of the pixels.
+std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& reading,
+                      std::size_t maxCells, std::size_t maxGlyphs, PictureFeatures& features) {
+    const GuessCandidate& c = reading.candidate;
+    const int width = c.width;
+    const int rows = static_cast<int>(std::clamp<std::size_t>(
+        maxCells / static_cast<std::size_t>(width), 1, static_cast<std::size_t>(c.height)));
+    const std::size_t cellsPerGlyph =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(rows);
+    const std::size_t sampled =
+        std::clamp<std::size_t>(maxCells / cellsPerGlyph, 1, std::min(maxGlyphs, c.glyphs));
+
+    // Where each sampled cell's bit lies in its glyph's bytes.
+    std::vector<std::uint32_t> byteOf(cellsPerGlyph);
+    std::vector<std::uint8_t> bitOf(cellsPerGlyph);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < width; ++column) {
+            const BitPosition at = CellBit(c.layout, width, c.height, column, row);
+            const std::size_t i = static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                                  static_cast<std::size_t>(column);
+            byteOf[i] = static_cast<std::uint32_t>(at.byte);
+            bitOf[i] = static_cast<std::uint8_t>(at.bit);
+        }
+
+    std::vector<std::vector<std::uint8_t>> glyphs(sampled);
+    std::vector<std::size_t> indices(sampled);
+    std::uint64_t hash = 1469598103934665603u;
+    for (std::size_t k = 0; k < sampled; ++k) {
+        const std::size_t index = GlyphIndex(k, sampled, c.glyphs);
+        indices[k] = index;
+        const std::uint8_t* base = bytes.data() + index * reading.glyphBytes;
+        auto& cells = glyphs[k];
+        cells.resize(cellsPerGlyph);
+        for (std::size_t i = 0; i < cellsPerGlyph; ++i) {
+            cells[i] = static_cast<std::uint8_t>((base[byteOf[i]] >> bitOf[i]) & 1);
+            hash = (hash ^ cells[i]) * 1099511628211u;
+        }
+    }
+    // Padding bits of the sampled glyphs that hold ink, and the share of 1 bits, over as many of
+    // each glyph's first bytes as the measured rows take, so that the time follows the budget.
+    const std::size_t checked =
+        std::min(reading.glyphBytes, reading.glyphBytes * static_cast<std::size_t>(rows) /
+                                             static_cast<std::size_t>(c.height) +
+                                         1);
+    std::uint64_t dropped = 0;
+    std::vector<std::uint8_t> used(checked);
+    for (std::size_t b = 0; b < used.size(); ++b) used[b] = UsedBits(c.layout, width, c.height, b);
+    for (std::size_t k = 0; k < sampled; ++k) {
+        const std::uint8_t* base =
+            bytes.data() + GlyphIndex(k, sampled, c.glyphs) * reading.glyphBytes;
+        for (std::size_t b = 0; b < used.size(); ++b)
+            dropped += static_cast<std::uint64_t>(
+                std::popcount(static_cast<unsigned>(base[b] & ~used[b])));
+    }
+    features = MeasureGlyphs(width, rows, glyphs, indices);
+    // The code lengths: the cells from their contexts, the bytes' bits from their share.
+    const double contextBits = ContextCodeLength(glyphs, width, rows);
+    std::uint64_t ones = 0, bits = 0;
+    for (std::size_t k = 0; k < sampled; ++k) {
+        const std::uint8_t* base =
+            bytes.data() + GlyphIndex(k, sampled, c.glyphs) * reading.glyphBytes;
+        for (std::size_t b = 0; b < checked; ++b)
+            ones += static_cast<std::uint64_t>(std::popcount(static_cast<unsigned>(base[b])));
+        bits += checked * 8;
+    }
+    // The bits measured: all of the glyphs' unless they are cut to the budget.
+    const auto measured = static_cast<double>(bits);
+    const double plainBits =
+        measured * Entropy(static_cast<double>(ones) / static_cast<double>(bits));
+    features.saved = (plainBits - contextBits - 8.0 * static_cast<double>(dropped)) / measured;
+    features.dropped = dropped;
+    features.usualOrder = c.layout.order == DefaultLayout(c.layout.layout).order;
+    features.glyphs = c.glyphs;
+    features.height = c.height;
+    hash ^= static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint64_t>(c.height);
+    return hash;
+}
+
+}  // namespace
+
+std::vector<GuessCandidate> GuessLayouts(std::span<const std::uint8_t> bytes,
+                                         const GuessOptions& options) {
+    const std::size_t total = bytes.size();
+    std::vector<Reading> readings;
+    if (total == 0) return {};
+
+    // Every layout variant of a width x height glyph that the table holds.
+    const auto add = [&](Layout layout, int width, int height) {
+        const std::size_t glyphBytes = GlyphBytes(layout, width, height);
+        if (glyphBytes == 0 || glyphBytes > total) return;
+        const bool fixed = options.width && options.height;
+        if (!fixed && total % glyphBytes != 0) return;
+        const ByteLayout natural = DefaultLayout(layout);
+        const BitOrder other = natural.order == BitOrder::Msb ? BitOrder::Lsb : BitOrder::Msb;
+        for (const BitOrder order : {natural.order, other})
+            for (const PartialByte partial : {PartialByte::Low, PartialByte::High}) {
+                if (partial == PartialByte::High && !HasPartialBytes(layout, width, height))
+                    continue;
+                Reading reading;
+                reading.candidate = {
+                    width, height, {layout, order, partial}, total / glyphBytes, 0};
+                reading.glyphBytes = glyphBytes;
+                reading.order = readings.size();
+                readings.push_back(reading);
+            }
+    };
+    const int maxSide = GlyphPlane::kMaxSide;
+    const auto fits = [&](int width, int height) {
+        if (options.width && *options.width != width) return false;
+        if (options.height && *options.height != height) return false;
+        const int least = options.width || options.height ? 1 : kGuessSmallestSide;
+        return width >= least && height >= least && width <= maxSide && height <= maxSide;
+    };
+    for (const Layout layout : {Layout::Rows, Layout::Pages, Layout::Columns, Layout::Packed}) {
+        if (options.width && options.height) {
+            add(layout, *options.width, *options.height);
+            continue;
+        }
+        if (layout == Layout::Packed) {
+            // Glyphs of d bytes hold 8d - 7 to 8d cells.
+            for (std::size_t d = 1; d <= total && d <= kMaxGlyphBytes; ++d) {
+                if (total % d != 0) continue;
+                for (int width = 1; width <= maxSide; ++width) {
+                    const std::size_t cells = d * 8;
+                    const auto w = static_cast<std::size_t>(width);
+                    for (std::size_t height = (cells - 7 + w - 1) / w; height * w <= cells;
+                         ++height)
+                        if (height <= static_cast<std::size_t>(maxSide) &&
+                            fits(width, static_cast<int>(height)))
+                            add(layout, width, static_cast<int>(height));
+                }
+            }
+            continue;
+        }
+        // Rows: a glyph is bytesPerLine x lines bytes, lines its height and its width up to
+        // 8 x bytesPerLine; pages and columns the same turned.
+        for (int lines = 1; lines <= maxSide; ++lines)
+            for (int perLine = 1; perLine * 8 <= maxSide + 7; ++perLine) {
+                const auto glyphBytes = static_cast<std::size_t>(lines * perLine);
+                if (glyphBytes > total || total % glyphBytes != 0) continue;
+                for (int across = perLine * 8 - 7; across <= perLine * 8; ++across) {
+                    const int width = layout == Layout::Rows ? across : lines;
+                    const int height = layout == Layout::Rows ? lines : across;
+                    if (fits(width, height)) add(layout, width, height);
+                }
+            }
+    }
+
+    // First pass: every reading on a small sample.
+    const std::size_t firstCells = std::clamp(
+        kFirstBudget / std::max<std::size_t>(readings.size(), 1), kFewestCells, kFirstCells);
+    for (Reading& reading : readings) {
+        PictureFeatures features;
+        Measure(bytes, reading, firstCells, kFirstGlyphs, features);
+        reading.candidate.score = LooksDrawnScore(features);
+    }
+    const auto better = [](const Reading& a, const Reading& b) {
+        if (a.candidate.score != b.candidate.score) return a.candidate.score > b.candidate.score;
+        return a.order < b.order;
+    };
+    const std::size_t finalists = std::min(readings.size(), kFinalists + options.top);
+    std::partial_sort(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(finalists),
+                      readings.end(), better);
+    readings.resize(finalists);
+    // The ranking: the finalists on a larger sample.
+    const bool whole = total * 8 <= kWholeTableCells;
+    for (Reading& reading : readings) {
+        PictureFeatures features;
+        reading.picture = Measure(bytes, reading, whole ? kWholeTableCells : kFinalCells,
+                                  whole ? reading.candidate.glyphs : kFinalGlyphs, features);
+        reading.candidate.score = LooksDrawnScore(features);
+        reading.candidate.saved = features.saved;
+    }
+    std::sort(readings.begin(), readings.end(), better);
+
+    std::vector<GuessCandidate> best;
+    std::vector<std::uint64_t> shown;
+    for (const Reading& reading : readings) {
+        if (best.size() == options.top) break;
+        if (std::find(shown.begin(), shown.end(), reading.picture) != shown.end()) continue;
+        shown.push_back(reading.picture);
+        best.push_back(reading.candidate);
+    }
+    return best;
+}
+
+GlyphPlane GlyphOfTable(std::span<const std::uint8_t> bytes, const GuessCandidate& candidate,
+                        std::size_t index) {
+    GlyphPlane plane(candidate.width, candidate.height);
+    const std::size_t glyphBytes =
+        GlyphBytes(candidate.layout.layout, candidate.width, candidate.height);
+    const std::size_t start = std::min(bytes.size(), index * glyphBytes);
+    UnpackGlyph(bytes.subspan(start, std::min(glyphBytes, bytes.size() - start)), candidate.layout,
+                plane);
+    return plane;
+}
+
+}  // namespace dotforge

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/glyph/byte_layout.h"
+#include "core/glyph/glyph_plane.h"
+
+namespace dotforge {
+
+// One reading of a byte table: glyphs of width x height in a layout.
+struct GuessCandidate {
+    int width = 0;
+    int height = 0;
+    ByteLayout layout;
+    std::size_t glyphs = 0;  // in the table
+    // How much the glyphs look like drawn pixels rather than noise: higher is more, for ranking
+    // the readings of one table against each other.
+    double score = 0;
+    // Bits saved per bit of the bytes when each cell is told from its neighbours rather than by
+    // chance: 0 or less for noise.
+    double saved = 0;
+};
+
+// Sides below this are too thin to show a drawing; only a size the user gives goes below it.
+inline constexpr int kGuessSmallestSide = 3;
+
+struct GuessOptions {
+    // The glyph size when the user knows it; otherwise every size of 3 x 3 to 1024 x 1024 whose
+    // glyph bytes divide the table.
+    std::optional<int> width;
+    std::optional<int> height;
+    std::size_t top = 3;
+};
+
+// A best reading that saves less than this (GuessCandidate::saved) shows noise rather than a
+// picture.
+inline constexpr double kLooksDrawn = 0.03;
+
+// Tries every size, layout, bit order and partial byte that fits the table's bytes, and gives the
+// best `top` readings, best first; readings that show the same pixels as a better one are left
+// out. Every reading is first scored on a sample of at most 16 of its glyphs and 2048 cells (fewer
+// when there are more than 8192 readings, so that all of them take at most 2^24 cells), and the
+// best 256 again on the whole table when it has at most 2^18 cells, else on 64 glyphs and 2^16
+// cells: the time stays bounded whatever the table's length or the size asked for.
+std::vector<GuessCandidate> GuessLayouts(std::span<const std::uint8_t> bytes,
+                                         const GuessOptions& options);
+
+// Glyph `index` of the table as a reading lays it out.
+GlyphPlane GlyphOfTable(std::span<const std::uint8_t> bytes, const GuessCandidate& candidate,
+                        std::size_t index);
+
+}  // namespace dotforge

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace dotforge {
+
+// What a set of glyphs shows, counted over their cells, for LooksDrawnScore.
+struct PictureFeatures {
+    std::uint64_t cells = 0;
+    std::uint64_t lit = 0;
+    // Bits saved per bit of the glyphs' bytes when each cell is coded from its neighbours to the
+    // left and above (an adaptive model of 16 contexts) rather than from the share of 1 bits in
+    // the bytes alone; padding costs nothing, ink in padding 8 bits a bit. Drawings save much,
+    // noise nothing, a wrong size or layout less.
+    double saved = 0;
+    // Cells side by side, and cells one above the other, in one glyph.
+    std::uint64_t pairsAcross = 0;
+    std::uint64_t pairsDown = 0;
+    std::uint64_t dropped = 0;    // lit bits of the glyphs' bytes that no cell reads: padding
+    std::uint64_t ringCells = 0;  // cells on the outer ring of their glyph
+    std::uint64_t ringLit = 0;
+    // Glyphs with a lit cell, and how many of them share the most common lowest lit row (a
+    // baseline) and the most common highest lit row.
+    std::uint64_t inked = 0;
+    std::uint64_t sameBottom = 0;
+    std::uint64_t sameTop = 0;
+    // How much the share of glyphs lit at a cell position differs from position to position,
+    // beyond what the number of glyphs explains: 0 when every position is alike, 1 when each is
+    // lit in every glyph or in none. The margins and strokes that a table's glyphs share.
+    double structure = 0;
+    // Over the inked glyphs: how many have a wider empty margin at the right than at the left,
+    // less that of the other way round.
+    std::int64_t rightMargins = 0;
+    // Sides of their glyph (top, bottom, left, right) that the ink of inked glyphs touches.
+    std::uint64_t touchedSides = 0;
+    // The same for glyphs with more ink in their left half than in their right half.
+    std::int64_t leftHeavy = 0;
+    // Bands of rows, or of columns, dark in every glyph with ink above and below them (left and
+    // right): where two glyphs stacked into one meet.
+    std::uint64_t innerBands = 0;
+    // Where glyphs that follow each other in the table meet, as if set one under the other (the
+    // last row of one against the first of the next) and side by side (last column against
+    // first column): cell pairs, lit cells on each side, and pairs both lit.
+    std::uint64_t seamPairsDown = 0;
+    std::uint64_t seamEndsDown = 0;    // lit cells in the last rows
+    std::uint64_t seamStartsDown = 0;  // lit cells in the first rows
+    std::uint64_t seamLitDown = 0;
+    std::uint64_t seamPairsAcross = 0;
+    std::uint64_t seamEndsAcross = 0;
+    std::uint64_t seamStartsAcross = 0;
+    std::uint64_t seamLitAcross = 0;
+    int width = 0;
+    int height = 0;
+    std::size_t glyphs = 0;  // in the table, measured or not
+    bool usualOrder = true;  // the bit order that the layout mostly has (lsb for pages, else msb)
+};
+
+// The features of glyphs of width x height, each a row-major array of cells, 1 for lit, and each
+// at indices[i] in its table. Leaves saved, dropped, glyphs and usualOrder for the caller, who
+// knows the bytes.
+PictureFeatures MeasureGlyphs(int width, int height,
+                              const std::vector<std::vector<std::uint8_t>>& glyphs,
+                              const std::vector<std::size_t>& indices);
+
+// The bits that an adaptive model needs for the cells of the glyphs, one after another, each
+// cell coded from its neighbours to the left, above, above left and above right (dark outside
+// the glyph), the model starting from what drawn glyphs show.
+double ContextCodeLength(const std::vector<std::vector<std::uint8_t>>& glyphs, int width,
+                         int height);
+
+}  // namespace dotforge

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/error/error.h"
+#include "core/glyph/glyph_plane.h"
+
+namespace dotforge {
+
+class HexReader;
+
+// What the hex import reads besides a plain list of hex numbers.
+struct HexSyntax {
+    // Source text: "//" and "/* */" comments; binary literals (0b or 0B and binary digits, eight
+    // bits for 0b00111100, where no prefix was removed in front of them and the prefix is not
+    // empty); and C arrays: a text whose first item is "{", a #directive or a word that is not a
+    // hex number (const, static, uint8_t...) is read as declarations, and only the items inside
+    // the braces of their arrays ("{ {...}, {...} }" nest) give bits. The #defines of a
+    // NAME_width and NAME_height give a size, as X bitmaps (XBM) hold it.
+    bool source = false;
+};
+
+// The size and kind of glyph that a source text declares.
+struct HexSourceFacts {
+    int width = 0;     // from "#define NAME_width W", 0 when none
+    int height = 0;    // from "#define NAME_height H", 0 when none
+    bool xbm = false;  // an array named NAME_bits, or both #defines: an X bitmap
+};
+
+// Imports a hex text that comes in blocks of any size, with the same result as one whole text:
+// removes every occurrence of prefix, exact and case-sensitive, in one pass from the left; splits
+// what stays into items at commas and blanks (quoted items, empty ones, as a comma-separated list
+// is read); and turns the items into one stream of bits, four per hex digit (one per binary
+// digit), most significant first, which it keeps as bytes: bit 7 of the first byte is the first
+// bit. Bytes that the bits do not reach are zero and bits past the kept bytes are dropped. Empty
+// items give no bits. The first item that is not a valid number (hex digits only, a value below
+// 2^64) fails the import, which then changes no plane. Time is linear in the text's length;
+// memory is the kept bytes, the prefix and a few dozen bytes, whatever the text's length.
+class HexImport {
+  public:
+    // The bytes of the largest glyph in any layout: 1024 x 1024 cells.
+    static constexpr std::size_t kMaxBytes = std::size_t{1} << 17;
+
+    // Keeps the bits of a width x height plane laid as one packed stream: the plane's cells in
+    // row-major order, without regard to row ends; cells that the bits do not reach are dark.
+    HexImport(std::string_view prefix, int width, int height);
+    // Keeps up to keptBytes bytes (at most kMaxBytes), to be laid out by the caller.
+    HexImport(std::string_view prefix, HexSyntax syntax, std::size_t keptBytes);
+    ~HexImport();
+    HexImport(HexImport&&) noexcept;
+    HexImport& operator=(HexImport&&) noexcept;
+
+    // Takes the next block of the text, which need not outlive the call. Returns false once an
+    // invalid item has been found: the rest of the text cannot change the outcome. An invalid
+    // item is settled at its end, or as soon as a character that is not a hex digit has been
+    // seen and Error::kKeptBytes of it are kept, so that even an endless item ends the import.
+    bool feed(std::string_view block);
+
+    // The text has ended. Lays the bits into plane as a packed stream, most significant bit
+    // first; or fails with the first invalid item and leaves plane exactly as it was.
+    Status finish(GlyphPlane& plane);
+    // The text has ended: bytes() holds the result, or the first invalid item is the error.
+    Status finish();
+
+    // The kept bytes, zero past the last bit.
+    const std::vector<std::uint8_t>& bytes() const;
+    // Bits that the items gave, those past the kept bytes included.
+    std::uint64_t bitCount() const;
+    // What a source text declared; all zero for other text.
+    const HexSourceFacts& facts() const;
+
+  private:
+    std::unique_ptr<HexReader> reader_;
+};
+
+// HexImport of one whole text into plane, as a packed stream: done, or the first invalid item
+// with plane left exactly as it was.
+Status HexToGlyph(std::string_view text, std::string_view prefix, GlyphPlane& plane);
+
+}  // namespace dotforge

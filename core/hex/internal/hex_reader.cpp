@@ -1,0 +1,256 @@
+#include "core/hex/internal/hex_reader.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace dotforge {
+namespace {
+
+// Hex digit values by byte, -1 for bytes that are not hex digits.
+constexpr std::array<std::int8_t, 256> kDigitValues = [] {
+    std::array<std::int8_t, 256> values{};
+    for (int c = 0; c < 256; ++c) values[static_cast<std::size_t>(c)] = -1;
+    for (int d = 0; d < 10; ++d)
+        values[static_cast<std::size_t>('0' + d)] = static_cast<std::int8_t>(d);
+    for (int d = 0; d < 6; ++d) {
+        values[static_cast<std::size_t>('a' + d)] = static_cast<std::int8_t>(10 + d);
+        values[static_cast<std::size_t>('A' + d)] = static_cast<std::int8_t>(10 + d);
+    }
+    return values;
+}();
+
+// Digits of an item from its first that is not 0: more than 16 make a value of 2^64 or more.
+constexpr std::size_t kMaxSignificantDigits = 16;
+
+}  // namespace
+
+HexReader::HexReader(std::string_view prefix, HexSyntax syntax, std::uint64_t keptBits)
+    : stripper_(prefix),
+      splitter_(syntax.source ? SplitSyntax::Start : SplitSyntax::Plain),
+      bits_(keptBits),
+      source_(syntax.source),
+      sourceText_(syntax.source),
+      binaryAllowed_(syntax.source && !prefix.empty()) {}
+
+bool HexReader::kept(std::string_view run, std::uint64_t offset) {
+    const std::uint64_t firstStart = afterRemoval_ ? removalsFrom_ : offset;
+    afterRemoval_ = false;
+    runOffset_ = offset;
+    return splitter_.put(run, offset, firstStart, *this);
+}
+
+void HexReader::removed(std::uint64_t offset) {
+    ++removals_;
+    if (!afterRemoval_) removalsFrom_ = offset;
+    afterRemoval_ = true;
+}
+
+void HexReader::begin(std::uint64_t offset) {
+    itemOffset_ = offset;
+    itemLength_ = 0;
+    significantDigits_ = 0;
+    notHex_ = false;
+    if (!sourceText_) return;  // a plain list: every item is hex, itemMode_ stays Hex
+    // An item reported before the run it starts in begins with removed prefixes.
+    itemAfterPrefix_ = offset < runOffset_;
+    const HexItemSplitter::Kind kind = splitter_.kind();
+    if (source_.beginItem(kind)) {
+        splitter_.setSyntax(source_.syntax());
+        itemMode_ = ItemMode::Word;
+    } else if (binaryAllowed_ && !itemAfterPrefix_ && kind == HexItemSplitter::Kind::Item) {
+        itemMode_ = ItemMode::Undecided;
+    } else {
+        itemMode_ = ItemMode::Hex;
+    }
+}
+
+bool HexReader::characters(std::string_view piece) {
+    // Items are mostly a few characters long: a plain loop beats a call to memcpy.
+    for (std::size_t i = 0; i < piece.size() && itemLength_ + i < itemStart_.size(); ++i)
+        itemStart_[itemLength_ + i] = piece[i];
+    const std::size_t before = itemLength_;
+    itemLength_ += piece.size();
+    if (!sourceText_) {
+        if (notHex_) return itemLength_ <= itemStart_.size() || fail();
+        return hexDigits(piece);
+    }
+
+    if (itemMode_ == ItemMode::Word || source_.structure() == SourceReader::Structure::Start) {
+        const bool directive = splitter_.kind() == HexItemSplitter::Kind::Directive;
+        source_.characters(piece, directive);
+        if (itemMode_ == ItemMode::Word) {
+            // A word goes on as long as it may; anything else is settled once it is kept.
+            return directive || source_.wordSoFar() || itemLength_ <= itemStart_.size() || fail();
+        }
+    }
+    if (notHex_) return itemLength_ <= itemStart_.size() || fail();
+
+    std::string_view rest = piece;
+    if (itemMode_ == ItemMode::Undecided) {
+        if (itemStart_[0] != '0') {
+            itemMode_ = ItemMode::Hex;
+        } else if (itemLength_ < 2) {
+            removalsAtZero_ = removals_;
+            return true;  // a lone '0' so far: 0b may follow
+        } else if ((itemStart_[1] == 'b' || itemStart_[1] == 'B') &&
+                   (before != 1 || removals_ == removalsAtZero_)) {
+            itemMode_ = ItemMode::Binary;
+            rest.remove_prefix(2 - before);
+        } else {
+            itemMode_ = ItemMode::Hex;
+            if (before == 1 && !hexDigits("0")) return false;
+        }
+    }
+    return itemMode_ == ItemMode::Binary ? binaryDigits(rest) : hexDigits(rest);
+}
+
+inline bool HexReader::hexDigits(std::string_view piece) {
+    BitWriter::DigitRun run(bits_);
+    std::size_t significant = significantDigits_;
+    for (const char c : piece) {
+        const int value = kDigitValues[static_cast<unsigned char>(c)];
+        if (value < 0) {
+            notHex_ = true;
+            break;
+        }
+        if (value != 0 || significant != 0) ++significant;
+        run.digit(value);
+    }
+    run.end();
+    significantDigits_ = significant;
+    // Nothing later can make an item with a character that is not a hex digit valid; once the
+    // report has its bytes, stop.
+    return !notHex_ || itemLength_ <= itemStart_.size() || fail();
+}
+
+bool HexReader::binaryDigits(std::string_view piece) {
+    for (const char c : piece) {
+        if (c != '0' && c != '1') {
+            notHex_ = true;
+            break;
+        }
+        if (c == '1' || significantDigits_ != 0) ++significantDigits_;
+        bits_.append(c == '1' ? 1u : 0u, 1);
+    }
+    return !notHex_ || itemLength_ <= itemStart_.size() || fail();
+}
+
+bool HexReader::end() {
+    if (!sourceText_) {
+        if (itemLength_ > 0 && (notHex_ || significantDigits_ > kMaxSignificantDigits))
+            return fail();
+        ++index_;
+        return true;
+    }
+    if (itemMode_ == ItemMode::Word) return endWord();
+    if (itemMode_ == ItemMode::Undecided && itemLength_ == 1 && !hexDigits("0")) return false;
+    const std::size_t maxSignificant = itemMode_ == ItemMode::Binary ? 64 : kMaxSignificantDigits;
+    const bool noDigits = itemMode_ == ItemMode::Binary && itemLength_ == 2;
+    const bool bad =
+        itemLength_ > 0 && (notHex_ || noDigits || significantDigits_ > maxSignificant);
+
+    if (source_.structure() == SourceReader::Structure::Start) {
+        const bool plain = splitter_.kind() == HexItemSplitter::Kind::Item && !itemAfterPrefix_;
+        const bool declaration = source_.firstItemEnded(!bad, keptItem(), plain);
+        splitter_.setSyntax(source_.syntax());
+        if (declaration) {
+            // The first word of a declaration: the bits it gave are not the glyph's. If no array
+            // follows, the text was not source after all, and this item is its first error.
+            fail();
+            firstItemError_ = std::move(error_);
+            error_.reset();
+            locate(*firstItemError_);
+            bits_.clear();
+            return true;
+        }
+    }
+    if (bad) return fail();
+    ++index_;
+    return true;
+}
+
+bool HexReader::endWord() {
+    const bool directive = splitter_.kind() == HexItemSplitter::Kind::Directive;
+    std::optional<Error> fault = source_.endWord(keptItem(), directive);
+    if (!fault) return true;
+    fail();
+    error_->code = fault->code;
+    if (fault->code == ErrorCode::BadDefine) {
+        error_->subject = std::move(fault->subject);
+        error_->cut = fault->cut;
+    }
+    return false;
+}
+
+bool HexReader::mark(char c, std::uint64_t offset) {
+    if (!source_.mark(c)) return failWith(ErrorCode::Misplaced, offset, std::string_view(&c, 1));
+    splitter_.setSyntax(source_.syntax());
+    return true;
+}
+
+bool HexReader::failWith(ErrorCode code, std::uint64_t offset, std::string_view subject) {
+    Error error;
+    error.code = code;
+    error.index = index_;
+    error.offset = offset;
+    error.subject = std::string(subject.substr(0, Error::kKeptBytes));
+    error.cut = subject.size() > Error::kKeptBytes;
+    error_ = std::move(error);
+    return false;
+}
+
+bool HexReader::fail() {
+    ErrorCode code = notHex_ ? ErrorCode::NotHex : ErrorCode::ItemTooLarge;
+    if (itemMode_ == ItemMode::Word)
+        code = ErrorCode::NotDeclaration;
+    else if (itemMode_ == ItemMode::Binary && (notHex_ || itemLength_ == 2))
+        code = ErrorCode::NotBinary;
+    failWith(code, itemOffset_, keptItem());
+    error_->cut = itemLength_ > itemStart_.size();
+    return false;
+}
+
+void HexReader::locate(Error& error) const {
+    const TextPosition position = positions_.at(error.offset);
+    error.line = position.line;
+    error.column = position.column;
+}
+
+bool HexReader::feed(std::string_view block) {
+    if (error_) return false;
+    positions_.enter(block, stripper_.offset());
+    if (!stripper_.feed(block, *this)) {
+        locate(*error_);
+        return false;
+    }
+    // What a later report may name before the next block: the start of the item being read (a
+    // later part of it cannot be reported), a '/' that may yet start an item, the removals that
+    // the next item would start behind, and the held characters, which may yet start an item of
+    // their own, even inside a quoted item that the next character closes.
+    std::optional<std::uint64_t> item, pending, removals, held;
+    if (splitter_.inItem()) item = itemOffset_;
+    pending = splitter_.pendingStart();
+    if (afterRemoval_) removals = removalsFrom_;
+    if (stripper_.held() > 0) held = stripper_.offset() - stripper_.held();
+    positions_.leave({item, pending, removals}, held,
+                     stripper_.prefix().substr(0, stripper_.held()));
+    return true;
+}
+
+Status HexReader::finish() {
+    if (!error_ && stripper_.finish(*this)) {
+        const bool inComment = splitter_.inBlockComment();
+        if (splitter_.finish(stripper_.offset(), *this)) {
+            if (inComment || source_.insideArray())
+                failWith(ErrorCode::Unclosed, stripper_.offset(), inComment ? "/*" : "{");
+            else if (source_.structure() == SourceReader::Structure::Declaration &&
+                     !source_.sawArray())
+                error_ = firstItemError_;
+            if (!error_) return {};
+        }
+    }
+    if (error_->line == 0) locate(*error_);
+    return *error_;
+}
+
+}  // namespace dotforge

@@ -1,0 +1,183 @@
+// Guessing a table's size and layout: glyphs and small tables written in each layout and bit
+// order come back as the reading that shows them, first; noise is told apart.
+
+#include "core/guess/glyph_guess.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/glyph_art.h"
+#include "support/glyph_ink.h"
+
+namespace dotforge {
+namespace {
+
+using testing::PlaneFromArt;
+using testing::SameInk;
+using Art = std::vector<std::string>;
+
+// Ten digits of a classic 5 x 7 font, the way character LCDs and LED signs draw them.
+const std::vector<Art> kDigits5x7 = {
+    {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."},
+    {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."},
+    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"},
+    {"#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."},
+    {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."},
+    {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."},
+    {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."},
+    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."},
+    {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."},
+};
+
+// Glyphs as console fonts draw them, the spacing at the right and bottom.
+const Art kLetterR = {"......", "......", "####..", "#...#.", "#...#.", "#...#.",
+                      "####..", "#.#...", "#..#..", "#...#.", "......", "......"};
+const Art kDigit4 = {"...##...", "..###...", ".#.##...", "#..##...",
+                     "#######.", "...##...", "..####..", "........"};
+// An icon: a bell of 16 x 16.
+const Art kBell = {"................", ".......##.......", ".....######.....", "....########....",
+                   "...##########...", "...##########...", "...##########...", "...##########...",
+                   "..############..", "..############..", ".##############.", "################",
+                   "................", "......####......", ".......##.......", "................"};
+
+std::vector<std::uint8_t> Table(const std::vector<Art>& glyphs, const ByteLayout& layout) {
+    std::vector<std::uint8_t> bytes;
+    for (const Art& art : glyphs) {
+        const auto packed = PackGlyph(PlaneFromArt(art), layout);
+        bytes.insert(bytes.end(), packed.begin(), packed.end());
+    }
+    return bytes;
+}
+
+// The reading shows the glyphs: the same ink, whatever padding lies around it. (Padding bits,
+// zero, read as extra columns or rows cannot be told from the glyphs' own cells: 6 pixels in the
+// low bits of a byte read as 7 show an empty column at the left.)
+::testing::AssertionResult ShowsGlyphs(std::span<const std::uint8_t> bytes,
+                                       const GuessCandidate& reading,
+                                       const std::vector<Art>& glyphs) {
+    if (reading.glyphs != glyphs.size())
+        return ::testing::AssertionFailure() << reading.glyphs << " glyphs";
+    std::vector<GlyphPlane> shown, wanted;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        shown.push_back(GlyphOfTable(bytes, reading, i));
+        wanted.push_back(PlaneFromArt(glyphs[i]));
+    }
+    if (SameInk(shown, wanted)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the glyphs are not shown";
+}
+
+std::string Describe(const GuessCandidate& r) {
+    if (r.width == 0)
+        return std::string(LayoutName(r.layout.layout)) + " " +
+               std::string(BitOrderName(r.layout.order)) + " " +
+               std::string(PartialByteName(r.layout.partial));
+    return std::to_string(r.width) + "x" + std::to_string(r.height) + " " +
+           std::string(LayoutName(r.layout.layout)) + " " +
+           std::string(BitOrderName(r.layout.order)) + " " +
+           std::string(PartialByteName(r.layout.partial));
+}
+
+// Where the reading that shows the glyphs ranks among the best three: 1 for first, 0 for not
+// among them.
+int PlaceOfGlyphs(std::span<const std::uint8_t> bytes, const std::vector<GuessCandidate>& ranked,
+                  const std::vector<Art>& glyphs) {
+    for (std::size_t i = 0; i < ranked.size(); ++i)
+        if (ShowsGlyphs(bytes, ranked[i], glyphs)) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+TEST(GuessLayouts, FindsWhatGlyph2HexWrote) {
+    // How far each fixture is found in every layout: first, among the best three, or first once
+    // the user gives the size. A glyph and its mirror or turned image show the same strokes, so
+    // a lone glyph is told from them only by how glyphs are mostly drawn; a table's glyphs,
+    // and glyphs whose cell is not square, say more.
+    const struct {
+        const char* name;
+        std::vector<Art> glyphs;
+        int place;        // at most this place without the size
+        bool firstSized;  // first when the size is given
+    } cases[] = {
+        {"4 of 8 x 8", {kDigit4}, 1, true},
+        {"bell of 16 x 16", {kBell}, 1, true},
+        {"R of 6 x 12", {kLetterR}, 3, true},
+        {"ten digits of 5 x 7", kDigits5x7, 2, true},
+    };
+    const ByteLayout layouts[] = {
+        DefaultLayout(Layout::Rows),
+        {Layout::Rows, BitOrder::Lsb, PartialByte::Low},
+        {Layout::Rows, BitOrder::Msb, PartialByte::High},
+        DefaultLayout(Layout::Packed),
+        DefaultLayout(Layout::Pages),
+        {Layout::Pages, BitOrder::Msb, PartialByte::Low},
+        DefaultLayout(Layout::Columns),
+        {Layout::Columns, BitOrder::Lsb, PartialByte::Low},
+    };
+    for (const auto& c : cases)
+        for (const ByteLayout& layout : layouts) {
+            const std::string what =
+                std::string(c.name) + " written " + Describe({0, 0, layout, 0, 0, 0});
+            const std::vector<std::uint8_t> bytes = Table(c.glyphs, layout);
+            const std::vector<GuessCandidate> ranked = GuessLayouts(bytes, GuessOptions{});
+            ASSERT_FALSE(ranked.empty()) << what;
+            EXPECT_GE(ranked[0].saved, kLooksDrawn) << what;
+            if (c.place > 0) {
+                const int place = PlaceOfGlyphs(bytes, ranked, c.glyphs);
+                EXPECT_TRUE(place >= 1 && place <= c.place)
+                    << what << ": place " << place << ", first " << Describe(ranked[0]);
+            }
+            GuessOptions sized;
+            sized.width = static_cast<int>(c.glyphs[0][0].size());
+            sized.height = static_cast<int>(c.glyphs[0].size());
+            const auto withSize = GuessLayouts(bytes, sized);
+            ASSERT_FALSE(withSize.empty()) << what;
+            if (c.firstSized) {
+                EXPECT_TRUE(ShowsGlyphs(bytes, withSize[0], c.glyphs))
+                    << what << " and the size given, first " << Describe(withSize[0]);
+            }
+        }
+}
+
+TEST(GuessLayouts, NoiseLooksLikeNoPicture) {
+    std::mt19937 random(16);
+    for (const std::size_t size : {8u, 64u, 256u}) {
+        std::vector<std::uint8_t> bytes(size);
+        for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
+        const auto ranked = GuessLayouts(bytes, GuessOptions{});
+        ASSERT_FALSE(ranked.empty());
+        EXPECT_LT(ranked[0].saved, kLooksDrawn) << size << ": " << Describe(ranked[0]);
+    }
+}
+
+TEST(GuessLayouts, TheUsersSizeAndTopAreKept) {
+    const std::vector<std::uint8_t> bytes = Table(kDigits5x7, DefaultLayout(Layout::Columns));
+    GuessOptions options;
+    options.top = 5;
+    options.width = 5;
+    options.height = 7;
+    const auto ranked = GuessLayouts(bytes, options);
+    ASSERT_EQ(ranked.size(), 5u);
+    for (const auto& r : ranked) {
+        EXPECT_EQ(r.width, 5);
+        EXPECT_EQ(r.height, 7);
+    }
+    EXPECT_TRUE(ShowsGlyphs(bytes, ranked[0], kDigits5x7)) << Describe(ranked[0]);
+    // Readings that show the same pixels are shown once.
+    for (std::size_t i = 0; i < ranked.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(ranked[i].layout == ranked[j].layout);
+
+    // A size whose glyphs do not fit gives nothing; one near the limit stays bounded.
+    options.width = 1024;
+    options.height = 1024;
+    EXPECT_TRUE(GuessLayouts(bytes, options).empty());
+    std::vector<std::uint8_t> big(GlyphBytes(Layout::Rows, 1024, 1024), 0);
+    big[5] = 0xFF;
+    EXPECT_FALSE(GuessLayouts(big, options).empty());
+}
+
+}  // namespace
+}  // namespace dotforge

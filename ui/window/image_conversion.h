@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+
+#include "core/image/raster_image.h"
+
+namespace dotforge::ui {
+
+// A Qt image as an opaque raster image of its own size: each pixel's colour as stored, its
+// opacity ignored (a premultiplied pixel is first brought back to its colour). The pixels are
+// copied once, straight from the image's own format; nothing else is copied on the way.
+RasterImage OpaqueRasterFrom(const QImage& image);
+
+}  // namespace dotforge::ui

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QLocale>
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+
+#include "core/glyph/glyph_plane.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class QUndoStack;
+
+namespace dotforge::ui {
+
+class DimensionField;
+class GlyphDocument;
+class GridView;
+class HexTextArea;
+class PreviewSurface;
+
+// What the window takes from its surroundings at start-up.
+struct MainWindowOptions {
+    // Japanese captions when this holds "ja" (case-sensitive).
+    QString localeName = QLocale::system().name();
+};
+
+// The editor's one window: the dimension fields, the editor grid and its buttons in the left
+// half; the image buttons and the preview in the right half; the thumbnail and its zoom slider
+// in the right strip; the hex prefix, the conversion and clipboard buttons and the hex text in
+// the bottom strip; the version in the status bar. Every control carries an object name after
+// its role (editorGrid, columnsField, hexText ...). Sizes are logical pixels of a design drawn
+// for 96 dpi; Qt scales them on screens of other densities.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // How long a message stays in the status bar's left part.
+    static constexpr int kStatusMessageMilliseconds = 8000;
+
+    // The size of the area inside the window's frame at the design size.
+    static constexpr QSize kDesignSize{824, 467};
+
+    explicit MainWindow(const MainWindowOptions& options = {});
+    ~MainWindow() override;
+
+    // What the window edits: the glyph, its size and the pictures.
+    GlyphDocument& document() { return *document_; }
+    // Every change of the glyph, to undo and redo (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y).
+    QUndoStack& undoStack() { return *undoStack_; }
+
+    // Fits the editor grid's cells into its current size for the glyph's size and sizes the
+    // preview surface to the same pitch. Changes no pixel of the glyph.
+    void layoutGrids();
+    // Paints the preview surface now from the image source, at the editor's cell pitch.
+    void drawPreview();
+
+    // How Open Image asks for a file: the path chosen, or an empty text when cancelled. The
+    // default is Qt's file dialog for PNG files; tests put their own in.
+    using FileChooser = std::function<QString(QWidget* parent)>;
+    void setImageFileChooser(FileChooser chooser) { chooseImageFile_ = std::move(chooser); }
+
+  private:
+    void clearGlyph();
+    void reverseGlyph();
+    void editorPressed(Qt::MouseButton button);
+    void openImage();
+    void pasteImage();
+    // A dimension field's text changed: unless it shows the document's size, the glyph takes
+    // the new size and is cleared, as one step to undo.
+    void dimensionEdited(DimensionField* field);
+    // The document's size changed: the fields show it, the grids are laid out for it and the
+    // preview is painted again.
+    void showSize();
+    // Pushes a change of the plane as one step to undo.
+    void changePlane(const QString& name, const GlyphPlane& after);
+    void glyphToHex();
+    void hexToGlyph();
+    void imageToHex();
+    void copyText();
+    void pasteText();
+
+    // Reads a PNG file into the file image, which is left empty when the file cannot be read.
+    void loadImageFile(const QString& path);
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void buildUndo();
+
+    void buildLeftHalf(QFrame* half);
+    void buildRightHalf(QFrame* half);
+    void buildRightStrip(QFrame* strip);
+    void buildBottomStrip(QFrame* strip);
+    void buildStatusBar();
+    void setCaptions(const QString& localeName);
+    void setTabOrders();
+
+    // Runs a handler inside the window's error boundary whenever the signal fires.
+    template <class Sender, class Signal, class... Args>
+    void onSignal(Sender* sender, Signal signal, void (MainWindow::*handler)(Args...));
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    GlyphDocument* document_ = nullptr;
+    QUndoStack* undoStack_ = nullptr;
+    FileChooser chooseImageFile_;
+
+    QFrame* gridPanel_ = nullptr;
+    QFrame* leftHalf_ = nullptr;
+    QFrame* rightHalf_ = nullptr;
+    QFrame* rightStrip_ = nullptr;
+    QFrame* bottomStrip_ = nullptr;
+    QPushButton* reverseButton_ = nullptr;
+
+    QLabel* columnsLabel_ = nullptr;
+    QLabel* rowsLabel_ = nullptr;
+    DimensionField* columnsField_ = nullptr;
+    DimensionField* rowsField_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    GridView* editorGrid_ = nullptr;
+
+    QPushButton* openImageButton_ = nullptr;
+    QPushButton* pasteImageButton_ = nullptr;
+    PreviewSurface* previewSurface_ = nullptr;
+
+    GridView* thumbnailGrid_ = nullptr;
+    QSlider* zoomSlider_ = nullptr;
+
+    QLabel* prefixLabel_ = nullptr;
+    QLineEdit* prefixField_ = nullptr;
+    QPushButton* glyphToHexButton_ = nullptr;
+    QPushButton* hexToGlyphButton_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* pasteButton_ = nullptr;
+    QPushButton* imageToHexButton_ = nullptr;
+    QLabel* hexLabel_ = nullptr;
+    HexTextArea* hexText_ = nullptr;
+
+    QLabel* versionLabel_ = nullptr;
+};
+
+}  // namespace dotforge::ui

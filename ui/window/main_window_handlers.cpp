@@ -1,0 +1,235 @@
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTextCursor>
+#include <QUndoStack>
+#include <optional>
+
+#include "core/error/error.h"
+#include "core/hex/glyph_to_hex.h"
+#include "core/hex/hex_import.h"
+#include "core/hex/image_to_hex.h"
+#include "core/png/png_reader.h"
+#include "ui/document/glyph_commands.h"
+#include "ui/document/glyph_document.h"
+#include "ui/views/grid_metrics.h"
+#include "ui/views/grid_view.h"
+#include "ui/views/preview_surface.h"
+#include "ui/widgets/dimension_field.h"
+#include "ui/widgets/dimension_value.h"
+#include "ui/widgets/hex_text_area.h"
+#include "ui/window/error_boundary.h"
+#include "ui/window/image_conversion.h"
+#include "ui/window/main_window.h"
+#include "ui/window/window_messages.h"
+
+// The window's handlers: what its buttons, fields and grids do.
+
+namespace dotforge::ui {
+namespace {
+
+// The one local file a drag carries, if that is what it carries.
+QString DraggedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+// How many UTF-16 code units the UTF-8 bytes make, without decoding them into a copy.
+qsizetype Utf16Length(std::string_view utf8) {
+    qsizetype units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+// The token as written from where a bad item starts: a quoted item to its closing quote, any
+// other to the next comma or blank.
+qsizetype TokenLength(const QString& text, qsizetype at) {
+    qsizetype end = at;
+    if (end < text.size() && text[end] == u'"') {
+        end = text.indexOf(u'"', end + 1);
+        return end < 0 ? text.size() - at : end + 1 - at;
+    }
+    while (end < text.size() && text[end] != u',' && text[end].unicode() > 0x20) ++end;
+    return end - at;
+}
+
+// The longest hex text that Glyph -> Hex writes.
+constexpr std::size_t kMaxHexTextBytes = std::size_t{64} << 20;
+
+// A busy cursor for as long as it lives.
+struct BusyCursor {
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+void MainWindow::layoutGrids() {
+    const GlyphDocument::SizeTexts& texts = document_->sizeTexts();
+    const GridMetrics metrics =
+        FitGrid(DimensionValue(texts.columns), DimensionValue(texts.rows), editorGrid_->size());
+    editorGrid_->setCellSize(metrics.cellSize);
+    previewSurface_->setImage(&document_->sourceImage());
+    previewSurface_->setGrid(document_->columns(), document_->rows());
+    previewSurface_->setSurfaceSize(metrics.previewSize);
+    previewSurface_->update();
+}
+
+void MainWindow::drawPreview() {
+    previewSurface_->setImage(&document_->sourceImage());
+    previewSurface_->setGrid(document_->columns(), document_->rows());
+    previewSurface_->setSurfaceSize(
+        {document_->columns() * (editorGrid_->cellSize() + 1), previewSurface_->height()});
+    previewSurface_->repaint();
+}
+
+void MainWindow::openImage() {
+    // The file image becomes the image source first, whatever follows: a cancelled dialog too.
+    document_->setImageSource(GlyphDocument::ImageSource::File);
+    const QString path = chooseImageFile_(this);
+    if (path.isEmpty()) return;
+    loadImageFile(path);
+}
+
+void MainWindow::loadImageFile(const QString& path) {
+    std::optional<Result<RasterImage>> read;
+    {
+        BusyCursor busy;
+        read.emplace(ReadPngFile(QFile::encodeName(path).toStdString()));
+    }
+    // A file that cannot be read leaves no picture.
+    document_->setFileImage(read->ok() ? std::move(read->value()) : RasterImage());
+    if (!read->ok()) throw UserError(WindowMessage(read->error()));
+    drawPreview();
+}
+
+void MainWindow::pasteImage() {
+    document_->setImageSource(GlyphDocument::ImageSource::Pasted);
+    // Qt offers any picture on the clipboard as an image: PNG, BMP or an X pixmap alike.
+    const QImage image = QGuiApplication::clipboard()->image();
+    if (image.isNull()) return;
+    document_->setPastedImage(OpaqueRasterFrom(image));
+    drawPreview();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    // A dropped file is opened as Open Image opens a chosen one.
+    const QString path = DraggedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    ErrorBoundary::run([&] {
+        document_->setImageSource(GlyphDocument::ImageSource::File);
+        loadImageFile(path);
+    });
+}
+
+void MainWindow::changePlane(const QString& name, const GlyphPlane& after) {
+    undoStack_->push(new ChangePlane(*document_, name, document_->plane(), after));
+}
+
+void MainWindow::clearGlyph() {
+    GlyphPlane cleared = document_->plane();
+    cleared.clear();
+    changePlane(QStringLiteral("Clear"), cleared);
+}
+
+void MainWindow::reverseGlyph() {
+    GlyphPlane reversed = document_->plane();
+    reversed.reverse();
+    changePlane(QStringLiteral("Reverse"), reversed);
+}
+
+void MainWindow::editorPressed(Qt::MouseButton button) {
+    // Every left press toggles the current cell, which the press has just moved (or not).
+    if (button == Qt::LeftButton)
+        undoStack_->push(new ToggleCell(*document_, editorGrid_->currentCell()));
+}
+
+void MainWindow::dimensionEdited(DimensionField* field) {
+    const bool columns = field == columnsField_;
+    GlyphDocument::SizeTexts texts = document_->sizeTexts();
+    QString& text = columns ? texts.columns : texts.rows;
+    // A field that shows the document's size has only followed it (undo, redo).
+    if (field->text() == text) return;
+    text = field->text();
+    // Every new size clears the glyph.
+    GlyphPlane plane = document_->plane();
+    plane.setDimensions(DimensionValue(texts.columns), DimensionValue(texts.rows));
+    plane.clear();
+    undoStack_->push(new ResizeGlyph(*document_, columns ? 0 : 1, field->editSession(),
+                                     {document_->sizeTexts(), document_->plane()}, {texts, plane}));
+}
+
+void MainWindow::showSize() {
+    columnsField_->setText(document_->sizeTexts().columns);
+    rowsField_->setText(document_->sizeTexts().rows);
+    layoutGrids();
+    drawPreview();
+}
+
+void MainWindow::glyphToHex() {
+    const std::string prefix = prefixField_->text().toStdString();
+    // The prefix field takes any text; one pasted in by mistake (a whole file, say) would make a
+    // text of gigabytes, written before every one of up to 2,048 bytes.
+    const std::size_t tokens = static_cast<std::size_t>(document_->rows()) *
+                               static_cast<std::size_t>((document_->columns() + 7) / 8);
+    if (tokens * (prefix.size() + 3) > kMaxHexTextBytes) {
+        Error error;
+        error.code = ErrorCode::HexTextTooLong;
+        error.value = tokens * (prefix.size() + 3) >> 20;
+        error.expected = static_cast<std::uint64_t>(prefixField_->text().size());
+        throw UserError(WindowMessage(error));
+    }
+    const std::string hex = GlyphToHex(document_->plane(), prefix);
+    hexText_->setText(QString::fromStdString(hex));
+}
+
+void MainWindow::hexToGlyph() {
+    const QString text = hexText_->text();
+    const std::string bytes = text.toStdString();
+    const std::string prefix = prefixField_->text().toStdString();
+    GlyphPlane imported = document_->plane();
+    if (const Status read = HexToGlyph(bytes, prefix, imported); !read.ok()) {
+        // The glyph stays as it was; say why, and show the item in the text.
+        const Error& error = read.error();
+        const qsizetype at = Utf16Length(std::string_view(bytes).substr(0, error.offset));
+        hexText_->selectRange(at, TokenLength(text, at));
+        hexText_->setFocus(Qt::OtherFocusReason);
+        statusBar()->showMessage(HexItemMessage(error), kStatusMessageMilliseconds);
+        return;
+    }
+    changePlane(QStringLiteral("Hex -> Glyph"), imported);
+}
+
+void MainWindow::imageToHex() {
+    const GlyphDocument::SizeTexts& size = document_->sizeTexts();
+    hexText_->setText(QString::fromStdString(ImageToHex(
+        document_->sourceImage(), DimensionValue(size.columns), DimensionValue(size.rows))));
+}
+
+void MainWindow::copyText() {
+    QGuiApplication::clipboard()->setText(hexText_->text());
+}
+
+void MainWindow::pasteText() {
+    // The clipboard's text up to a first NUL, if any; no text at all empties the area.
+    QString text = QGuiApplication::clipboard()->text();
+    if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0) text.truncate(nul);
+    if (text != hexText_->text()) hexText_->setText(text);
+}
+
+}  // namespace dotforge::ui
