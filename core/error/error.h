@@ -22,8 +22,8 @@ enum class ErrorCode : std::uint8_t {
     EmptyRow,        // a line holds no cells
     BadCharacter,    // subject: the offending byte (a CR counts when no LF follows it)
     RaggedRow,       // value: the row's length; expected: the first row's length
-    TooManyColumns,  // a row is longer than GlyphPlane::kMaxSide
-    TooManyRows,     // more lines than GlyphPlane::kMaxSide
+    TooManyColumns,  // a row is longer than expected, the most columns a glyph has
+    TooManyRows,     // more lines than expected, the most rows a glyph has
 
     // Hex text: index, offset, line and column of the item, and the item as split (prefix
     // removed) in subject, cut when it goes on past what is kept.

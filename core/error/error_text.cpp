@@ -4,7 +4,6 @@
 #include <string_view>
 #include <utility>
 
-#include "core/glyph/glyph_plane.h"
 
 namespace dotforge {
 namespace {
@@ -74,7 +73,7 @@ std::string DescribeCharacter(std::string_view subject) {
 
 // A fault of text art, after its line and column.
 std::string TextArtFault(const Error& error) {
-    const std::string max = std::to_string(GlyphPlane::kMaxSide);
+    const std::string max = std::to_string(error.expected);
     switch (error.code) {
         case ErrorCode::NoRows:
             return "no rows: the text is empty";

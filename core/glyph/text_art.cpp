@@ -13,6 +13,13 @@ Error TextArtFault(ErrorCode code, int line = 0, int column = 0) {
     return error;
 }
 
+// A text art with more rows or columns than a glyph holds.
+Error TooLarge(ErrorCode code, int line) {
+    Error error = TextArtFault(code, line);
+    error.expected = GlyphPlane::kMaxSide;
+    return error;
+}
+
 }  // namespace
 
 Result<GlyphPlane> ParseTextArt(std::string_view text) {
@@ -22,7 +29,7 @@ Result<GlyphPlane> ParseTextArt(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
         const int line = static_cast<int>(rows.size()) + 1;
-        if (line > GlyphPlane::kMaxSide) return TextArtFault(ErrorCode::TooManyRows, line);
+        if (line > GlyphPlane::kMaxSide) return TooLarge(ErrorCode::TooManyRows, line);
 
         std::size_t end = text.find('\n', start);
         const bool lastLine = end == std::string_view::npos;
@@ -34,7 +41,7 @@ Result<GlyphPlane> ParseTextArt(std::string_view text) {
         if (row.empty()) return TextArtFault(ErrorCode::EmptyRow, line);
         for (std::size_t i = 0; i < row.size(); ++i) {
             const int column = static_cast<int>(i) + 1;
-            if (column > GlyphPlane::kMaxSide) return TextArtFault(ErrorCode::TooManyColumns, line);
+            if (column > GlyphPlane::kMaxSide) return TooLarge(ErrorCode::TooManyColumns, line);
             if (row[i] != '#' && row[i] != '.') {
                 Error error = TextArtFault(ErrorCode::BadCharacter, line, column);
                 error.subject.assign(1, row[i]);
