@@ -64,6 +64,27 @@ void HexReader::begin(std::uint64_t offset) {
     }
 }
 
+bool HexReader::item(std::string_view characters, std::uint64_t offset) {
+    // A list item of hex digits alone, short enough to be a valid number, goes straight into the
+    // bits; anything else (a word, a binary literal, a bad item) is read as begin, characters and
+    // end would read it.
+    const bool list = !sourceText_ || source_.structure() == SourceReader::Structure::List;
+    const bool maybeBinary = binaryAllowed_ && offset >= runOffset_ && characters.size() > 1 &&
+                             characters[0] == '0' && (characters[1] == 'b' || characters[1] == 'B');
+    bool digits = list && !maybeBinary && characters.size() <= kMaxSignificantDigits;
+    for (std::size_t i = 0; digits && i < characters.size(); ++i)
+        digits = kDigitValues[static_cast<unsigned char>(characters[i])] >= 0;
+    if (!digits) {
+        begin(offset);
+        return this->characters(characters) && end();
+    }
+    BitWriter::DigitRun run(bits_);
+    for (const char c : characters) run.digit(kDigitValues[static_cast<unsigned char>(c)]);
+    run.end();
+    ++index_;
+    return true;
+}
+
 bool HexReader::characters(std::string_view piece) {
     // Items are mostly a few characters long: a plain loop beats a call to memcpy.
     for (std::size_t i = 0; i < piece.size() && itemLength_ + i < itemStart_.size(); ++i)

@@ -40,6 +40,8 @@ class HexReader {
     bool characters(std::string_view piece);
     bool end();
     bool mark(char c, std::uint64_t offset);
+    // A whole unquoted item: most are a few hex digits between commas.
+    bool item(std::string_view characters, std::uint64_t offset);
 
   private:
     // How the item being read is taken.

@@ -41,7 +41,9 @@ enum class SplitSyntax : std::uint8_t {
 // With a syntax other than Plain, "//" up to the end of the line and "/* ... */" count as blanks
 // (a '/' that starts neither is an item's character), and in Source (and at the start of Start)
 // sink.mark(c, offset) receives each mark, and a directive ('#' up to the end of its line) is an
-// item whose kind() is Directive. The sink may change the syntax from any of its calls.
+// item whose kind() is Directive. The sink may change the syntax from any of its calls. A sink
+// that has sink.item(characters, offset) gets an unquoted item that ends inside the run through it
+// instead of begin, characters and end; it returns false to stop.
 class HexItemSplitter {
   public:
     enum class Kind : std::uint8_t { Item, Quoted, Directive };
@@ -269,6 +271,28 @@ bool HexItemSplitter::put(std::string_view run, std::uint64_t offset, std::uint6
                                                 : Kind::Item;
                 } else {
                     kind_ = c == '"' ? Kind::Quoted : Kind::Item;
+                }
+                if (kind_ == Kind::Item && c != ',') {
+                    // An item that ends inside this run goes to the sink whole, when it takes
+                    // whole items: most are a few characters between commas.
+                    if constexpr (requires { sink.item(std::string_view(), std::uint64_t{}); }) {
+                        std::size_t end = i + 1;
+                        while (end < size && run[end] != ',' && !IsItemBlank(run[end]) &&
+                               run[end] != '/' && run[end] != '"' && !isMark(run[end]))
+                            ++end;
+                        if (end < size && (run[end] == ',' || IsItemBlank(run[end]))) {
+                            if (!sink.item(run.substr(i, end - i), startOf(i))) return stop();
+                            state = run[end] == ',' ? State::AfterComma : State::AfterItem;
+                            i = end + 1;
+                            break;
+                        }
+                        // Read on from where the search stopped.
+                        sink.begin(startOf(i));
+                        state = State::Unquoted;
+                        if (!sink.characters(run.substr(i, end - i))) return stop();
+                        i = end;
+                        break;
+                    }
                 }
                 sink.begin(startOf(i));
                 if (kind_ == Kind::Directive) {

@@ -48,6 +48,22 @@ class PrefixStripper {
     // through Knuth-Morris-Pratt, linear for any prefix.
     static constexpr std::size_t kShortPrefix = 16;
 
+    // Where the prefix next stands in block from `from` on, or npos. Prefixes of two characters,
+    // such as "0x", mostly stand every few characters: a plain loop finds them sooner than a call
+    // to memmem, whose start-up costs more than the few characters between them.
+    std::size_t Find(std::string_view block, std::size_t from) const {
+        if (prefix_.size() == 2) {
+            const char first = prefix_[0], second = prefix_[1];
+            for (std::size_t i = from; i + 1 < block.size(); ++i)
+                if (block[i] == first && block[i + 1] == second) return i;
+            return std::string_view::npos;
+        }
+        const void* found =
+            memmem(block.data() + from, block.size() - from, prefix_.data(), prefix_.size());
+        if (found == nullptr) return std::string_view::npos;
+        return static_cast<std::size_t>(static_cast<const char*>(found) - block.data());
+    }
+
     // The length of the longest end of text that is a proper head of the prefix.
     std::size_t HeldTail(std::string_view text) const {
         for (std::size_t n = std::min(text.size(), prefix_.size() - 1); n > 0; --n)
@@ -92,12 +108,12 @@ bool PrefixStripper::feed(std::string_view block, Sink& sink) {
     std::size_t i = 0;
     while (i < size) {
         if (matched == 0 && length <= kShortPrefix) {
-            const void* found = memmem(block.data() + i, size - i, prefix.data(), length);
-            if (found == nullptr) {
+            const std::size_t found = Find(block, i);
+            if (found == std::string_view::npos) {
                 matched = HeldTail(block.substr(i));
                 break;
             }
-            i = static_cast<std::size_t>(static_cast<const char*>(found) - block.data()) + length;
+            i = found + length;
             if (!removeOccurrence(i)) return false;
             continue;
         }
