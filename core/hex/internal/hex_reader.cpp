@@ -22,6 +22,10 @@ constexpr std::array<std::int8_t, 256> kDigitValues = [] {
 // Digits of an item from its first that is not 0: more than 16 make a value of 2^64 or more.
 constexpr std::size_t kMaxSignificantDigits = 16;
 
+// Where a list is not plain at all, the stripper and the splitter read at least this much of it
+// before the plain reading is tried again.
+constexpr std::size_t kGeneralStretch = 256;
+
 }  // namespace
 
 HexReader::HexReader(std::string_view prefix, HexSyntax syntax, std::uint64_t keptBits)
@@ -237,14 +241,102 @@ void HexReader::locate(Error& error) const {
     error.column = position.column;
 }
 
+// Reads the tokens at the start of block that lists are mostly made of (the prefix, one to 16 hex
+// digits, then a comma or a blank, and the commas and blanks between them) straight into the
+// bits, as the stripper and the splitter would read them, and returns how many bytes it took. It
+// stops at the first token that is anything else, and a token short of the block's end, so that
+// the stripper and the splitter take over at a token's start with nothing held.
+std::size_t HexReader::plainTokens(std::string_view block) {
+    const bool list = !sourceText_ || source_.structure() == SourceReader::Structure::List;
+    const std::optional<HexItemSplitter::Boundary> boundary = splitter_.boundary();
+    if (!list || !boundary || stripper_.held() != 0 || afterRemoval_) return 0;
+    using Boundary = HexItemSplitter::Boundary;
+    Boundary state = *boundary;
+    const std::string_view prefix = stripper_.prefix();
+    const std::size_t length = prefix.size();
+    const std::size_t size = block.size();
+    // Whether an occurrence of the prefix starts at i, which the stripper would remove; i is at
+    // least a character short of the block's end.
+    const char first = length > 0 ? prefix[0] : '\0';
+    const char second = length > 1 ? prefix[1] : '\0';
+    const auto prefixAt = [&](std::size_t i) {
+        if (length == 0 || block[i] != first) return false;
+        if (length == 1) return true;
+        return block[i + 1] == second && (length == 2 || block.substr(i, length) == prefix);
+    };
+    std::size_t at = 0;
+    std::size_t index = index_;
+    std::uint64_t removals = removals_;
+    BitWriter::DigitRun run(bits_);
+    while (at + length + kMaxSignificantDigits + 1 < size) {
+        const char c = block[at];
+        if (IsItemBlank(c) || c == ',') {
+            if (prefixAt(at)) break;
+            if (c == ',') {
+                if (state != Boundary::AfterItem) ++index;  // an empty item
+                state = Boundary::AfterComma;
+            } else if (state == Boundary::AfterComma) {
+                state = Boundary::AtItem;
+            }
+            ++at;
+            continue;
+        }
+        std::size_t digits = at;
+        const bool removed = prefixAt(at);
+        if (removed) digits += length;
+        std::size_t end = digits;
+        while (end < digits + kMaxSignificantDigits &&
+               kDigitValues[static_cast<unsigned char>(block[end])] >= 0 && !prefixAt(end))
+            ++end;
+        const char after = block[end];
+        if (end == digits || !(after == ',' || IsItemBlank(after)) || prefixAt(end)) break;
+        // Bare "0b..." in source text is a binary literal.
+        if (!removed && binaryAllowed_ && end - digits > 1 && block[digits] == '0' &&
+            (block[digits + 1] == 'b' || block[digits + 1] == 'B'))
+            break;
+        for (std::size_t i = digits; i < end; ++i)
+            run.digit(kDigitValues[static_cast<unsigned char>(block[i])]);
+        ++index;
+        removals += removed;
+        state = after == ',' ? Boundary::AfterComma : Boundary::AfterItem;
+        at = end + 1;
+    }
+    run.end();
+    index_ = index;
+    removals_ = removals;
+    splitter_.setBoundary(state);
+    stripper_.skip(at);
+    return at;
+}
+
 bool HexReader::feed(std::string_view block) {
     if (error_) return false;
-    positions_.enter(block, stripper_.offset());
-    if (!stripper_.feed(block, *this)) {
+    // A list is read token by token where it is plain (plainTokens), and by the stripper and the
+    // splitter from each token that is not up to the next comma, or over a stretch, when nothing
+    // was plain, so that the way back costs little; other text goes to them whole.
+    while (!block.empty()) {
+        const bool list = !sourceText_ || source_.structure() == SourceReader::Structure::List;
+        std::size_t piece = block.size();
+        std::size_t plain = 0;
+        if (list) {
+            plain = plainTokens(block);
+            const std::size_t from = plain + (plain == 0 ? kGeneralStretch : 1);
+            const std::size_t comma = block.find(',', std::min(from, block.size()));
+            piece = comma == std::string_view::npos ? block.size() : comma + 1;
+        }
+        if (!feedPiece(block.substr(0, piece), plain)) return false;
+        block.remove_prefix(piece);
+    }
+    return true;
+}
+
+bool HexReader::feedPiece(std::string_view piece, std::size_t plain) {
+    positions_.enter(piece, stripper_.offset() - plain);
+    if (!stripper_.feed(piece.substr(plain), *this)) {
         locate(*error_);
         return false;
     }
-    // What a later report may name before the next block: the start of the item being read (a
+    // What a later report may name before the next piece: the start of the item being read (a
     // later part of it cannot be reported), a '/' that may yet start an item, the removals that
     // the next item would start behind, and the held characters, which may yet start an item of
     // their own, even inside a quoted item that the next character closes.

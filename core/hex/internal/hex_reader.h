@@ -52,6 +52,9 @@ class HexReader {
         Word,       // a word of a declaration, or a directive, for the source reader
     };
 
+    std::size_t plainTokens(std::string_view block);
+    // Feeds a piece of the text whose first `plain` bytes plainTokens has read.
+    bool feedPiece(std::string_view piece, std::size_t plain);
     bool hexDigits(std::string_view piece);
     bool binaryDigits(std::string_view piece);
     bool endWord();

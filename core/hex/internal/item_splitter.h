@@ -76,6 +76,28 @@ class HexItemSplitter {
         if (state_ == State::SlashAtItem) return slashStart_;
         return std::nullopt;
     }
+    // Where an item may start, blanks skipped: right after a comma, after an item (before a
+    // comma), or anywhere else. A sink that reads a run of a list by itself takes the split from
+    // here and leaves it at one of these.
+    enum class Boundary : std::uint8_t { AtItem, AfterComma, AfterItem };
+    std::optional<Boundary> boundary() const {
+        switch (state_) {
+            case State::AtItem:
+                return Boundary::AtItem;
+            case State::AfterComma:
+                return Boundary::AfterComma;
+            case State::AfterItem:
+                return Boundary::AfterItem;
+            default:
+                return std::nullopt;
+        }
+    }
+    void setBoundary(Boundary boundary) {
+        state_ = boundary == Boundary::AtItem       ? State::AtItem
+                 : boundary == Boundary::AfterComma ? State::AfterComma
+                                                    : State::AfterItem;
+    }
+
     // True inside a comment, where the text ends unfinished if "/*" has no "*/".
     bool inBlockComment() const {
         return state_ == State::BlockComment || state_ == State::BlockCommentStar;

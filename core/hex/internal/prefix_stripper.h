@@ -36,6 +36,10 @@ class PrefixStripper {
         return count == 0 || sink.kept(std::string_view(prefix_).substr(0, count), offset_ - count);
     }
 
+    // Passes over the next count characters, which a caller has found to hold no occurrence
+    // but those it removed itself; only while nothing is held back.
+    void skip(std::uint64_t count) { offset_ += count; }
+
     // Characters taken so far: the offset of the next one.
     std::uint64_t offset() const { return offset_; }
     // Characters held back at the end of what was taken: the first held() of the prefix.

@@ -14,13 +14,14 @@
 
 #include "support/error_of.h"
 #include "support/glyph_art.h"
+#include "support/hex_codec.h"
+#include "support/hex_items.h"
 
 namespace dotforge {
 namespace {
 
-using testing::ErrorOf;
-
 using testing::ArtOf;
+using testing::ErrorOf;
 
 // The plane after an import, or the error; the plane starts as a checkerboard, so that a write
 // anywhere shows.
@@ -251,6 +252,81 @@ TEST(HexImport, RandomTextsInRandomBlocksAgreeWithTheWholeText) {
 
 // An item known to be invalid ends the import once its shown bytes are in: an endless item of
 // NULs stops after the first block, and the blocks after it are refused.
+// Long lists, most of whose tokens are plain ("0x3C,") and read as such, with every other kind
+// of token among them: the bytes, the bit count and the first bad item of the obvious import
+// (prefix removed, split, each item's hex digits four bits), for the text whole and in blocks;
+// and, as source text, what a list gives when nothing in it is C.
+TEST(HexImport, LongListsAgreeWithTheObviousImport) {
+    const std::string prefixes[] = {"0x", "", "x", "0", "$"};
+    std::mt19937 random(23);
+    int succeeded = 0;
+    for (int round = 0; round < 400; ++round) {
+        const std::string& p = prefixes[random() % std::size(prefixes)];
+        const std::string plain[] = {p + "3C,", p + "3C, ", p + "a5\n", p + "00 ,", p + "FF\t"};
+        const std::string others[] = {",",
+                                      " ",
+                                      p + p + "3C,",
+                                      "3C,",
+                                      p + "3C" + p + "42,",
+                                      "\"" + p + "7E\",",
+                                      p + "1,",
+                                      p + "0000000000000000001,",
+                                      p + "FFFFFFFFFFFFFFFF,",
+                                      "00" + p + "B1, ",
+                                      "\"" + p + "3C\"\n"};
+        const std::string faults[] = {p + "4G,", p + "1234567890ABCDEF0,", p + "3C;",
+                                      "\"3C\"\"\","};
+        std::string text;
+        const int count = std::uniform_int_distribution<int>(20, 300)(random);
+        for (int i = 0; i < count; ++i) {
+            const auto pick = random() % 800;
+            text += pick == 0    ? faults[random() % std::size(faults)]
+                    : pick < 100 ? others[random() % std::size(others)]
+                                 : plain[random() % std::size(plain)];
+        }
+        const std::string& prefix = p;
+
+        const std::vector<std::string> items = SplitHexItems(RemovePrefix(text, prefix));
+        std::string bits;
+        std::optional<std::size_t> bad;
+        for (std::size_t i = 0; i < items.size() && !bad; ++i) {
+            if (const auto itemBits = HexToBits(items[i]))
+                bits += *itemBits;
+            else
+                bad = i;
+        }
+        for (const std::size_t blockSize : {text.size(), std::size_t{61}, std::size_t{7}}) {
+            HexImport import(prefix, HexSyntax{}, HexImport::kMaxBytes);
+            for (std::size_t at = 0; at < text.size(); at += blockSize)
+                if (!import.feed(std::string_view(text).substr(at, blockSize))) break;
+            const auto error = ErrorOf(import.finish());
+            const std::string what = prefix + " | " + text + " | " + std::to_string(blockSize);
+            succeeded += !error;
+            ASSERT_EQ(error.has_value(), bad.has_value()) << what;
+            if (error) {
+                EXPECT_EQ(error->index, *bad) << what;
+                EXPECT_EQ(error->subject, items[*bad].substr(0, Error::kKeptBytes)) << what;
+                continue;
+            }
+            ASSERT_EQ(import.bitCount(), bits.size()) << what;
+            std::string read;
+            for (std::size_t i = 0; i < bits.size(); ++i)
+                read += (import.bytes()[i / 8] >> (7 - i % 8)) & 1 ? '1' : '0';
+            ASSERT_EQ(read, bits) << what;
+
+            // A list with nothing of C in it reads the same as source text.
+            if (prefix.empty() || text.find("0b") != std::string::npos) continue;
+            HexImport source(prefix, HexSyntax{true}, HexImport::kMaxBytes);
+            for (std::size_t at = 0; at < text.size(); at += blockSize)
+                if (!source.feed(std::string_view(text).substr(at, blockSize))) break;
+            ASSERT_TRUE(source.finish().ok()) << what;
+            EXPECT_EQ(source.bitCount(), import.bitCount()) << what;
+            EXPECT_EQ(source.bytes(), import.bytes()) << what;
+        }
+    }
+    EXPECT_GT(succeeded, 400);  // most texts are good ones
+}
+
 TEST(HexImport, AnInvalidItemStopsTheStream) {
     HexImport import("0x", 8, 8);
     const std::string nuls(1000, '\0');

@@ -38,6 +38,18 @@ Read ReadSource(const std::string& text, std::size_t blockSize = 0,
     return read;
 }
 
+std::string Repeat(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts) {
+    Bytes joined;
+    for (const Bytes& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
+
 // An Arduino sketch's font table: PROGMEM, comments of both kinds, an #include, a trailing comma
 // and a second statement after the array.
 const std::string kSketch = R"(#include <avr/pgmspace.h>
@@ -68,6 +80,10 @@ TEST(HexSource, ReadsWhatGoesWithCArraysAndXbm) {
         {"0x3C, // a comment\n0b01000010 /* and another */ 0x0b01", {0x3C, 0x42, 0x0B, 0x01}},
         {"0b1, 0b0000001, 0x0", {0x81, 0x00}},
         {"0B1111 0b0000", {0xF0}},
+        // Binary literals among many plain tokens.
+        {Repeat("0x3C, ", 12) + "0b1111 0b0000, " + Repeat("0x3C, ", 12) + "0b1, 0B0000000\n" +
+             Repeat("0x3C, ", 12),
+         Concat({Bytes(12, 0x3C), {0xF0}, Bytes(12, 0x3C), {0x80}, Bytes(12, 0x3C)})},
         // 64 significant binary digits are the most an item holds.
         {"0b1" + std::string(63, '0'), {0x80, 0, 0, 0, 0, 0, 0, 0}},
         // A 0b that only a removed prefix brings together is hex, as the window reads it.
