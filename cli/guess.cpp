@@ -91,6 +91,7 @@ Subcommand AddGuess(CLI::App& app) {
         SizeOption size;
         std::size_t top = 3;
         PrefixOption prefix;
+        std::string name;
         std::string input = "-";
     };
     auto options = std::make_shared<Options>();
@@ -105,13 +106,15 @@ Subcommand AddGuess(CLI::App& app) {
         ->check(CLI::Range(std::size_t{1}, std::size_t{100}))
         ->capture_default_str();
     options->prefix.add(*sub, "text removed wherever it stands before the items are read");
+    AddArrayName(*sub, options->name);
     sub->add_option("FILE", options->input, "hex text to read")
         ->type_name("")
         ->capture_default_str();
 
     return {sub, [options]() -> Outcome {
                 const std::string& file = options->input;
-                HexImport import(options->prefix.text, HexSyntax{true}, HexImport::kMaxBytes);
+                HexImport import(options->prefix.text, HexSyntax{true, options->name},
+                                 HexImport::kMaxBytes);
                 if (const Status read = ReadHexFile(file, import); !read.ok())
                     return InFile(file, read.error());
                 Error error;

@@ -15,6 +15,7 @@ Subcommand AddHex2Glyph(CLI::App& app) {
         SizeOption size;
         LayoutOptions layout;
         PrefixOption prefix;
+        std::string name;
         std::string input = "-";
     };
     auto options = std::make_shared<Options>();
@@ -25,19 +26,21 @@ Subcommand AddHex2Glyph(CLI::App& app) {
                       "glyph size as columns x rows, 1 to 1024 each (default: an X bitmap's own, "
                       "else 16x16)",
                       false);
-    options->layout.add(*sub, "packed, or an X bitmap's own");
+    options->layout.add(*sub, "rows, or an X bitmap's own");
     options->prefix.add(*sub, "text removed wherever it stands before the items are read");
+    AddArrayName(*sub, options->name);
     sub->add_option("FILE", options->input, "hex text to read")
         ->type_name("")
         ->capture_default_str();
 
     return {sub, [options]() -> Outcome {
                 // The glyph's size and layout may come from the text, an X bitmap's #defines and
-                // layout, or else the defaults: 16 x 16 and the packed stream.
+                // layout, or else the defaults: 16 x 16 and rows.
                 std::optional<ByteLayout> layout;
-                if (options->layout.given()) layout = options->layout.resolve(kPackedStream);
+                if (options->layout.given()) layout = options->layout.resolve(DefaultLayout(Layout::Rows));
                 // Keep what the largest glyph takes.
-                HexImport import(options->prefix.text, HexSyntax{true}, HexImport::kMaxBytes);
+                HexImport import(options->prefix.text, HexSyntax{true, options->name},
+                                 HexImport::kMaxBytes);
                 if (const Status read = ReadHexFile(options->input, import); !read.ok())
                     return InFile(options->input, read.error());
 
@@ -48,7 +51,8 @@ Subcommand AddHex2Glyph(CLI::App& app) {
                 else if (facts.width > 0 && facts.height > 0)
                     size = {facts.width, facts.height};
                 GlyphPlane plane(size.columns, size.rows);
-                UnpackGlyph(import.bytes(), layout.value_or(facts.xbm ? kXbmLayout : kPackedStream),
+                UnpackGlyph(import.bytes(),
+                            layout.value_or(facts.xbm ? kXbmLayout : DefaultLayout(Layout::Rows)),
                             plane);
                 return TextArtOf(plane);
             }};

@@ -164,6 +164,13 @@ ByteTextOptions FormatOptions::resolve() const {
     return result;
 }
 
+void AddArrayName(CLI::App& sub, std::string& name) {
+    sub.add_option("--name", name,
+                   "in C source, the array to read (default: the first array of numbers)")
+        ->type_name("NAME")
+        ->check(CLI::Validator(CheckName, "", "name"));
+}
+
 std::string BytesText(const GlyphPlane& plane, ByteTextOptions text) {
     text.width = plane.width();
     text.height = plane.height();

@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr int kSide = 16;
+// Not a multiple of 8, so that rows end in partly filled bytes.
+constexpr int kSide = 13;
 
 bool SamePlane(const dotforge::GlyphPlane& a, const dotforge::GlyphPlane& b) {
     bool same = true;
@@ -96,11 +97,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Check(bad == items.size());
-    std::size_t next = 0;
+    // Row by row in whole bytes, a row's last kSide % 8 cells in the low bits of its last byte.
+    constexpr int kRowBytes = (kSide + 7) / 8;
+    constexpr int kInLast = kSide - 8 * (kRowBytes - 1);
     plane.forEachCell([&](int column, int row) {
-        const bool lit = next < bits.size() && bits[next] == '1';
-        Check(plane.isLit(column, row) == lit);
-        ++next;
+        const bool last = column / 8 == kRowBytes - 1;
+        const auto bit =
+            static_cast<std::size_t>(row * kRowBytes * 8 + column + (last ? 8 - kInLast : 0));
+        Check(plane.isLit(column, row) == (bit < bits.size() && bits[bit] == '1'));
     });
     return 0;
 }

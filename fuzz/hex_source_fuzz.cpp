@@ -32,8 +32,9 @@ struct Read {
     dotforge::HexSourceFacts facts;
 };
 
-Read ReadText(std::string_view text, std::size_t blockSize, bool source) {
-    dotforge::HexImport import("0x", dotforge::HexSyntax{source}, 128);
+Read ReadText(std::string_view text, std::size_t blockSize, bool source,
+              std::string_view prefix = "0x") {
+    dotforge::HexImport import(prefix, dotforge::HexSyntax{source, {}}, 128);
     for (std::size_t at = 0; at < text.size(); at += blockSize)
         if (!import.feed(std::string(text.substr(at, blockSize)))) break;
     Read read;
@@ -76,9 +77,12 @@ void CheckText(std::string_view text, std::size_t blockSize) {
                            text.find("0b") == std::string_view::npos &&
                            text.find("0B") == std::string_view::npos;
     if (!plainText) return;
-    const Read plain = ReadText(text, text.size() + 1, false);
+    // Behind "0x" a list item is a C literal of whole bytes; behind another prefix, a list reads
+    // the same as source text and as a plain list.
+    const Read source = ReadText(text, text.size() + 1, true, "x");
+    const Read plain = ReadText(text, text.size() + 1, false, "x");
     if (plain.error && plain.error->index == 0) return;  // the first item may start a declaration
-    Check(SameRead(whole, plain));
+    Check(SameRead(source, plain));
 }
 
 void CheckRoundTrip(std::string_view input, std::size_t blockSize) {

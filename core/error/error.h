@@ -34,6 +34,9 @@ enum class ErrorCode : std::uint8_t {
     Misplaced,       // source text: a '}', ';' or '=' where the items or marks do not allow it
     BadDefine,       // source text: a #define of a width or height that is not 1 to 1024
     Unclosed,        // source text: it ends inside an array (subject "{") or a comment ("/*")
+    NotALiteral,     // source text: an element of the array read is not a C integer literal
+    LiteralTooLarge,  // source text: an element's value needs more bits than its type's, expected
+    NoArray,          // source text: no array of numbers, or (subject) none of that name
 
     // PNG files.
     NotPng,                // the first eight bytes are not the PNG signature

@@ -137,6 +137,12 @@ ItemWords DescribeItem(const Error& error) {
         case ErrorCode::NotBinary:
             words.fault = "is not a binary number";
             break;
+        case ErrorCode::NotALiteral:
+            words.fault = "is not a C integer literal";
+            break;
+        case ErrorCode::LiteralTooLarge:
+            words.fault = "does not fit in the array's " + std::to_string(error.expected) + "-bit elements";
+            break;
         default:
             words.fault = "is not a hex number";
             break;
@@ -166,7 +172,9 @@ std::string Describe(const Error& error) {
 
         case ErrorCode::NotHex:
         case ErrorCode::ItemTooLarge:
-        case ErrorCode::NotBinary: {
+        case ErrorCode::NotBinary:
+        case ErrorCode::NotALiteral:
+        case ErrorCode::LiteralTooLarge: {
             const ItemWords words = DescribeItem(error);
             return words.where + ": " + words.item + ", " + words.fault;
         }
@@ -183,6 +191,10 @@ std::string Describe(const Error& error) {
             return DescribeItem(error).where + ": " +
                    (error.subject == "{" ? "the text ends inside an array: a } is missing"
                                          : "the text ends inside a /* comment");
+
+        case ErrorCode::NoArray:
+            if (error.subject.empty()) return "holds no array of numbers";
+            return "holds no array named \"" + Escaped(error.subject) + "\"";
 
         case ErrorCode::NotPng:
             return "Not a PNG file: the first eight bytes are not the PNG signature";

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,8 +21,15 @@ struct HexSyntax {
     // empty); and C arrays: a text whose first item is "{", a #directive or a word that is not a
     // hex number (const, static, uint8_t...) is read as declarations, and only the items inside
     // the braces of their arrays ("{ {...}, {...} }" nest) give bits. The #defines of a
-    // NAME_width and NAME_height give a size, as X bitmaps (XBM) hold it.
+    // NAME_width and NAME_height give a size, as X bitmaps (XBM) hold it. The elements of the
+    // first array whose first element is a number, or of the array named, are C integer literals,
+    // each as wide as the array's element type (8 bits for uint8_t, char and when no type is
+    // named, 16 for uint16_t, short and int, 32 for uint32_t and long, 64 for uint64_t); other
+    // arrays are passed over. In a list, an item written as a C literal (after a prefix of "0x" or
+    // "0X", or 0b...) stands for whole bytes: 0x0 is the byte 0, not four bits.
     bool source = false;
+    // Source text: the array to read, by its name; empty for the first array of numbers.
+    std::string arrayName;
 };
 
 // The size and kind of glyph that a source text declares.
@@ -45,8 +53,9 @@ class HexImport {
     // The bytes of the largest glyph in any layout: 1024 x 1024 cells.
     static constexpr std::size_t kMaxBytes = std::size_t{1} << 17;
 
-    // Keeps the bits of a width x height plane laid as one packed stream: the plane's cells in
-    // row-major order, without regard to row ends; cells that the bits do not reach are dark.
+    // Keeps the bits of a width x height plane as GlyphToHex writes them: row after row, each row
+    // in whole bytes from the left, the leftmost cell the most significant bit, the cells of a
+    // row's partly filled last byte in its low bits; cells that the bits do not reach are dark.
     HexImport(std::string_view prefix, int width, int height);
     // Keeps up to keptBytes bytes (at most kMaxBytes), to be laid out by the caller.
     HexImport(std::string_view prefix, HexSyntax syntax, std::size_t keptBytes);
@@ -60,8 +69,8 @@ class HexImport {
     // seen and Error::kKeptBytes of it are kept, so that even an endless item ends the import.
     bool feed(std::string_view block);
 
-    // The text has ended. Lays the bits into plane as a packed stream, most significant bit
-    // first; or fails with the first invalid item and leaves plane exactly as it was.
+    // The text has ended. Lays the bits into plane row by row as above; or fails with the first
+    // invalid item and leaves plane exactly as it was.
     Status finish(GlyphPlane& plane);
     // The text has ended: bytes() holds the result, or the first invalid item is the error.
     Status finish();
@@ -77,8 +86,9 @@ class HexImport {
     std::unique_ptr<HexReader> reader_;
 };
 
-// HexImport of one whole text into plane, as a packed stream: done, or the first invalid item
-// with plane left exactly as it was.
+// HexImport of one whole text into plane, row by row as GlyphToHex writes it, so that its text
+// reads back as the same plane at every width: done, or the first invalid item with plane left
+// exactly as it was.
 Status HexToGlyph(std::string_view text, std::string_view prefix, GlyphPlane& plane);
 
 }  // namespace dotforge

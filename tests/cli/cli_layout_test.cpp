@@ -4,6 +4,8 @@
 
 #include <spawn.h>
 
+#include <random>
+
 #include "support/cli_harness.h"
 #include "support/console_font.h"
 
@@ -155,14 +157,28 @@ TEST_F(Cli, EveryLayoutAndFormatRoundTrips) {
         ASSERT_EQ(hex.status, 0) << hex.err;
         std::vector<std::string> read = {"hex2glyph", "--size", "9x17"};
         read.insert(read.end(), layouts[i].begin(), layouts[i].end());
-        if (layouts[i].empty()) read.insert(read.end(), {"--layout", "rows"});
         const Result back = Run(read, hex.out);
         EXPECT_EQ(back.status, 0) << back.err;
         EXPECT_EQ(back.out, art) << hex.out;
     }
-    // The defaults, rows out and packed in, meet only at widths that are a multiple of 8.
-    const Result hex = Run({"glyph2hex"}, art);
-    EXPECT_NE(Run({"hex2glyph", "--size", "9x17"}, hex.out).out, art);
+}
+
+// What glyph2hex writes with no layout options, hex2glyph reads back with none, at every width.
+TEST_F(Cli, TheDefaultsRoundTripAtEveryWidth) {
+    std::mt19937 random(5);
+    for (const int width : {1, 5, 7, 8, 9, 12, 13, 16, 100, 127, 128}) {
+        std::string art;
+        for (int row = 0; row < 7; ++row) {
+            for (int column = 0; column < width; ++column) art += random() % 2 ? '#' : '.';
+            art += '\n';
+        }
+        const Result hex = Run({"glyph2hex"}, art);
+        ASSERT_EQ(hex.status, 0) << hex.err;
+        const std::string size = std::to_string(width) + "x7";
+        EXPECT_EQ(Run({"hex2glyph", "--size", size}, hex.out).out, art) << width;
+        const Result c = Run({"glyph2hex", "--format", "c"}, art);
+        EXPECT_EQ(Run({"hex2glyph", "--size", size}, c.out).out, art) << width;
+    }
 }
 
 TEST_F(Cli, LayoutsOfAnImageAndOfTheExamples) {
@@ -188,7 +204,7 @@ TEST_F(Cli, OptionsThatDoNotGoTogether) {
          "dotforge-cli: --partial-byte: the packed layout has no partly filled bytes but its "
          "last, padded after the last pixel; give --layout rows, columns or pages (see "
          "dotforge-cli glyph2hex --help)\n"},
-        {{"hex2glyph", "--partial-byte", "high"}, ""},
+        {{"hex2glyph", "--layout", "packed", "--partial-byte", "high"}, ""},
         {{"glyph2hex", "--format", "xbm", "--bit-order", "msb"},
          "dotforge-cli: --format xbm: X bitmaps have a layout of their own (rows, lsb, low); "
          "leave out --layout, --bit-order and --partial-byte (see dotforge-cli glyph2hex "

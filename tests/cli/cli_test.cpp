@@ -60,9 +60,13 @@ TEST_F(Cli, Hex2GlyphPrintsTextArt) {
     } cases[] = {
         {{"hex2glyph", "--size", "8x8", kFixtures + "letter-a.hex"}, "", kLetterAArt},
         {{"hex2glyph", "--size", "8x8"}, ReadFile(kFixtures + "letter-a.hex"), kLetterAArt},
-        // Four pixels per digit, running on over the row ends; cells not reached are dark.
+        // Rows of whole bytes, as glyph2hex writes them: a C literal is a byte (0xF is 0x0F),
+        // the cells of a short row in its low bits; cells not reached are dark.
         {{"hex2glyph", "--size", "4x3"}, "0xF,0x9 0x6", "####\n#..#\n.##.\n"},
-        {{"hex2glyph", "--size", "3x2", "--prefix", ""}, "A8\n", "#.#\n.#.\n"},
+        {{"hex2glyph", "--size", "3x2", "--prefix", ""}, "05\n02\n", "#.#\n.#.\n"},
+        // The packed stream: four pixels per hex digit, running on over the row ends.
+        {{"hex2glyph", "--size", "3x2", "--prefix", "", "--layout", "packed"}, "A8\n",
+         "#.#\n.#.\n"},
         {{"hex2glyph", "--size", "2x2"}, "", "..\n..\n"},
         {{"hex2glyph", "--prefix", "$", "--size", "8x1"}, "$3C", "..####..\n"},
     };

@@ -19,12 +19,29 @@ class BitWriter {
     std::uint64_t count() const { return count_; }
 
     // Appends the count low bits of value, most significant first.
-    void append(std::uint32_t value, int count) {
+    void append(std::uint64_t value, int count) {
         for (int bit = count - 1; bit >= 0; --bit, ++count_) {
             if (count_ >= keptBits_ || ((value >> bit) & 1) == 0) continue;
             std::uint8_t& byte = bytes_[static_cast<std::size_t>(count_ >> 3)];
             byte = static_cast<std::uint8_t>(byte | (0x80u >> (count_ & 7)));
         }
+    }
+
+    // Puts count zero bits at bit position start, moving the bits from there on behind them.
+    void insertZeros(std::uint64_t start, std::uint64_t count) {
+        const auto bit = [&](std::uint64_t i) {
+            return i < keptBits_ && ((bytes_[static_cast<std::size_t>(i >> 3)] >> (7 - (i & 7))) & 1);
+        };
+        const auto set = [&](std::uint64_t i, bool on) {
+            if (i >= keptBits_) return;
+            std::uint8_t& byte = bytes_[static_cast<std::size_t>(i >> 3)];
+            const auto mask = static_cast<std::uint8_t>(0x80u >> (i & 7));
+            byte = static_cast<std::uint8_t>(on ? byte | mask : byte & ~mask);
+        };
+        // Bits past the kept bytes are dropped: only the kept ones move.
+        for (std::uint64_t i = std::min(count_, keptBits_); i-- > start;) set(i + count, bit(i));
+        for (std::uint64_t i = start; i < start + count; ++i) set(i, false);
+        count_ += count;
     }
 
     // Drops every bit written so far.
@@ -53,7 +70,7 @@ class BitWriter {
                 bits_ += 4;
             } else {
                 writer_.count_ = bits_;
-                writer_.append(static_cast<std::uint32_t>(value), 4);
+                writer_.append(static_cast<std::uint64_t>(value), 4);
                 bits_ = writer_.count_;
             }
         }

@@ -32,12 +32,15 @@ HexReader::HexReader(std::string_view prefix, HexSyntax syntax, std::uint64_t ke
     : stripper_(prefix),
       splitter_(syntax.source ? SplitSyntax::Start : SplitSyntax::Plain),
       bits_(keptBits),
-      source_(syntax.source),
+      source_(syntax.source, syntax.arrayName),
       sourceText_(syntax.source),
-      binaryAllowed_(syntax.source && !prefix.empty()) {}
+      binaryAllowed_(syntax.source && !prefix.empty()),
+      cHexPrefix_(prefix == "0x" || prefix == "0X") {}
 
 bool HexReader::kept(std::string_view run, std::uint64_t offset) {
     const std::uint64_t firstStart = afterRemoval_ ? removalsFrom_ : offset;
+    removalsInFront_ = afterRemoval_ ? pendingRemovals_ : 0;
+    pendingRemovals_ = 0;
     afterRemoval_ = false;
     runOffset_ = offset;
     return splitter_.put(run, offset, firstStart, *this);
@@ -45,6 +48,12 @@ bool HexReader::kept(std::string_view run, std::uint64_t offset) {
 
 void HexReader::removed(std::uint64_t offset) {
     ++removals_;
+    ++pendingRemovals_;
+    // A prefix removed inside an element is part of the literal as written.
+    if (itemMode_ == ItemMode::Literal && splitter_.inItem()) {
+        literal_.add(stripper_.prefix());
+        literalText_.append(stripper_.prefix().substr(0, Error::kKeptBytes - std::min(Error::kKeptBytes, literalText_.size())));
+    }
     if (!afterRemoval_) removalsFrom_ = offset;
     afterRemoval_ = true;
 }
@@ -54,6 +63,7 @@ void HexReader::begin(std::uint64_t offset) {
     itemLength_ = 0;
     significantDigits_ = 0;
     notHex_ = false;
+    itemFirstBit_ = bits_.count();
     if (!sourceText_) return;  // a plain list: every item is hex, itemMode_ stays Hex
     // An item reported before the run it starts in begins with removed prefixes.
     itemAfterPrefix_ = offset < runOffset_;
@@ -61,6 +71,15 @@ void HexReader::begin(std::uint64_t offset) {
     if (source_.beginItem(kind)) {
         splitter_.setSyntax(source_.syntax());
         itemMode_ = ItemMode::Word;
+    } else if (source_.structure() == SourceReader::Structure::Array) {
+        itemMode_ = source_.readsElements() ? ItemMode::Literal : ItemMode::Skip;
+        literal_ = CLiteral();
+        literalText_.clear();
+        // The prefixes removed in front of it are part of the literal as written.
+        for (std::uint64_t i = 0; itemAfterPrefix_ && i < removalsInFront_; ++i) {
+            literal_.add(stripper_.prefix());
+            literalText_ += stripper_.prefix();
+        }
     } else if (binaryAllowed_ && !itemAfterPrefix_ && kind == HexItemSplitter::Kind::Item) {
         itemMode_ = ItemMode::Undecided;
     } else {
@@ -83,6 +102,9 @@ bool HexReader::item(std::string_view characters, std::uint64_t offset) {
         return this->characters(characters) && end();
     }
     BitWriter::DigitRun run(bits_);
+    // In source text a C hex literal stands for whole bytes.
+    const bool afterPrefix = offset < runOffset_;
+    if (sourceText_ && afterPrefix && cHexPrefix_ && characters.size() % 2 == 1) run.digit(0);
     for (const char c : characters) run.digit(kDigitValues[static_cast<unsigned char>(c)]);
     run.end();
     ++index_;
@@ -100,6 +122,13 @@ bool HexReader::characters(std::string_view piece) {
         return hexDigits(piece);
     }
 
+    if (itemMode_ == ItemMode::Literal) {
+        literal_.add(piece);
+        literalText_.append(piece.substr(0, Error::kKeptBytes - std::min(Error::kKeptBytes, literalText_.size())));
+        // What cannot be a literal is settled once the report has its bytes.
+        return !literal_.invalid() || itemLength_ <= itemStart_.size() || endLiteral();
+    }
+    if (itemMode_ == ItemMode::Skip) return true;
     if (itemMode_ == ItemMode::Word || source_.structure() == SourceReader::Structure::Start) {
         const bool directive = splitter_.kind() == HexItemSplitter::Kind::Directive;
         source_.characters(piece, directive);
@@ -168,6 +197,8 @@ bool HexReader::end() {
         return true;
     }
     if (itemMode_ == ItemMode::Word) return endWord();
+    if (itemMode_ == ItemMode::Literal) return endLiteral();
+    if (itemMode_ == ItemMode::Skip) return true;
     if (itemMode_ == ItemMode::Undecided && itemLength_ == 1 && !hexDigits("0")) return false;
     const std::size_t maxSignificant = itemMode_ == ItemMode::Binary ? 64 : kMaxSignificantDigits;
     const bool noDigits = itemMode_ == ItemMode::Binary && itemLength_ == 2;
@@ -190,6 +221,40 @@ bool HexReader::end() {
         }
     }
     if (bad) return fail();
+    padToWholeBytes();
+    ++index_;
+    return true;
+}
+
+void HexReader::padToWholeBytes() {
+    if (source_.structure() != SourceReader::Structure::List) return;
+    const std::uint64_t written = bits_.count() - itemFirstBit_;
+    std::uint64_t pad = 0;
+    if (itemMode_ == ItemMode::Binary)
+        pad = (8 - written % 8) % 8;
+    else if (itemAfterPrefix_ && cHexPrefix_)
+        pad = written % 8;  // 4 after an odd number of digits
+    if (pad > 0) bits_.insertZeros(itemFirstBit_, pad);
+}
+
+bool HexReader::endLiteral() {
+    const std::optional<std::uint64_t> value = literal_.value();
+    const bool number = value || literal_.tooLarge();
+    // The first element of an array that may be the first of numbers decides whether it is.
+    if (!number && !source_.elementsRequired()) {
+        source_.elementRead(false);
+        return true;
+    }
+    const int bits = source_.elementBits();
+    if (!value || (bits < 64 && (*value >> bits) != 0)) {
+        failWith(number ? ErrorCode::LiteralTooLarge : ErrorCode::NotALiteral, itemOffset_,
+                 literalText_);
+        error_->cut = itemLength_ > literalText_.size();
+        error_->expected = static_cast<std::uint64_t>(bits);
+        return false;
+    }
+    source_.elementRead(true);
+    bits_.append(*value, bits);
     ++index_;
     return true;
 }
@@ -294,6 +359,8 @@ std::size_t HexReader::plainTokens(std::string_view block) {
         if (!removed && binaryAllowed_ && end - digits > 1 && block[digits] == '0' &&
             (block[digits + 1] == 'b' || block[digits + 1] == 'B'))
             break;
+        // In source text a C hex literal stands for whole bytes.
+        if (sourceText_ && removed && cHexPrefix_ && (end - digits) % 2 == 1) run.digit(0);
         for (std::size_t i = digits; i < end; ++i)
             run.digit(kDigitValues[static_cast<unsigned char>(block[i])]);
         ++index;
@@ -354,11 +421,15 @@ Status HexReader::finish() {
     if (!error_ && stripper_.finish(*this)) {
         const bool inComment = splitter_.inBlockComment();
         if (splitter_.finish(stripper_.offset(), *this)) {
+            const bool declarations =
+                source_.structure() == SourceReader::Structure::Declaration;
             if (inComment || source_.insideArray())
                 failWith(ErrorCode::Unclosed, stripper_.offset(), inComment ? "/*" : "{");
-            else if (source_.structure() == SourceReader::Structure::Declaration &&
-                     !source_.sawArray())
+            else if (declarations && !source_.sawArray() && source_.wantedArray().empty())
                 error_ = firstItemError_;
+            else if (sourceText_ && !source_.arrayRead() &&
+                     (source_.sawArray() || !source_.wantedArray().empty()))
+                failWith(ErrorCode::NoArray, stripper_.offset(), source_.wantedArray());
             if (!error_) return {};
         }
     }

@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/error/error.h"
 #include "core/hex/hex_import.h"
 #include "core/hex/internal/bit_writer.h"
+#include "core/hex/internal/c_literal.h"
 #include "core/hex/internal/item_splitter.h"
 #include "core/hex/internal/position_tracker.h"
 #include "core/hex/internal/prefix_stripper.h"
@@ -18,7 +20,8 @@
 namespace dotforge {
 
 // What HexImport does: the prefix stripper's and the item splitter's sink, which reads each item
-// as a number (hex digits, or binary digits after 0b in source text) into the bit writer, leaves
+// of a list as a number (hex digits, or binary digits after 0b in source text) into the bit
+// writer, each element of the array that the source reader chooses as a C integer literal, leaves
 // the words and marks of source text to the source reader, and names the first item that is not
 // a number, with its line and column from the position tracker.
 class HexReader {
@@ -50,6 +53,8 @@ class HexReader {
         Undecided,  // source text: a first '0' held until the next character shows 0b or not
         Binary,     // binary digits after 0b
         Word,       // a word of a declaration, or a directive, for the source reader
+        Literal,    // an element of the array read: a C integer literal
+        Skip,       // an element of another array: passed over
     };
 
     std::size_t plainTokens(std::string_view block);
@@ -58,6 +63,10 @@ class HexReader {
     bool hexDigits(std::string_view piece);
     bool binaryDigits(std::string_view piece);
     bool endWord();
+    bool endLiteral();
+    // In source text, an item of a list written as a C literal (after a removed "0x", or 0b...)
+    // stands for whole bytes: the zero bits its value leaves out go in front of its bits.
+    void padToWholeBytes();
     // Files the item being read as the import's error; returns false to stop the split.
     bool fail();
     bool failWith(ErrorCode code, std::uint64_t offset, std::string_view subject);
@@ -74,6 +83,8 @@ class HexReader {
     const bool sourceText_;
     // Binary literals are told from hex only where a prefix is removed from hex numbers.
     const bool binaryAllowed_;
+    // The prefix is C's for hex numbers, so that items behind it are C literals.
+    const bool cHexPrefix_;
 
     // Removals right in front of the next kept character, and where the first of them began.
     bool afterRemoval_ = false;
@@ -83,6 +94,10 @@ class HexReader {
     std::uint64_t removals_ = 0;
     std::uint64_t removalsAtZero_ = 0;
     std::uint64_t runOffset_ = 0;  // where the run being split starts
+    // Removals since the last kept character, and of those the ones right in front of the run
+    // being split.
+    std::uint64_t pendingRemovals_ = 0;
+    std::uint64_t removalsInFront_ = 0;
 
     // The item being read.
     std::uint64_t itemOffset_ = 0;
@@ -93,6 +108,11 @@ class HexReader {
     std::size_t index_ = 0;  // items completed
     ItemMode itemMode_ = ItemMode::Hex;
     bool itemAfterPrefix_ = false;  // the item starts right behind a removed prefix
+    std::uint64_t itemFirstBit_ = 0;  // where the item's bits start
+    // The element being read as written, removed prefixes put back, and its first characters for
+    // a report.
+    CLiteral literal_;
+    std::string literalText_;
 
     std::optional<Error> firstItemError_;  // the first item, if a declaration with no array
     std::optional<Error> error_;

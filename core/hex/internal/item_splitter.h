@@ -40,13 +40,14 @@ enum class SplitSyntax : std::uint8_t {
 //
 // With a syntax other than Plain, "//" up to the end of the line and "/* ... */" count as blanks
 // (a '/' that starts neither is an item's character), and in Source (and at the start of Start)
-// sink.mark(c, offset) receives each mark, and a directive ('#' up to the end of its line) is an
-// item whose kind() is Directive. The sink may change the syntax from any of its calls. A sink
+// sink.mark(c, offset) receives each mark, a directive ('#' up to the end of its line) is an
+// item whose kind() is Directive, and a character literal ('A', ',' or '\'') one whose kind() is
+// Character, its quotes among its characters. The sink may change the syntax from any of its calls. A sink
 // that has sink.item(characters, offset) gets an unquoted item that ends inside the run through it
 // instead of begin, characters and end; it returns false to stop.
 class HexItemSplitter {
   public:
-    enum class Kind : std::uint8_t { Item, Quoted, Directive };
+    enum class Kind : std::uint8_t { Item, Quoted, Directive, Character };
 
     explicit HexItemSplitter(SplitSyntax syntax = SplitSyntax::Plain) : syntax_(syntax) {}
 
@@ -68,7 +69,7 @@ class HexItemSplitter {
     bool inItem() const {
         return state_ == State::Unquoted || state_ == State::Quoted ||
                state_ == State::QuoteInQuoted || state_ == State::SlashInItem ||
-               state_ == State::Directive;
+               state_ == State::Directive || state_ == State::Character;
     }
     // Where a '/' that may yet start an item of its own stands, while the next character is
     // awaited.
@@ -117,6 +118,7 @@ class HexItemSplitter {
         BlockComment,   // after "/*"
         BlockCommentStar,  // a '*' in a block comment: its end if '/' follows
         Directive,         // after '#' at an item's start, up to the end of the line
+        Character,         // in Source, inside a character literal '...', quotes included
     };
 
     bool comments() const { return syntax_ != SplitSyntax::Plain; }
@@ -129,6 +131,7 @@ class HexItemSplitter {
     // Where a comment leads back to: its end is a blank there.
     State afterComment_ = State::AtItem;
     std::uint64_t slashStart_ = 0;
+    bool escaped_ = false;  // a backslash in a character literal takes the next character
 };
 
 template <class Sink>
@@ -245,6 +248,25 @@ bool HexItemSplitter::put(std::string_view run, std::uint64_t offset, std::uint6
                     state = State::BlockComment;
                 ++i;
                 break;
+            case State::Character: {
+                // Up to and including the closing quote, or up to the end of the line.
+                std::size_t end = i;
+                bool closed = false;
+                for (; end < size && !closed; ++end) {
+                    if (escaped_)
+                        escaped_ = false;
+                    else if (run[end] == '\\')
+                        escaped_ = true;
+                    else if (run[end] == '\'' || run[end] == '\n')
+                        closed = true;
+                }
+                if (!sink.characters(run.substr(i, end - i))) return stop();
+                i = end;
+                if (!closed) break;
+                state = State::AfterItem;
+                if (!sink.end()) return stop();
+                break;
+            }
             case State::Directive: {
                 std::size_t end = i;
                 while (end < size && run[end] != '\n') ++end;
@@ -280,7 +302,8 @@ bool HexItemSplitter::put(std::string_view run, std::uint64_t offset, std::uint6
                     }
                     const bool leading = marks() || syntax_ == SplitSyntax::Start;
                     if (leading && (c == '{' || isMark(c))) {
-                        state = State::AtItem;
+                        // A closing brace stands where an item would: a comma after it separates.
+                        state = c == '}' ? State::AfterItem : State::AtItem;
                         if (!sink.mark(c, startOf(i))) {
                             ++i;
                             return stop();
@@ -288,9 +311,10 @@ bool HexItemSplitter::put(std::string_view run, std::uint64_t offset, std::uint6
                         ++i;
                         break;
                     }
-                    kind_ = leading && c == '#' ? Kind::Directive
-                            : c == '"'          ? Kind::Quoted
-                                                : Kind::Item;
+                    kind_ = leading && c == '#'     ? Kind::Directive
+                            : c == '"'              ? Kind::Quoted
+                            : marks() && c == '\'' ? Kind::Character
+                                                    : Kind::Item;
                 } else {
                     kind_ = c == '"' ? Kind::Quoted : Kind::Item;
                 }
@@ -319,6 +343,12 @@ bool HexItemSplitter::put(std::string_view run, std::uint64_t offset, std::uint6
                 sink.begin(startOf(i));
                 if (kind_ == Kind::Directive) {
                     state = State::Directive;
+                } else if (kind_ == Kind::Character) {
+                    // The opening quote is the item's first character.
+                    state = State::Character;
+                    escaped_ = false;
+                    if (!sink.characters(run.substr(i, 1))) return stop();
+                    ++i;
                 } else if (c == '"') {
                     state = State::Quoted;
                     ++i;
@@ -354,6 +384,7 @@ bool HexItemSplitter::finish(std::uint64_t end, Sink& sink) {
         case State::Quoted:
         case State::QuoteInQuoted:
         case State::Directive:
+        case State::Character:
             return sink.end();
         case State::AfterComma:
             kind_ = Kind::Item;

@@ -1,5 +1,7 @@
 #include "core/hex/internal/source_reader.h"
 
+#include <cctype>
+
 #include "core/glyph/glyph_plane.h"
 
 namespace dotforge {
@@ -13,6 +15,47 @@ bool IsWordCharacter(char c) {
 
 // The longest directive kept: enough for any "#define NAME_width W" worth reading.
 constexpr std::size_t kMaxDirective = 256;
+
+// The words of a declaration kept to find its type and name: more than any declaration of an
+// array of numbers has before its braces.
+constexpr std::size_t kMaxWords = 32;
+
+// The bits of each element of an array of the type these words declare: 8 for the byte types
+// and when no type is named, 16 for short, int and word types (int as on the 8-bit boards that
+// most sketches are written for), 32 for long, 64 for long long.
+int ElementBits(const std::vector<std::string>& words) {
+    int bits = 8;
+    int longs = 0;
+    for (const std::string& word : words) {
+        if (word == "uint16_t" || word == "int16_t" || word == "u16" || word == "uint16" ||
+            word == "short" || word == "int" || word == "word" || word == "WORD")
+            bits = 16;
+        else if (word == "uint32_t" || word == "int32_t" || word == "u32" || word == "uint32" ||
+                 word == "DWORD")
+            bits = 32;
+        else if (word == "uint64_t" || word == "int64_t" || word == "u64" || word == "uint64")
+            bits = 64;
+        else if (word == "long")
+            ++longs;
+    }
+    if (longs == 1) bits = 32;
+    if (longs >= 2) bits = 64;
+    return bits;
+}
+
+// The name of the array these words declare: the identifier in front of the first '['.
+std::string ArrayName(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += word + ' ';
+    std::size_t end = text.find('[');
+    if (end == std::string::npos) return {};
+    while (end > 0 && text[end - 1] == ' ') --end;
+    std::size_t start = end;
+    while (start > 0 && (std::isalnum(static_cast<unsigned char>(text[start - 1])) != 0 ||
+                         text[start - 1] == '_'))
+        --start;
+    return text.substr(start, end - start);
+}
 
 }  // namespace
 
@@ -63,6 +106,7 @@ std::optional<Error> SourceReader::endWord(std::string_view kept, bool directive
         error.code = ErrorCode::NotDeclaration;
         return error;
     }
+    if (words_.size() < kMaxWords) words_.emplace_back(kept);
     // An X bitmap's array is named NAME_bits.
     std::string_view word = kept;
     if (const std::size_t bracket = word.find('['); bracket != std::string_view::npos)
@@ -75,6 +119,7 @@ bool SourceReader::firstItemEnded(bool number, std::string_view kept, bool plain
     const bool word = !number && word_ && plain && !kept.empty() && IsWordCharacter(kept.front()) &&
                       !(kept.front() >= '0' && kept.front() <= '9');
     structure_ = word ? Structure::Declaration : Structure::List;
+    if (word) words_.emplace_back(kept);
     return word;
 }
 
@@ -110,16 +155,26 @@ bool SourceReader::directive() {
     return true;
 }
 
+void SourceReader::openArray() {
+    structure_ = Structure::Array;
+    depth_ = 1;
+    sawArray_ = true;
+    elementBits_ = ElementBits(words_);
+    if (!wanted_.empty())
+        array_ = !done_ && ArrayName(words_) == wanted_ ? ArrayRead::Reading : ArrayRead::Skipping;
+    else
+        array_ = done_ ? ArrayRead::Skipping : ArrayRead::Candidate;
+}
+
 bool SourceReader::mark(char c) {
     switch (structure_) {
         case Structure::Start:
         case Structure::Declaration:
             if (c == '{') {
-                structure_ = Structure::Array;
-                depth_ = 1;
-                sawArray_ = true;
+                openArray();
                 return true;
             }
+            if (c == ';') words_.clear();
             return c != '}';  // ';' and '=' end and join declarations
         case Structure::Array:
             if (c == '{') {
@@ -127,7 +182,11 @@ bool SourceReader::mark(char c) {
                 return true;
             }
             if (c == '}') {
-                if (--depth_ == 0) structure_ = Structure::Declaration;
+                if (--depth_ > 0) return true;
+                structure_ = Structure::Declaration;
+                if (array_ == ArrayRead::Reading) done_ = true;
+                array_ = ArrayRead::No;
+                words_.clear();
                 return true;
             }
             break;

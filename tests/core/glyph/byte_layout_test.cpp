@@ -184,11 +184,12 @@ TEST(ByteLayout, DefaultsAreTheWindowsConversions) {
     options.layout = DefaultLayout(Layout::Rows);
     EXPECT_EQ(FormatBytes(PackGlyph(plane, options.layout), options), "0x80,0x0B,0x00,0x01\n");
 
-    GlyphPlane read(12, 2), stream(12, 2);
+    // The window reads back what it writes: rows, most significant bit first, partial bytes low.
+    GlyphPlane read(12, 2), rows(12, 2);
     ASSERT_TRUE(HexToGlyph("0x80,0x0B,0x00,0x01", "0x", read).ok());
-    UnpackGlyph(Bytes{0x80, 0x0B, 0x00, 0x01}, DefaultLayout(Layout::Packed), stream);
-    EXPECT_EQ(ArtOf(stream), ArtOf(read));
-    EXPECT_EQ(ArtOf(read), (std::vector<std::string>{"#...........", "#.##........"}));
+    UnpackGlyph(Bytes{0x80, 0x0B, 0x00, 0x01}, DefaultLayout(Layout::Rows), rows);
+    EXPECT_EQ(ArtOf(rows), ArtOf(read));
+    EXPECT_EQ(ArtOf(read), ArtOf(plane));
 }
 
 }  // namespace

@@ -314,8 +314,9 @@ TEST(HexImport, LongListsAgreeWithTheObviousImport) {
                 read += (import.bytes()[i / 8] >> (7 - i % 8)) & 1 ? '1' : '0';
             ASSERT_EQ(read, bits) << what;
 
-            // A list with nothing of C in it reads the same as source text.
-            if (prefix.empty() || text.find("0b") != std::string::npos) continue;
+            // A list with nothing of C in it reads the same as source text. (Behind "0x", an item
+            // is a C literal and stands for whole bytes: hex_source_test reads those.)
+            if (prefix.empty() || prefix == "0x" || text.find("0b") != std::string::npos) continue;
             HexImport source(prefix, HexSyntax{true}, HexImport::kMaxBytes);
             for (std::size_t at = 0; at < text.size(); at += blockSize)
                 if (!source.feed(std::string_view(text).substr(at, blockSize))) break;

@@ -67,7 +67,9 @@ TEST(HexToGlyph, LayoutAndDigitCaseDoNotMatter) {
     }
 }
 
-TEST(HexToGlyph, BitsRunOnAcrossRowEnds) {
+// The bits are laid row by row as GlyphToHex writes a plane: each row whole bytes, the cells of
+// a row's partly filled last byte in its low bits. Each hex digit still gives four bits.
+TEST(HexToGlyph, RowsAreReadAsGlyphToHexWritesThem) {
     const struct {
         std::string text;
         Art art;
@@ -81,13 +83,15 @@ TEST(HexToGlyph, BitsRunOnAcrossRowEnds) {
         {"", {"........", "........"}},
         {" \r\n\t \n", {"........", "........"}},
         {",,,", {"........", "........"}},
-        // Width 12: the exported 0x80,0x0B,0x00,0x00 of "#.......#.##" over a dark row does
-        // not come back, since its short groups still give eight bits each.
-        {"0x80,0x0B,0x00,0x00", {"#...........", "#.##........"}},
-        {"0xFFF,0x0,0xA5", {"############", "....#.#..#.#"}},
-        // Bits past the last cell are dropped.
+        // Width 12: the exported 0x80,0x0B,0x00,0x00 of "#.......#.##" over a dark row comes
+        // back as it was written.
+        {"0x80,0x0B,0x00,0x00", {"#.......#.##", "............"}},
+        {"0xFFF,0x0,0xA5", {"########....", "#.#..#.#...."}},
+        // Bits past the last cell are dropped; of a partial byte only its low bits are cells.
         {"0xFFFFFFFF,0xFFFFFFFF", {"###", "###"}},
-        {"0x80", {"#"}},
+        {"0x80,0x05", {"...", "#.#"}},
+        {"0x01", {"#"}},
+        {"0x80", {"."}},
     };
     for (const auto& c : cases) {
         GlyphPlane plane(static_cast<int>(c.art[0].size()), static_cast<int>(c.art.size()));
@@ -116,10 +120,14 @@ TEST(HexToGlyph, FillsPlanesLargerThan128By128) {
     for (int i = 0; i < 300 * 100 / 8 - 1; ++i) text += "0xFF,";
     text += "0x7F";
     ASSERT_TRUE(HexToGlyph(text, "0x", plane).ok());
-    for (int column = 0; column < 300; ++column)
-        EXPECT_EQ(plane.isLit(column, 99), column != 292) << column;
+    // 300 columns take 38 bytes a row: the 3750 bytes fill 98 rows and 26 bytes of the next,
+    // whose last, 0x7F, leaves column 200 dark.
+    for (int column = 0; column < 300; ++column) {
+        EXPECT_TRUE(plane.isLit(column, 97)) << column;
+        EXPECT_EQ(plane.isLit(column, 98), column < 208 && column != 200) << column;
+        EXPECT_FALSE(plane.isLit(column, 99)) << column;
+    }
     EXPECT_TRUE(plane.isLit(0, 0));
-    EXPECT_TRUE(plane.isLit(299, 98));
 }
 
 TEST(HexToGlyph, AnInvalidItemChangesNothing) {
@@ -216,7 +224,7 @@ TEST(HexToGlyph, ExportedTextOfWidthsInBytesComesBack) {
 }
 
 // Against the obvious import: remove the prefix, split into a list, convert each item with
-// HexToBits and lay the concatenated bits into the plane.
+// HexToBits and lay the concatenated bits into the plane, row by row in whole bytes.
 TEST(HexToGlyph, AgreesWithTheObviousImport) {
     const std::string pieces[] = {"0", "x", "0x", "0X", "3",  "c", "F", "G",
                                   " ", ",", ",",  "\"", "\n", ";", "1", "00000000"};
@@ -241,11 +249,15 @@ TEST(HexToGlyph, AgreesWithTheObviousImport) {
         }
         GlyphPlane expected = Checkerboard(width, height);
         if (!badIndex) {
-            std::size_t next = 0;
+            // Each row takes whole bytes of the bits; a partial last byte holds its cells last.
+            const int rowBytes = (width + 7) / 8;
+            const int inLast = width - 8 * (rowBytes - 1);
             expected.forEachCell([&](int column, int row) {
-                const bool lit = next < bits.size() && bits[next] == '1';
+                const bool last = column / 8 == rowBytes - 1;
+                const auto bit = static_cast<std::size_t>(row * rowBytes * 8 + column +
+                                                          (last ? 8 - inLast : 0));
+                const bool lit = bit < bits.size() && bits[bit] == '1';
                 expected.set(column, row, lit ? CellState::Lit : CellState::Dark);
-                ++next;
             });
         }
 
