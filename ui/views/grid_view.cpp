@@ -96,12 +96,13 @@ void GridView::press(QMouseEvent* event, bool secondOfDoubleClick) {
     // Taking the focus comes first: a dimension field that loses it may resize the plane, and
     // the press then lands on the new layout.
     setFocus(Qt::MouseFocusReason);
+    const std::optional<QPoint> cell = cellAt(event->position());
     if (event->button() == Qt::LeftButton) {
         const bool shift = event->modifiers() & Qt::ShiftModifier;
-        moveCursor([&] { cursor_.press(cellAt(event->position()), shift, secondOfDoubleClick); });
+        moveCursor([&] { cursor_.press(cell, shift, secondOfDoubleClick); });
         selecting_ = !secondOfDoubleClick;
     }
-    Q_EMIT pressed(event->button());
+    Q_EMIT pressed(event->button(), cell.has_value());
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {

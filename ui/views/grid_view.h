@@ -50,8 +50,9 @@ class GridView : public QWidget {
     std::optional<QPoint> cellAt(QPointF point) const;
 
   Q_SIGNALS:
-    // Any mouse button went down on the view, after the current cell moved for it.
-    void pressed(Qt::MouseButton button);
+    // Any mouse button went down on the view, after the current cell moved for it; onCell tells
+    // whether the press lay on a cell of the plane rather than on the area beside or below them.
+    void pressed(Qt::MouseButton button, bool onCell);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -22,8 +22,9 @@ Captions EnglishCaptions() {
 
 Captions JapaneseCaptions() {
     return {
-        .columnsLabel = QStringLiteral("行"),
-        .rowsLabel = QStringLiteral("列"),
+        // 列 (columns) over the columns field, 行 (rows) over the rows field.
+        .columnsLabel = QStringLiteral("列"),
+        .rowsLabel = QStringLiteral("行"),
         .hexLabel = QStringLiteral("Hex入出"),
         .prefixLabel = QStringLiteral("Hex記号"),
         .glyphToHex = QStringLiteral("絵-> Hex"),

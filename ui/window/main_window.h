@@ -67,7 +67,7 @@ class MainWindow : public QMainWindow {
   private:
     void clearGlyph();
     void reverseGlyph();
-    void editorPressed(Qt::MouseButton button);
+    void editorPressed(Qt::MouseButton button, bool onCell);
     void openImage();
     void pasteImage();
     // A dimension field's text changed: unless it shows the document's size, the glyph takes

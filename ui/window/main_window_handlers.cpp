@@ -153,9 +153,11 @@ void MainWindow::reverseGlyph() {
     changePlane(QStringLiteral("Reverse"), reversed);
 }
 
-void MainWindow::editorPressed(Qt::MouseButton button) {
-    // Every left press toggles the current cell, which the press has just moved (or not).
-    if (button == Qt::LeftButton)
+void MainWindow::editorPressed(Qt::MouseButton button, bool onCell) {
+    // A left press on a cell toggles the current cell, which the press has just moved (or not,
+    // with Shift or as the second of a double-click); a stray press beside or below the cells
+    // changes nothing.
+    if (button == Qt::LeftButton && onCell)
         undoStack_->push(new ToggleCell(*document_, editorGrid_->currentCell()));
 }
 

@@ -99,14 +99,21 @@ class GridViewTest : public QObject {
                    ShakyDoubleClick(g, {2, 2}, {3, 2});
                })
             << Cells{} << QPoint(2, 2);
+        // A stray press beside or below the cells, or on the frame, toggles nothing and moves
+        // nothing, with Shift too.
         QTest::newRow("press past the last column") << Actions([](MainWindow&, GridView& g) {
             Click(g, 5, 5);
             QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(g.cellRect(15, 0).right() + 5, 30));
-        }) << Cells{} << QPoint(5, 5);
+        }) << Cells{{5, 5}} << QPoint(5, 5);
         QTest::newRow("press below the last row") << Actions([](MainWindow&, GridView& g) {
             Click(g, 5, 5);
             QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(30, g.cellRect(0, 15).bottom() + 5));
-        }) << Cells{} << QPoint(5, 5);
+        }) << Cells{{5, 5}} << QPoint(5, 5);
+        QTest::newRow("shift press beside the cells") << Actions([](MainWindow&, GridView& g) {
+            Click(g, 5, 5);
+            QTest::mouseClick(&g, Qt::LeftButton, Qt::ShiftModifier,
+                              QPoint(g.cellRect(15, 15).right() + 5, g.cellRect(15, 15).bottom() + 5));
+        }) << Cells{{5, 5}} << QPoint(5, 5);
         QTest::newRow("grid line right of a cell") << Actions([](MainWindow&, GridView& g) {
             const QRect cell = g.cellRect(2, 3);
             QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(cell.right(), cell.center().y()));
@@ -118,7 +125,7 @@ class GridViewTest : public QObject {
         QTest::newRow("frame left of the first cell") << Actions([](MainWindow&, GridView& g) {
             Click(g, 4, 4);
             QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(0, 30));
-        }) << Cells{} << QPoint(4, 4);
+        }) << Cells{{4, 4}} << QPoint(4, 4);
         QTest::newRow("right and middle buttons") << Actions([](MainWindow&, GridView& g) {
             Click(g, 3, 3, {}, Qt::RightButton);
             Click(g, 4, 4, {}, Qt::MiddleButton);
@@ -154,7 +161,7 @@ class GridViewTest : public QObject {
             w.document().setDimensions(8, 16);
             QCOMPARE(g.currentCell(), QPoint(7, 3));
             QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(g.cellRect(7, 0).right() + 20, 30));
-        }) << Cells{{7, 3}} << QPoint(7, 3);
+        }) << Cells{} << QPoint(7, 3);
     }
     void presses() {
         QFETCH(Actions, actions);

@@ -152,7 +152,7 @@ class MainWindowTest : public QObject {
                                      "Copy",         "Paste",        "Reverse",  "B/W Image -> Hex",
                                      "Open Image"};
         const QStringList translated = {
-            "行",       "列",   "Hex入出", "Hex記号", "絵-> Hex",      "Hex-> 絵", "消去",
+            "列",       "行",   "Hex入出", "Hex記号", "絵-> Hex",      "Hex-> 絵", "消去",
             "画像貼付", "複写", "貼付",    "反転",    "B/W画像-> Hex", "画像選択"};
         const char* controls[] = {"columnsLabel",   "rowsLabel",        "hexLabel",
                                   "prefixLabel",    "glyphToHexButton", "hexToGlyphButton",
