@@ -1,6 +1,7 @@
 // dotforge: the glyph editor's window.
 
 #include <QApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QStyle>
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include "app/program_icon.h"
 #include "app/style.h"
+#include "app/translations.h"
 #include "ui/window/main_window.h"
 #include "ui/window/window_font.h"
 
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
     QApplication::setFont(dotforge::ui::WindowFont());
 
     dotforge::app::ApplyStyle(application, dotforge::app::kStartupStyle);
+    dotforge::app::InstallTranslations(application, QLocale::system().name());
 
     dotforge::ui::MainWindow window;
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),

@@ -10,8 +10,10 @@ packages=(
   libcli11-dev
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   desktop-file-utils appstream
-  # The window: Qt 6 Widgets with its X11 and offscreen platforms and the SVG icon engine.
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libx11-dev
+  # The window: Qt 6 Widgets with its X11 and offscreen platforms and the SVG icon engine; the
+  # picture readers of WebP and TIFF; Qt's translation tools and its own Japanese.
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libx11-dev qt6-image-formats-plugins
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # Its fonts: a Tahoma-metric font, and Japanese ones for the Japanese captions.
   fonts-wine fonts-noto-cjk fonts-ipafont-gothic
   # The end-to-end tests: a virtual X server, pointer, keyboard, clipboard and screenshots.

@@ -76,6 +76,8 @@ enum class ErrorCode : std::uint8_t {
 
     // The window.
     HexTextTooLong,  // value: the text's size in MiB; expected: the prefix's length
+    NotAPicture,     // path: a file that no picture reader takes
+    NotText,         // path: a dropped file that is neither a picture nor a text
 };
 
 // The fields of the IHDR chunk that are wrong, as bits of Error::flags for InvalidHeader, in the

@@ -1,9 +1,7 @@
 #include "core/error/error_text.h"
 
 #include <cstdio>
-#include <string_view>
 #include <utility>
-
 
 namespace dotforge {
 namespace {
@@ -11,8 +9,18 @@ namespace {
 // The longest item quoted in a message; longer ones are cut.
 constexpr std::size_t kQuotedItemBytes = 40;
 
-std::string HeaderFaults(std::uint16_t faults) {
-    static constexpr std::pair<std::uint16_t, std::string_view> kFaults[] = {
+using Argument = Wording::Argument;
+
+Argument Text(std::string text) {
+    return {std::move(text), {}};
+}
+
+Argument Number(std::uint64_t value) {
+    return {std::to_string(value), {}};
+}
+
+std::vector<std::string> HeaderFaults(std::uint16_t faults) {
+    static constexpr std::pair<std::uint16_t, const char*> kFaults[] = {
         {kWidthZero, "the width is 0"},
         {kWidthOutOfRange, "the width is out of range"},
         {kWidthTooLargeHere, "the width is too large"},
@@ -27,17 +35,10 @@ std::string HeaderFaults(std::uint16_t faults) {
         {kBadCompression, "the compression method is not 0"},
         {kBadFilterMethod, "the filter method is not 0"},
     };
-    std::string text;
-    for (const auto& [bit, fault] : kFaults) {
-        if ((faults & bit) == 0) continue;
-        text += text.empty() ? ": " : "; ";
-        text += fault;
-    }
-    return text;
-}
-
-std::string Size(const Error& error) {
-    return std::to_string(error.width) + " x " + std::to_string(error.height);
+    std::vector<std::string> phrases;
+    for (const auto& [bit, fault] : kFaults)
+        if ((faults & bit) != 0) phrases.emplace_back(fault);
+    return phrases;
 }
 
 // False for the continuation bytes of a UTF-8 sequence.
@@ -59,49 +60,53 @@ std::string QuotedItem(std::string_view item, bool cut) {
     return quoted;
 }
 
-std::string DescribeCharacter(std::string_view subject) {
-    const char c = subject.empty() ? '\0' : subject.front();
-    if (c == '\r') return "carriage return without a line feed after it";
-    char text[40];
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte > 0x20 && byte < 0x7F)
-        std::snprintf(text, sizeof text, "unexpected character '%c'", c);
-    else
-        std::snprintf(text, sizeof text, "unexpected byte 0x%02X", byte);
-    return std::string(text) + ", rows hold only '#' and '.'";
+// The pattern with each %n numbered n + by.
+std::string Shifted(std::string_view pattern, int by) {
+    std::string shifted(pattern);
+    for (std::size_t i = 0; i + 1 < shifted.size(); ++i)
+        if (shifted[i] == '%' && shifted[i + 1] >= '1' && shifted[i + 1] <= '9')
+            shifted[i + 1] = static_cast<char>(shifted[i + 1] + by);
+    return shifted;
 }
 
-// A fault of text art, after its line and column.
-std::string TextArtFault(const Error& error) {
-    const std::string max = std::to_string(error.expected);
+// What a bad text-art character is.
+Wording BadCharacter(const Error& error) {
+    const char c = error.subject.empty() ? '\0' : error.subject.front();
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\r') return {"line %1, column %2: carriage return without a line feed after it", {}};
+    if (byte > 0x20 && byte < 0x7F)
+        return {"line %1, column %2: unexpected character '%3', rows hold only '#' and '.'",
+                {{}, {}, Text(std::string(1, c))}};
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%02X", byte);
+    return {"line %1, column %2: unexpected byte %3, rows hold only '#' and '.'",
+            {{}, {}, Text(code)}};
+}
+
+// The pattern of a fault of text art, with its line and column as %1 and %2 where it has them.
+Wording TextArtWords(const Error& error) {
+    const Argument max = Number(error.expected);
     switch (error.code) {
         case ErrorCode::NoRows:
-            return "no rows: the text is empty";
+            return {"no rows: the text is empty", {}};
         case ErrorCode::EmptyRow:
-            return "empty row";
+            return {"line %1: empty row", {}};
         case ErrorCode::BadCharacter:
-            return DescribeCharacter(error.subject);
+            return BadCharacter(error);
         case ErrorCode::RaggedRow:
-            return "row has " + std::to_string(error.value) + " cells, the first row has " +
-                   std::to_string(error.expected);
+            return {"line %1: row has %3 cells, the first row has %4",
+                    {{}, {}, Number(error.value), Number(error.expected)}};
         case ErrorCode::TooManyColumns:
-            return "row has more than " + max + " cells";
+            return {"line %1: row has more than %3 cells", {{}, {}, max}};
         default:
-            return "more than " + max + " rows";
+            return {"line %1: more than %3 rows", {{}, {}, max}};
     }
 }
 
-std::string Located(const Error& error, std::string fault) {
-    std::string where;
-    if (error.line > 0) where = "line " + std::to_string(error.line);
-    if (error.column > 0) where += ", column " + std::to_string(error.column);
-    return where.empty() ? fault : where + ": " + fault;
-}
-
 // A file error: the system's words, behind what could not be done to the file when it is named.
-std::string FileFault(const Error& error, std::string_view verb) {
-    if (error.path.empty()) return error.reason;
-    return "Cannot " + std::string(verb) + " " + error.path + ": " + error.reason;
+Wording FileWords(const Error& error, const char* named) {
+    if (error.path.empty()) return {"%1", {Text(error.reason)}};
+    return {named, {Text(error.path), Text(error.reason)}};
 }
 
 }  // namespace
@@ -127,153 +132,206 @@ std::string Escaped(std::string_view text, bool quoted) {
 
 ItemWords DescribeItem(const Error& error) {
     ItemWords words;
-    words.where = "line " + std::to_string(error.line) + ", column " + std::to_string(error.column);
-    words.item =
-        "item " + std::to_string(error.index + 1) + ", " + QuotedItem(error.subject, error.cut);
+    words.where = {"line %1, column %2", {Number(error.line), Number(error.column)}};
+    words.item = {"item %1, %2",
+                  {Number(error.index + 1), Text(QuotedItem(error.subject, error.cut))}};
     switch (error.code) {
         case ErrorCode::ItemTooLarge:
-            words.fault = "is too large: items hold values below 2^64";
+            words.fault = {"is too large: items hold values below 2^64", {}};
             break;
         case ErrorCode::NotBinary:
-            words.fault = "is not a binary number";
+            words.fault = {"is not a binary number", {}};
             break;
         case ErrorCode::NotALiteral:
-            words.fault = "is not a C integer literal";
+            words.fault = {"is not a C integer literal", {}};
             break;
         case ErrorCode::LiteralTooLarge:
-            words.fault = "does not fit in the array's " + std::to_string(error.expected) + "-bit elements";
+            words.fault = {"does not fit in the array's %1-bit elements", {Number(error.expected)}};
             break;
         default:
-            words.fault = "is not a hex number";
+            words.fault = {"is not a hex number", {}};
             break;
     }
     return words;
 }
 
-std::string Describe(const Error& error) {
+Wording Words(const Error& error) {
+    const Argument chunk = Text(error.subject);
+    const Argument size = Text(std::to_string(error.width) + " x " + std::to_string(error.height));
+    const std::vector<Argument> where = {Number(error.line), Number(error.column)};
+    const auto at = [&](std::string pattern, std::vector<Argument> more = {}) {
+        Wording wording{std::move(pattern), where};
+        for (Argument& argument : more) wording.arguments.push_back(std::move(argument));
+        return wording;
+    };
     switch (error.code) {
         case ErrorCode::CannotOpen:
-            return FileFault(error, "open");
+            return FileWords(error, "Cannot open %1: %2");
         case ErrorCode::CannotRead:
-            return FileFault(error, "read");
+            return FileWords(error, "Cannot read %1: %2");
         case ErrorCode::CannotWrite:
-            return FileFault(error, "write");
+            return FileWords(error, "Cannot write %1: %2");
         case ErrorCode::InputTooLarge:
-            return "larger than " + std::to_string(error.value >> 20) +
-                   " MiB, more than this tool reads";
+            return {"larger than %1 MiB, more than this tool reads", {Number(error.value >> 20)}};
 
         case ErrorCode::NoRows:
         case ErrorCode::EmptyRow:
         case ErrorCode::BadCharacter:
         case ErrorCode::RaggedRow:
         case ErrorCode::TooManyColumns:
-        case ErrorCode::TooManyRows:
-            return Located(error, TextArtFault(error));
+        case ErrorCode::TooManyRows: {
+            Wording wording = TextArtWords(error);
+            if (wording.arguments.size() < 2) wording.arguments.resize(2);
+            wording.arguments[0] = Number(error.line);
+            wording.arguments[1] = Number(error.column);
+            return wording;
+        }
 
         case ErrorCode::NotHex:
         case ErrorCode::ItemTooLarge:
         case ErrorCode::NotBinary:
         case ErrorCode::NotALiteral:
         case ErrorCode::LiteralTooLarge: {
+            // The where, the item and the fault, the fault's own details numbered after theirs.
             const ItemWords words = DescribeItem(error);
-            return words.where + ": " + words.item + ", " + words.fault;
+            Wording wording = at("line %1, column %2: item %3, %4, " + Shifted(words.fault.pattern, 4),
+                                 {words.item.arguments[0], words.item.arguments[1]});
+            for (const Argument& argument : words.fault.arguments)
+                wording.arguments.push_back(argument);
+            return wording;
         }
         case ErrorCode::NotDeclaration:
-            return DescribeItem(error).where + ": " + QuotedItem(error.subject, error.cut) +
-                   " is neither a hex number nor a word of a C declaration";
+            return at("line %1, column %2: %3 is neither a hex number nor a word of a C declaration",
+                      {Text(QuotedItem(error.subject, error.cut))});
         case ErrorCode::Misplaced:
-            return DescribeItem(error).where + ": " + QuotedItem(error.subject, error.cut) +
-                   (error.subject == "}" ? " closes no array" : " stands inside an array's braces");
+            return at(error.subject == "}" ? "line %1, column %2: %3 closes no array"
+                                           : "line %1, column %2: %3 stands inside an array's braces",
+                      {Text(QuotedItem(error.subject, error.cut))});
         case ErrorCode::BadDefine:
-            return DescribeItem(error).where + ": " + QuotedItem(error.subject, error.cut) +
-                   " does not give a size from 1 to 1024";
+            return at("line %1, column %2: %3 does not give a size from 1 to 1024",
+                      {Text(QuotedItem(error.subject, error.cut))});
         case ErrorCode::Unclosed:
-            return DescribeItem(error).where + ": " +
-                   (error.subject == "{" ? "the text ends inside an array: a } is missing"
-                                         : "the text ends inside a /* comment");
-
+            return at(error.subject == "{"
+                          ? "line %1, column %2: the text ends inside an array: a } is missing"
+                          : "line %1, column %2: the text ends inside a /* comment");
         case ErrorCode::NoArray:
-            if (error.subject.empty()) return "holds no array of numbers";
-            return "holds no array named \"" + Escaped(error.subject) + "\"";
+            if (error.subject.empty()) return {"holds no array of numbers", {}};
+            return {"holds no array named %1", {Text("\"" + Escaped(error.subject) + "\"")}};
 
         case ErrorCode::NotPng:
-            return "Not a PNG file: the first eight bytes are not the PNG signature";
+            return {"Not a PNG file: the first eight bytes are not the PNG signature", {}};
         case ErrorCode::SignatureDamaged:
-            return "Not a PNG file: its signature was damaged by a text-mode transfer";
+            return {"Not a PNG file: its signature was damaged by a text-mode transfer", {}};
         case ErrorCode::EndsEarly:
-            return "The PNG data ends early: the file stops before its IEND chunk";
+            return {"The PNG data ends early: the file stops before its IEND chunk", {}};
         case ErrorCode::FirstChunkNotHeader:
-            return "Invalid PNG file: the first chunk is " + error.subject + ", not IHDR";
+            return {"Invalid PNG file: the first chunk is %1, not IHDR", {chunk}};
         case ErrorCode::HeaderLength:
-            return "Invalid IHDR chunk: it holds " + std::to_string(error.value) + " bytes, not 13";
+            return {"Invalid IHDR chunk: it holds %1 bytes, not 13", {Number(error.value)}};
         case ErrorCode::InvalidHeader:
-            return "Invalid IHDR chunk" + HeaderFaults(error.flags);
+            if (error.flags == 0) return {"Invalid IHDR chunk", {}};
+            return {"Invalid IHDR chunk: %1", {{{}, HeaderFaults(error.flags)}}};
         case ErrorCode::TooManyPixels:
-            return "The image is too large: " + Size(error) + " pixels is more than the " +
-                   std::to_string(error.value) + " pixels this reader decodes";
+            return {"The image is too large: %1 pixels is more than the %2 pixels this reader "
+                    "decodes",
+                    {size, Number(error.value)}};
         case ErrorCode::DataTooShort:
-            return "Damaged PNG file: " + std::to_string(error.value) +
-                   " bytes cannot hold the image data of " + Size(error) + " pixels";
+            return {"Damaged PNG file: %1 bytes cannot hold the image data of %2 pixels",
+                    {Number(error.value), size}};
         case ErrorCode::OutOfMemory: {
             if (error.width == 0 || error.height == 0)
-                return "Not enough memory to read the PNG file";
+                return {"Not enough memory to read the PNG file", {}};
             const std::uint64_t mebibytes = (error.width * error.height * 4 + (1 << 20) - 1) >> 20;
-            return "Not enough memory for the " + Size(error) + " picture: its pixels take " +
-                   std::to_string(mebibytes) + " MiB";
+            return {"Not enough memory for the %1 picture: its pixels take %2 MiB",
+                    {size, Number(mebibytes)}};
         }
         case ErrorCode::BadCrc:
-            return "Damaged PNG file: the CRC of the " + error.subject +
-                   " chunk does not match its data";
+            return {"Damaged PNG file: the CRC of the %1 chunk does not match its data", {chunk}};
         case ErrorCode::EmptyPalette:
-            return "Invalid PLTE chunk: it has no entries";
+            return {"Invalid PLTE chunk: it has no entries", {}};
         case ErrorCode::BadPaletteLength:
-            return "Invalid PLTE chunk: its length must be a multiple of 3, with at most 256 "
-                   "entries";
+            return {"Invalid PLTE chunk: its length must be a multiple of 3, with at most 256 "
+                    "entries",
+                    {}};
         case ErrorCode::MissingPalette:
-            return "Invalid PNG file: a palette image has no PLTE chunk before its image data";
+            return {"Invalid PNG file: a palette image has no PLTE chunk before its image data",
+                    {}};
         case ErrorCode::TransparencyTooLong:
-            return "Invalid tRNS chunk: it holds " + std::to_string(error.value) +
-                   " bytes, more than 256";
+            return {"Invalid tRNS chunk: it holds %1 bytes, more than 256", {Number(error.value)}};
         case ErrorCode::NoImageData:
-            return "Invalid PNG file: there is no IDAT chunk, so no image data";
+            return {"Invalid PNG file: there is no IDAT chunk, so no image data", {}};
         case ErrorCode::UnknownCriticalChunk:
-            return "Unsupported PNG file: unknown critical chunk " + error.subject;
+            return {"Unsupported PNG file: unknown critical chunk %1", {chunk}};
         case ErrorCode::BadChunkType:
-            return "Invalid PNG file: the chunk type " + error.subject + " is not four letters";
+            return {"Invalid PNG file: the chunk type %1 is not four letters", {chunk}};
         case ErrorCode::NumberTooLarge:
-            return "Invalid PNG file: a chunk length or image size is above 2147483647";
+            return {"Invalid PNG file: a chunk length or image size is above 2147483647", {}};
         case ErrorCode::ImageDataTooShort:
-            return "Damaged PNG file: the image data ends before the last row";
+            return {"Damaged PNG file: the image data ends before the last row", {}};
         case ErrorCode::BadFilter:
-            return "Damaged PNG file: a row of the image data has an unknown filter type";
+            return {"Damaged PNG file: a row of the image data has an unknown filter type", {}};
         case ErrorCode::BadCompressedData:
-            return "Damaged PNG file: the image data does not inflate: " + error.reason;
+            return {"Damaged PNG file: the image data does not inflate: %1", {Text(error.reason)}};
         case ErrorCode::MissingPaletteEntry:
-            return "The picture cannot be drawn: a pixel names a palette entry that the palette "
-                   "does not have";
+            return {"The picture cannot be drawn: a pixel names a palette entry that the palette "
+                    "does not have",
+                    {}};
         case ErrorCode::InvalidPng:
-            return error.reason.empty() ? "Invalid PNG file" : "Invalid PNG file: " + error.reason;
+            if (error.reason.empty()) return {"Invalid PNG file", {}};
+            return {"Invalid PNG file: %1", {Text(error.reason)}};
         case ErrorCode::NothingToEncode:
-            return "cannot write an image without pixels";
+            return {"cannot write an image without pixels", {}};
         case ErrorCode::PngEncoderFailed:
-            return error.reason.empty() ? "PNG encoder failed" : error.reason;
+            if (error.reason.empty()) return {"PNG encoder failed", {}};
+            return {"%1", {Text(error.reason)}};
 
         case ErrorCode::NoBytes:
-            return "holds no bytes to guess from";
+            return {"holds no bytes to guess from", {}};
         case ErrorCode::TooManyBytes:
-            return "holds more than " + std::to_string(error.value) +
-                   " bytes, the most that guess ranks";
+            return {"holds more than %1 bytes, the most that guess ranks", {Number(error.value)}};
         case ErrorCode::NoGlyphFits:
-            return "its " + std::to_string(error.value) +
-                   (error.value == 1 ? " byte holds" : " bytes hold") + " no glyph of " +
-                   Size(error) + (error.flags != 0 ? " or more" : " in any layout");
+            return {std::string(error.value == 1 ? "its %1 byte holds" : "its %1 bytes hold") +
+                        (error.flags != 0 ? " no glyph of %2 or more" : " no glyph of %2 in any layout"),
+                    {Number(error.value), size}};
 
         case ErrorCode::HexTextTooLong:
-            return "The hex text would take " + std::to_string(error.value) +
-                   " MB: the prefix of " + std::to_string(error.expected) +
-                   " characters is too long";
+            return {"The hex text would take %1 MB: the prefix of %2 characters is too long",
+                    {Number(error.value), Number(error.expected)}};
+        case ErrorCode::NotAPicture:
+            return {"%1 is no picture that this program reads", {Text(error.path)}};
+        case ErrorCode::NotText:
+            return {"%1 is neither a picture nor a text", {Text(error.path)}};
     }
-    return "Unknown error";
+    return {"Unknown error", {}};
+}
+
+std::string Fill(const Wording& wording, std::string (*translate)(std::string_view english)) {
+    const auto words = [&](std::string_view english) {
+        return translate ? translate(english) : std::string(english);
+    };
+    const std::string pattern = words(wording.pattern);
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        // %1 to %9 take the arguments; anything else stands as it is.
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+            pattern[i + 1] <= '9') {
+            const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (index < wording.arguments.size()) {
+                const Argument& argument = wording.arguments[index];
+                text += argument.text;
+                for (std::size_t p = 0; p < argument.phrases.size(); ++p)
+                    text += (p > 0 ? "; " : "") + words(argument.phrases[p]);
+            }
+            ++i;
+            continue;
+        }
+        text += pattern[i];
+    }
+    return text;
+}
+
+std::string Describe(const Error& error) {
+    return Fill(Words(error));
 }
 
 }  // namespace dotforge

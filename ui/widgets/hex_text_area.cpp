@@ -1,5 +1,6 @@
 #include "ui/widgets/hex_text_area.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMimeData>
 #include <QTextCursor>
@@ -35,10 +36,11 @@ void HexTextArea::setText(const QString& text) {
     setReadOnly(true);
     QString start = text.left(kExcerpt);
     start.replace(u'\n', u' ');
-    setPlaceholderText(
-        QStringLiteral("%1... (%2 characters in all: too long to show or edit here; Copy, "
-                       "Paste and the conversions use all of it)")
-            .arg(start, QLocale().toString(text.size())));
+    setPlaceholderText(QCoreApplication::translate(
+                           "dotforge",
+                           "%1... (%2 characters in all: too long to show or edit here; Copy, "
+                           "Paste and the conversions use all of it)")
+                           .arg(start, QLocale().toString(text.size())));
 }
 
 void HexTextArea::selectRange(qsizetype from, qsizetype length) {
@@ -47,6 +49,13 @@ void HexTextArea::selectRange(qsizetype from, qsizetype length) {
     cursor.setPosition(static_cast<int>(from));
     cursor.setPosition(static_cast<int>(from + length), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
+}
+
+bool HexTextArea::canInsertFromMimeData(const QMimeData* source) const {
+    if (source && source->hasUrls())
+        for (const QUrl& url : source->urls())
+            if (url.isLocalFile()) return false;
+    return QPlainTextEdit::canInsertFromMimeData(source);
 }
 
 void HexTextArea::insertFromMimeData(const QMimeData* source) {

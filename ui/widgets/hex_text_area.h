@@ -31,6 +31,9 @@ class HexTextArea : public QPlainTextEdit {
 
   protected:
     void insertFromMimeData(const QMimeData* source) override;
+    // Files are the window's to open, never their addresses pasted as text: a drag or paste of
+    // local files is refused here, so that a drop reaches the window.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
 
   private:
     QString kept_;  // the whole text while it is too long to show; null otherwise

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "ui/window/window_messages.h"
+
 namespace dotforge::ui {
 namespace {
 
@@ -30,7 +32,7 @@ QString MessageOf(const std::exception_ptr& error) {
         }
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return Translated("Unknown error");
     }
 }
 

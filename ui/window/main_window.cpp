@@ -14,6 +14,7 @@
 #include <QUndoStack>
 #include <limits>
 
+#include "ui/document/file_input.h"
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_metrics.h"
 #include "ui/views/grid_view.h"
@@ -76,8 +77,7 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
 
     setAcceptDrops(true);
     chooseImageFile_ = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, {}, {},
-                                            QStringLiteral("Portable Network Graphics (*.png)"));
+        return QFileDialog::getOpenFileName(parent, {}, {}, PictureFileFilters());
     };
     document_ = new GlyphDocument(16, 16, this);
     undoStack_ = new QUndoStack(this);
@@ -111,6 +111,7 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
     buildStatusBar();
     setCaptions(options.localeName);
     setTabOrders();
+    setMinimumSize(kMinimumSize);
     resize(kDesignSize);
     PlaceNow(this);
 

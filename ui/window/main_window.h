@@ -44,6 +44,10 @@ class MainWindow : public QMainWindow {
 
     // The size of the area inside the window's frame at the design size.
     static constexpr QSize kDesignSize{824, 467};
+    // The smallest it may take: every control whole and apart. The two halves are as wide as the
+    // left one's controls need (Clear ends at 233), the right strip keeps its 160 and the zoom
+    // slider in it its place (it ends at 195, above the bottom strip and the status bar).
+    static constexpr QSize kMinimumSize{644, 294};
 
     explicit MainWindow(const MainWindowOptions& options = {});
     ~MainWindow() override;
@@ -84,8 +88,10 @@ class MainWindow : public QMainWindow {
     void copyText();
     void pasteText();
 
-    // Reads a PNG file into the file image, which is left empty when the file cannot be read.
+    // Reads a picture file into the file image, which is left empty when the file cannot be read.
     void loadImageFile(const QString& path);
+    // Opens a file dropped on the window: a picture as the file image, a text into the hex area.
+    void openDroppedFile(const QString& path);
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void buildUndo();

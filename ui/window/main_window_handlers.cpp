@@ -15,7 +15,7 @@
 #include "core/hex/glyph_to_hex.h"
 #include "core/hex/hex_import.h"
 #include "core/hex/image_to_hex.h"
-#include "core/png/png_reader.h"
+#include "ui/document/file_input.h"
 #include "ui/document/glyph_commands.h"
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_metrics.h"
@@ -25,7 +25,7 @@
 #include "ui/widgets/dimension_value.h"
 #include "ui/widgets/hex_text_area.h"
 #include "ui/window/error_boundary.h"
-#include "ui/window/image_conversion.h"
+#include "ui/document/image_conversion.h"
 #include "ui/window/main_window.h"
 #include "ui/window/window_messages.h"
 
@@ -39,6 +39,19 @@ QString DraggedFile(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
     const QUrl url = data->urls().front();
     return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+// What the window says when a file cannot be read: the message names the file.
+QString FileFault(const QString& path, const Error& error) {
+    switch (error.code) {
+        case ErrorCode::CannotOpen:           // names the file's full path
+        case ErrorCode::MissingPaletteEntry:  // as the platform words it, on every system
+        case ErrorCode::NotAPicture:
+        case ErrorCode::NotText:
+            return WindowMessage(error);
+        default:
+            return FileMessage(path, WindowMessage(error));
+    }
 }
 
 // How many UTF-16 code units the UTF-8 bytes make, without decoding them into a copy.
@@ -105,11 +118,11 @@ void MainWindow::loadImageFile(const QString& path) {
     std::optional<Result<RasterImage>> read;
     {
         BusyCursor busy;
-        read.emplace(ReadPngFile(QFile::encodeName(path).toStdString()));
+        read.emplace(ReadPictureFile(path));
     }
     // A file that cannot be read leaves no picture.
     document_->setFileImage(read->ok() ? std::move(read->value()) : RasterImage());
-    if (!read->ok()) throw UserError(WindowMessage(read->error()));
+    if (!read->ok()) throw UserError(FileFault(path, read->error()));
     drawPreview();
 }
 
@@ -117,7 +130,11 @@ void MainWindow::pasteImage() {
     document_->setImageSource(GlyphDocument::ImageSource::Pasted);
     // Qt offers any picture on the clipboard as an image: PNG, BMP or an X pixmap alike.
     const QImage image = QGuiApplication::clipboard()->image();
-    if (image.isNull()) return;
+    if (image.isNull()) {
+        statusBar()->showMessage(Translated("Paste Image: the clipboard holds no picture"),
+                                 kStatusMessageMilliseconds);
+        return;
+    }
     document_->setPastedImage(OpaqueRasterFrom(image));
     drawPreview();
 }
@@ -127,14 +144,23 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    // A dropped file is opened as Open Image opens a chosen one.
     const QString path = DraggedFile(event->mimeData());
     if (path.isEmpty()) return;
     event->acceptProposedAction();
-    ErrorBoundary::run([&] {
+    ErrorBoundary::run([&] { openDroppedFile(path); });
+}
+
+void MainWindow::openDroppedFile(const QString& path) {
+    // A picture opens as Open Image opens a chosen one; a text or C file comes into the hex text
+    // area as Paste brings the clipboard's text.
+    if (IsPictureFile(path)) {
         document_->setImageSource(GlyphDocument::ImageSource::File);
         loadImageFile(path);
-    });
+        return;
+    }
+    const Result<QString> text = ReadTextFile(path);
+    if (!text.ok()) throw UserError(FileFault(path, text.error()));
+    if (*text != hexText_->text()) hexText_->setText(*text);
 }
 
 void MainWindow::changePlane(const QString& name, const GlyphPlane& after) {
@@ -214,6 +240,8 @@ void MainWindow::hexToGlyph() {
         statusBar()->showMessage(HexItemMessage(error), kStatusMessageMilliseconds);
         return;
     }
+    // A message about an earlier import no longer holds.
+    statusBar()->clearMessage();
     changePlane(QStringLiteral("Hex -> Glyph"), imported);
 }
 

@@ -1,8 +1,29 @@
 #include "ui/window/window_messages.h"
 
+#include <QCoreApplication>
+
 #include "core/error/error_text.h"
 
 namespace dotforge::ui {
+namespace {
+
+// The translations' context for every sentence the window shows.
+constexpr char kContext[] = "dotforge";
+
+std::string TranslatedText(std::string_view english) {
+    const std::string source(english);
+    return QCoreApplication::translate(kContext, source.c_str()).toStdString();
+}
+
+QString Filled(const Wording& wording) {
+    return QString::fromStdString(Fill(wording, TranslatedText));
+}
+
+}  // namespace
+
+QString Translated(std::string_view english) {
+    return QString::fromStdString(TranslatedText(english));
+}
 
 QString WindowMessage(const Error& error) {
     switch (error.code) {
@@ -12,15 +33,18 @@ QString WindowMessage(const Error& error) {
         case ErrorCode::MissingPaletteEntry:
             return QStringLiteral("対応するパレット エントリがありません。");
         default:
-            return QString::fromStdString(Describe(error));
+            return Filled(Words(error));
     }
+}
+
+QString FileMessage(const QString& path, const QString& message) {
+    return Translated("%1: %2").arg(path, message);
 }
 
 QString HexItemMessage(const Error& error) {
     const ItemWords words = DescribeItem(error);
-    return QStringLiteral("Hex -> Glyph: %1, at %2, %3; the glyph is unchanged")
-        .arg(QString::fromStdString(words.item), QString::fromStdString(words.where),
-             QString::fromStdString(words.fault));
+    return Translated("Hex -> Glyph: %1, at %2, %3; the glyph is unchanged")
+        .arg(Filled(words.item), Filled(words.where), Filled(words.fault));
 }
 
 }  // namespace dotforge::ui

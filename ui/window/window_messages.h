@@ -1,15 +1,24 @@
 #pragma once
 
 #include <QString>
+#include <string>
+#include <string_view>
 
 #include "core/error/error.h"
 
 namespace dotforge::ui {
 
-// What the window says of an error: the core's English words, except for a file that cannot be
-// opened and a palette entry that a picture lacks, which the window words in Japanese on every
-// system.
+// One of the window's sentences, or one of the core's, in the language of the window's
+// translations (English when there is none).
+QString Translated(std::string_view english);
+
+// What the window says of an error: the core's words, translated, except for a file that cannot
+// be opened and a palette entry that a picture lacks, which the window words in Japanese on every
+// system, as the platform it follows did.
 QString WindowMessage(const Error& error);
+
+// A message about a file: the file's name, then what went wrong with it.
+QString FileMessage(const QString& path, const QString& message);
 
 // The status bar's sentence for an item that stopped Hex -> Glyph.
 QString HexItemMessage(const Error& error);

@@ -116,7 +116,7 @@ TEST(ByteText, Formats) {
 
 // Bytes as the command line writes them, read back by the source reader.
 Status ReadBack(const std::string& text, Bytes& bytes, HexSourceFacts* facts = nullptr) {
-    HexImport import("0x", HexSyntax{true}, HexImport::kMaxBytes);
+    HexImport import("0x", HexSyntax{true, {}}, HexImport::kMaxBytes);
     // Blocks of an odd size, so that items, comments and marks straddle their edges.
     for (std::size_t at = 0; at < text.size(); at += 61)
         if (!import.feed(std::string_view(text).substr(at, 61))) break;

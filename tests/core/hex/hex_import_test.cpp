@@ -317,7 +317,7 @@ TEST(HexImport, LongListsAgreeWithTheObviousImport) {
             // A list with nothing of C in it reads the same as source text. (Behind "0x", an item
             // is a C literal and stands for whole bytes: hex_source_test reads those.)
             if (prefix.empty() || prefix == "0x" || text.find("0b") != std::string::npos) continue;
-            HexImport source(prefix, HexSyntax{true}, HexImport::kMaxBytes);
+            HexImport source(prefix, HexSyntax{true, {}}, HexImport::kMaxBytes);
             for (std::size_t at = 0; at < text.size(); at += blockSize)
                 if (!source.feed(std::string_view(text).substr(at, blockSize))) break;
             ASSERT_TRUE(source.finish().ok()) << what;

@@ -218,7 +218,9 @@ TEST(HexSource, ElementsThatAreNotCValuesAreNamed) {
             EXPECT_EQ(read.error->line, c.line) << c.text;
             EXPECT_EQ(read.error->column, c.column) << c.text;
         }
-        if (!c.message.empty()) EXPECT_EQ(Describe(*read.error), c.message) << c.text;
+        if (!c.message.empty()) {
+            EXPECT_EQ(Describe(*read.error), c.message) << c.text;
+        }
     }
 }
 
@@ -276,7 +278,7 @@ TEST(HexSource, FaultsNameTheItemAndItsPlace) {
 // Text that never ends still ends the import: endless words of a declaration are read on with
 // bounded memory, anything else stops at its first fault.
 TEST(HexSource, EndlessTextStops) {
-    HexImport import("0x", HexSyntax{true}, 16);
+    HexImport import("0x", HexSyntax{true, {}}, 16);
     EXPECT_TRUE(import.feed("const "));
     const std::string nuls(1000, '\0');
     EXPECT_FALSE(import.feed(nuls));

@@ -223,6 +223,21 @@ TEST(HexToGlyph, ExportedTextOfWidthsInBytesComesBack) {
     }
 }
 
+// The text GlyphToHex writes reads back as the same plane at every width and with any prefix.
+TEST(HexToGlyph, WhatGlyphToHexWritesReadsBack) {
+    std::mt19937 random(19);
+    for (int width = 1; width <= 128; ++width)
+        for (const std::string prefix : {"0x", "", "$", "0X"}) {
+            GlyphPlane plane(width, 5);
+            plane.forEachCell([&](int column, int row) {
+                plane.set(column, row, random() % 2 ? CellState::Lit : CellState::Dark);
+            });
+            GlyphPlane back(width, 5);
+            ASSERT_TRUE(HexToGlyph(GlyphToHex(plane, prefix), prefix, back).ok());
+            ASSERT_EQ(ArtOf(back), ArtOf(plane)) << width << " " << prefix;
+        }
+}
+
 // Against the obvious import: remove the prefix, split into a list, convert each item with
 // HexToBits and lay the concatenated bits into the plane, row by row in whole bytes.
 TEST(HexToGlyph, AgreesWithTheObviousImport) {

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
+#include <random>
 #include <QUndoStack>
 
 #include "core/hex/glyph_to_hex.h"
@@ -194,6 +195,39 @@ class HexTextTest : public QObject {
         // The version stays where it is.
         QCOMPARE(Child<QLabel>(w.window, "versionLabel").text(),
                  QStringLiteral("K.M Ver 1.0        "));
+        // The next import that succeeds takes the message away: it no longer holds.
+        w.text.setText(QStringLiteral("0xFF"));
+        w.click("hexToGlyphButton");
+        QVERIFY(w.window.document().isLit(0, 0));
+        QCOMPARE(w.window.statusBar()->currentMessage(), QString());
+    }
+
+    // What Glyph -> Hex writes, Hex -> Glyph reads back, at every width the fields take and for
+    // every kind of prefix, through the buttons.
+    void the_hex_of_any_width_reads_back_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("prefix");
+        for (const int width : {8, 9, 12, 13, 16, 100, 127, 128})
+            for (const char* prefix : {"0x", "", "$", "0X"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(width).arg(QLatin1String(prefix))))
+                    << width << QString::fromLatin1(prefix);
+    }
+    void the_hex_of_any_width_reads_back() {
+        QFETCH(int, width);
+        QFETCH(QString, prefix);
+        Window w;
+        w.setSize(qPrintable(QString::number(width)), "9");
+        w.prefix.setText(prefix);
+        std::mt19937 random(static_cast<std::uint32_t>(width));
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < width; ++c)
+                if (random() % 2) w.window.document().toggle(c, r);
+        const Art drawn = ArtOf(w.window.document().plane());
+        w.click("glyphToHexButton");
+        w.click("clearButton");
+        QVERIFY(ArtOf(w.window.document().plane()) != drawn);
+        w.click("hexToGlyphButton");
+        QCOMPARE(ArtOf(w.window.document().plane()), drawn);
     }
 
     void copy_and_paste_move_the_whole_text() {

@@ -110,6 +110,51 @@ class MainWindowTest : public QObject {
         CheckPlaces(window, false);
     }
 
+    // Below the design size the window keeps every control whole and apart, down to a minimum
+    // that it does not go under.
+    void controls_never_overlap_down_to_the_minimum_size() {
+        MainWindow window(English());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList names;
+        for (const Place& place : kPlaces) names << QString::fromLatin1(place.name);
+        const auto overlaps = [&]() -> QString {
+            QList<QRect> rects;
+            for (const QString& name : names) {
+                const QWidget& widget = Child(window, name.toLatin1().constData());
+                if (!widget.isVisible() || widget.parentWidget() == &window) continue;
+                // Controls, not the regions that hold them.
+                if (name.endsWith(u"Strip") || name.endsWith(u"Half") || name == u"gridPanel" ||
+                    name == u"statusBar")
+                    continue;
+                const QRect rect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+                if (!window.rect().contains(rect) || rect.isEmpty())
+                    return name + QStringLiteral(" is cut off");
+                const QRect parent(widget.parentWidget()->mapTo(&window, QPoint(0, 0)),
+                                   widget.parentWidget()->size());
+                if (!parent.contains(rect) && name != u"reverseButton")
+                    return name + QStringLiteral(" leaves its region");
+                for (int i = 0; i < rects.size(); ++i)
+                    if (rects[i].intersects(rect)) return name + QStringLiteral(" overlaps another");
+                rects << rect;
+            }
+            return {};
+        };
+        const QSize minimum = window.minimumSize();
+        QVERIFY(minimum.width() < MainWindow::kDesignSize.width());
+        QVERIFY(minimum.height() < MainWindow::kDesignSize.height());
+        for (const QSize size : {MainWindow::kDesignSize, minimum, QSize(minimum.width(), 467),
+                                 QSize(824, minimum.height())}) {
+            window.resize(size);
+            QTest::qWait(20);
+            QCOMPARE(window.size(), size);
+            QCOMPARE(overlaps(), QString());
+        }
+        window.resize(400, 300);
+        QTest::qWait(20);
+        QCOMPARE(window.size(), minimum.expandedTo(QSize(400, 300)));
+    }
+
     void starts_with_a_dark_16_by_16_plane() {
         MainWindow window(English());
         window.show();

@@ -3,6 +3,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QUrl>
 
@@ -169,12 +170,14 @@ class PreviewTest : public QObject {
     void open_image_reports_what_went_wrong_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
+        // Every message names the file.
         QTest::newRow("damaged PNG") << kSuite + "xs1n0g01.png"
-                                     << "Not a PNG file: the first eight bytes are not the PNG "
-                                        "signature.";
+                                     << kSuite + "xs1n0g01.png: Not a PNG file: the first eight "
+                                                 "bytes are not the PNG signature.";
         QTest::newRow("text file") << QStringLiteral(DOTFORGE_TEST_DATA "/cli/letter-a.txt")
-                                   << "Not a PNG file: the first eight bytes are not the PNG "
-                                      "signature.";
+                                   << QFileInfo(QStringLiteral(DOTFORGE_TEST_DATA "/cli/letter-a.txt"))
+                                              .absoluteFilePath() +
+                                          " is no picture that this program reads.";
         QTest::newRow("palette entry missing")
             << QStringLiteral(DOTFORGE_TEST_DATA "/png/index-beyond-palette.png")
             << QStringLiteral("対応するパレット エントリがありません。.");

@@ -1,4 +1,4 @@
-#include "ui/window/image_conversion.h"
+#include "ui/document/image_conversion.h"
 
 namespace dotforge::ui {
 namespace {
@@ -39,6 +39,21 @@ RasterImage OpaqueRasterFrom(const QImage& image) {
                 // Other formats (indexed, 16-bit, greyscale) one pixel at a time through Qt.
                 for (int x = 0; x < width; ++x, out += 4) Store(out, image.pixel(x, y));
                 break;
+        }
+    }
+    return raster;
+}
+
+RasterImage RasterFrom(const QImage& image) {
+    if (image.isNull() || !image.hasAlphaChannel()) return OpaqueRasterFrom(image);
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    RasterImage raster(argb.width(), argb.height(), Transparency::Alpha);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        std::uint8_t* out = raster.row(y);
+        for (int x = 0; x < argb.width(); ++x, out += 4) {
+            Store(out, pixels[x]);
+            out[3] = static_cast<std::uint8_t>(qAlpha(pixels[x]));
         }
     }
     return raster;

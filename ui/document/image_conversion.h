@@ -11,4 +11,8 @@ namespace dotforge::ui {
 // copied once, straight from the image's own format; nothing else is copied on the way.
 RasterImage OpaqueRasterFrom(const QImage& image);
 
+// A Qt image as a raster image of its own size that keeps its transparency: with an alpha channel,
+// each pixel's colour and opacity (the alpha kind); without, as OpaqueRasterFrom.
+RasterImage RasterFrom(const QImage& image);
+
 }  // namespace dotforge::ui

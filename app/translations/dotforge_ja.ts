@@ -1,0 +1,363 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>dotforge</name>
+    <message>
+        <source>%1 is neither a picture nor a text</source>
+        <translation>%1 は画像でもテキストでもありません</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that this program reads</source>
+        <translation>%1 はこのプログラムが読める画像ではありません</translation>
+    </message>
+    <message>
+        <source>%1... (%2 characters in all: too long to show or edit here; Copy, Paste and the conversions use all of it)</source>
+        <translation>%1... (全 %2 文字: 長すぎるため、ここでは表示も編集もできません。複写、貼付、変換はその全体を使います)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 を読めません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Damaged PNG file: %1 bytes cannot hold the image data of %2 pixels</source>
+        <translation>PNG ファイルが壊れています: %1 バイトでは %2 ピクセルの画像データを収められません</translation>
+    </message>
+    <message>
+        <source>Damaged PNG file: a row of the image data has an unknown filter type</source>
+        <translation>PNG ファイルが壊れています: 画像データの行に不明なフィルター種別があります</translation>
+    </message>
+    <message>
+        <source>Damaged PNG file: the CRC of the %1 chunk does not match its data</source>
+        <translation>PNG ファイルが壊れています: %1 チャンクの CRC がデータと一致しません</translation>
+    </message>
+    <message>
+        <source>Damaged PNG file: the image data does not inflate: %1</source>
+        <translation>PNG ファイルが壊れています: 画像データを展開できません: %1</translation>
+    </message>
+    <message>
+        <source>Damaged PNG file: the image data ends before the last row</source>
+        <translation>PNG ファイルが壊れています: 画像データが最後の行より前で終わっています</translation>
+    </message>
+    <message>
+        <source>Hex -&gt; Glyph: %1, at %2, %3; the glyph is unchanged</source>
+        <translation>Hex-&gt; 絵: %2の %1 は%3。絵は変わっていません</translation>
+    </message>
+    <message>
+        <source>Invalid IHDR chunk</source>
+        <translation>IHDR チャンクが不正です</translation>
+    </message>
+    <message>
+        <source>Invalid IHDR chunk: %1</source>
+        <translation>IHDR チャンクが不正です: %1</translation>
+    </message>
+    <message>
+        <source>Invalid IHDR chunk: it holds %1 bytes, not 13</source>
+        <translation>IHDR チャンクが不正です: 13 バイトではなく %1 バイトです</translation>
+    </message>
+    <message>
+        <source>Invalid PLTE chunk: it has no entries</source>
+        <translation>PLTE チャンクが不正です: エントリがありません</translation>
+    </message>
+    <message>
+        <source>Invalid PLTE chunk: its length must be a multiple of 3, with at most 256 entries</source>
+        <translation>PLTE チャンクが不正です: 長さは 3 の倍数で、エントリは 256 個以下でなければなりません</translation>
+    </message>
+    <message>
+        <source>Invalid PNG file</source>
+        <translation>不正な PNG ファイルです</translation>
+    </message>
+    <message>
+        <source>Invalid PNG file: %1</source>
+        <translation>不正な PNG ファイルです: %1</translation>
+    </message>
+    <message>
+        <source>Invalid PNG file: a chunk length or image size is above 2147483647</source>
+        <translation>不正な PNG ファイルです: チャンクの長さか画像のサイズが 2147483647 を超えています</translation>
+    </message>
+    <message>
+        <source>Invalid PNG file: a palette image has no PLTE chunk before its image data</source>
+        <translation>不正な PNG ファイルです: パレット画像の画像データの前に PLTE チャンクがありません</translation>
+    </message>
+    <message>
+        <source>Invalid PNG file: the chunk type %1 is not four letters</source>
+        <translation>不正な PNG ファイルです: チャンク種別 %1 が英字 4 文字ではありません</translation>
+    </message>
+    <message>
+        <source>Invalid PNG file: the first chunk is %1, not IHDR</source>
+        <translation>不正な PNG ファイルです: 最初のチャンクが IHDR ではなく %1 です</translation>
+    </message>
+    <message>
+        <source>Invalid PNG file: there is no IDAT chunk, so no image data</source>
+        <translation>不正な PNG ファイルです: IDAT チャンクがなく、画像データがありません</translation>
+    </message>
+    <message>
+        <source>Invalid tRNS chunk: it holds %1 bytes, more than 256</source>
+        <translation>tRNS チャンクが不正です: %1 バイトあり、256 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>Not a PNG file: its signature was damaged by a text-mode transfer</source>
+        <translation>PNG ファイルではありません: シグネチャがテキストモードの転送で壊れています</translation>
+    </message>
+    <message>
+        <source>Not a PNG file: the first eight bytes are not the PNG signature</source>
+        <translation>PNG ファイルではありません: 先頭の 8 バイトが PNG のシグネチャではありません</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the %1 picture: its pixels take %2 MiB</source>
+        <translation>%1 の画像を読むメモリが足りません: ピクセルに %2 MiB が必要です</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read the PNG file</source>
+        <translation>PNG ファイルを読むメモリが足りません</translation>
+    </message>
+    <message>
+        <source>PNG encoder failed</source>
+        <translation>PNG を書き出せませんでした</translation>
+    </message>
+    <message>
+        <source>Paste Image: the clipboard holds no picture</source>
+        <translation>画像貼付: クリップボードに画像がありません</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>The PNG data ends early: the file stops before its IEND chunk</source>
+        <translation>PNG データが途中で終わっています: IEND チャンクの前でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>The hex text would take %1 MB: the prefix of %2 characters is too long</source>
+        <translation>16進テキストが %1 MB になります: %2 文字の Hex記号は長すぎます</translation>
+    </message>
+    <message>
+        <source>The image is too large: %1 pixels is more than the %2 pixels this reader decodes</source>
+        <translation>画像が大きすぎます: %1 ピクセルは、読み込める %2 ピクセルを超えています</translation>
+    </message>
+    <message>
+        <source>The picture cannot be drawn: a pixel names a palette entry that the palette does not have</source>
+        <translation>画像を描けません: パレットにないエントリを指すピクセルがあります</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>Unsupported PNG file: unknown critical chunk %1</source>
+        <translation>対応していない PNG ファイルです: 不明な必須チャンク %1 があります</translation>
+    </message>
+    <message>
+        <source>cannot write an image without pixels</source>
+        <translation>ピクセルのない画像は書き出せません</translation>
+    </message>
+    <message>
+        <source>does not fit in the array's %1-bit elements</source>
+        <translation>配列の %1 ビットの要素に収まりません</translation>
+    </message>
+    <message>
+        <source>holds more than %1 bytes, the most that guess ranks</source>
+        <translation>%1 バイトを超えていて、推測できる量を超えています</translation>
+    </message>
+    <message>
+        <source>holds no array named %1</source>
+        <translation>%1 という名前の配列がありません</translation>
+    </message>
+    <message>
+        <source>holds no array of numbers</source>
+        <translation>数値の配列がありません</translation>
+    </message>
+    <message>
+        <source>holds no bytes to guess from</source>
+        <translation>推測に使えるバイトがありません</translation>
+    </message>
+    <message>
+        <source>is not a C integer literal</source>
+        <translation>C の整数リテラルではありません</translation>
+    </message>
+    <message>
+        <source>is not a binary number</source>
+        <translation>2進数ではありません</translation>
+    </message>
+    <message>
+        <source>is not a hex number</source>
+        <translation>16進数ではありません</translation>
+    </message>
+    <message>
+        <source>is too large: items hold values below 2^64</source>
+        <translation>大きすぎます（項目の値は 2^64 未満です）</translation>
+    </message>
+    <message>
+        <source>item %1, %2</source>
+        <translation>%1 番目の項目 %2</translation>
+    </message>
+    <message>
+        <source>its %1 byte holds no glyph of %2 in any layout</source>
+        <translation>%1 バイトには、どの並びでも %2 のグリフが入りません</translation>
+    </message>
+    <message>
+        <source>its %1 byte holds no glyph of %2 or more</source>
+        <translation>%1 バイトには %2 以上のグリフが入りません</translation>
+    </message>
+    <message>
+        <source>its %1 bytes hold no glyph of %2 in any layout</source>
+        <translation>%1 バイトには、どの並びでも %2 のグリフが入りません</translation>
+    </message>
+    <message>
+        <source>its %1 bytes hold no glyph of %2 or more</source>
+        <translation>%1 バイトには %2 以上のグリフが入りません</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, more than this tool reads</source>
+        <translation>%1 MiB を超えていて、読み込める大きさを超えています</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>%1 行目 %2 文字目</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 closes no array</source>
+        <translation>%1 行目 %2 文字目: %3 で閉じる配列がありません</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 does not give a size from 1 to 1024</source>
+        <translation>%1 行目 %2 文字目: %3 は 1 から 1024 の大きさを与えていません</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 is neither a hex number nor a word of a C declaration</source>
+        <translation>%1 行目 %2 文字目: %3 は16進数でも C の宣言の語でもありません</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 stands inside an array's braces</source>
+        <translation>%1 行目 %2 文字目: %3 が配列の中括弧の中にあります</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: carriage return without a line feed after it</source>
+        <translation>%1 行目 %2 文字目: 後に改行のない復帰文字があります</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: item %3, %4, does not fit in the array's %5-bit elements</source>
+        <translation>%1 行目 %2 文字目: %3 番目の項目 %4 は配列の %5 ビットの要素に収まりません</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: item %3, %4, is not a C integer literal</source>
+        <translation>%1 行目 %2 文字目: %3 番目の項目 %4 は C の整数リテラルではありません</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: item %3, %4, is not a binary number</source>
+        <translation>%1 行目 %2 文字目: %3 番目の項目 %4 は2進数ではありません</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: item %3, %4, is not a hex number</source>
+        <translation>%1 行目 %2 文字目: %3 番目の項目 %4 は16進数ではありません</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: item %3, %4, is too large: items hold values below 2^64</source>
+        <translation>%1 行目 %2 文字目: %3 番目の項目 %4 は大きすぎます（項目の値は 2^64 未満です）</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the text ends inside a /* comment</source>
+        <translation>%1 行目 %2 文字目: テキストが /* コメントの中で終わっています</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the text ends inside an array: a } is missing</source>
+        <translation>%1 行目 %2 文字目: テキストが配列の中で終わっています: } がありません</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: unexpected byte %3, rows hold only '#' and '.'</source>
+        <translation>%1 行目 %2 文字目: 予期しないバイト %3 があります。行には '#' と '.' だけが使えます</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: unexpected character '%3', rows hold only '#' and '.'</source>
+        <translation>%1 行目 %2 文字目: 予期しない文字 '%3' があります。行には '#' と '.' だけが使えます</translation>
+    </message>
+    <message>
+        <source>line %1: empty row</source>
+        <translation>%1 行目: 空の行です</translation>
+    </message>
+    <message>
+        <source>line %1: more than %3 rows</source>
+        <translation>%1 行目: %3 行を超えています</translation>
+    </message>
+    <message>
+        <source>line %1: row has %3 cells, the first row has %4</source>
+        <translation>%1 行目: この行は %3 セルですが、最初の行は %4 セルです</translation>
+    </message>
+    <message>
+        <source>line %1: row has more than %3 cells</source>
+        <translation>%1 行目: 行が %3 セルを超えています</translation>
+    </message>
+    <message>
+        <source>no rows: the text is empty</source>
+        <translation>行がありません: テキストが空です</translation>
+    </message>
+    <message>
+        <source>the bit depth is not 1, 2, 4, 8 or 16</source>
+        <translation>ビット深度が 1、2、4、8、16 のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>the bit depth is not allowed for the colour type</source>
+        <translation>ビット深度がカラータイプに合いません</translation>
+    </message>
+    <message>
+        <source>the colour type is not 0, 2, 3, 4 or 6</source>
+        <translation>カラータイプが 0、2、3、4、6 のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>the compression method is not 0</source>
+        <translation>圧縮方式が 0 ではありません</translation>
+    </message>
+    <message>
+        <source>the filter method is not 0</source>
+        <translation>フィルター方式が 0 ではありません</translation>
+    </message>
+    <message>
+        <source>the height is 0</source>
+        <translation>高さが 0 です</translation>
+    </message>
+    <message>
+        <source>the height is above 65535</source>
+        <translation>高さが 65535 を超えています</translation>
+    </message>
+    <message>
+        <source>the height is out of range</source>
+        <translation>高さが範囲外です</translation>
+    </message>
+    <message>
+        <source>the interlace method is not 0 or 1</source>
+        <translation>インターレース方式が 0 でも 1 でもありません</translation>
+    </message>
+    <message>
+        <source>the width is 0</source>
+        <translation>幅が 0 です</translation>
+    </message>
+    <message>
+        <source>the width is above 65535</source>
+        <translation>幅が 65535 を超えています</translation>
+    </message>
+    <message>
+        <source>the width is out of range</source>
+        <translation>幅が範囲外です</translation>
+    </message>
+    <message>
+        <source>the width is too large</source>
+        <translation>幅が大きすぎます</translation>
+    </message>
+</context>
+</TS>

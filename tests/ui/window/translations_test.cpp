@@ -1,0 +1,98 @@
+// A Japanese session is Japanese throughout: every sentence the core words and the window shows
+// has its translation, Qt's own dialogs speak Japanese, and the messages of the window do.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QStatusBar>
+#include <QTest>
+
+#include "app/translations.h"
+#include "core/error/error_text.h"
+#include "support/window_support.h"
+#include "ui/widgets/hex_text_area.h"
+#include "ui/window/error_boundary.h"
+#include "ui/window/main_window.h"
+#include "ui/window/window_messages.h"
+
+using dotforge::Error;
+using dotforge::ErrorCode;
+using dotforge::testing::Child;
+using dotforge::ui::MainWindow;
+using dotforge::ui::Translated;
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(!dotforge::app::InstallTranslations(*QCoreApplication::instance(), "en_US"));
+        QVERIFY(dotforge::app::InstallTranslations(*QCoreApplication::instance(), "ja_JP"));
+    }
+
+    void every_sentence_of_the_core_has_its_japanese() {
+        QStringList missing;
+        const auto check = [&](const std::string& english) {
+            if (english == "%1") return;
+            if (Translated(english) == QString::fromStdString(english))
+                missing << QString::fromStdString(english);
+        };
+        const auto checkWords = [&](const dotforge::Wording& words) {
+            check(words.pattern);
+            for (const auto& argument : words.arguments)
+                for (const std::string& phrase : argument.phrases) check(phrase);
+        };
+        // Every code, with details that reach each of its wordings.
+        for (int code = 0; code <= static_cast<int>(ErrorCode::NotText); ++code)
+            for (int variant = 0; variant < 4; ++variant) {
+                Error error;
+                error.code = static_cast<ErrorCode>(code);
+                error.subject = variant == 1 ? "}" : variant == 2 ? "{" : "x";
+                error.path = variant == 3 ? "/a" : "";
+                error.reason = variant == 0 ? "" : "why";
+                error.value = static_cast<std::uint64_t>(variant);
+                error.width = static_cast<std::uint64_t>(variant);
+                error.height = 1;
+                error.flags = variant == 0 ? 0 : 0xFFFF;
+                checkWords(dotforge::Words(error));
+                const dotforge::ItemWords item = dotforge::DescribeItem(error);
+                checkWords(item.where);
+                checkWords(item.item);
+                checkWords(item.fault);
+            }
+        missing.removeDuplicates();
+        QCOMPARE(missing, QStringList());
+    }
+
+    void qts_own_dialogs_speak_japanese() {
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("開く"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QStringLiteral("キャンセル"));
+    }
+
+    void the_windows_messages_are_japanese() {
+        MainWindow window({QStringLiteral("ja_JP")});
+        Child<dotforge::ui::HexTextArea>(window, "hexText").setText(QStringLiteral("0x3C,0x4G"));
+        QTest::mouseClick(&Child(window, "hexToGlyphButton"), Qt::LeftButton);
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("Hex-> 絵: 1 行目 6 文字目の 2 番目の項目 \"4G\" は16進数ではあり"
+                                "ません。絵は変わっていません"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("no picture"));
+        QTest::mouseClick(&Child(window, "pasteImageButton"), Qt::LeftButton);
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("画像貼付: クリップボードに画像がありません"));
+
+        QString shown;
+        dotforge::ui::ErrorBoundary::setPresenter(
+            [&](const QString&, const QString& text) { shown = text; });
+        const QString path = QStringLiteral(DOTFORGE_TEST_DATA "/pngsuite/xs1n0g01.png");
+        window.setImageFileChooser([&](QWidget*) { return path; });
+        QTest::mouseClick(&Child(window, "openImageButton"), Qt::LeftButton);
+        dotforge::ui::ErrorBoundary::setPresenter({});
+        // The error box's rule puts a "." after the last character.
+        QCOMPARE(shown, path + QStringLiteral(": PNG ファイルではありません: 先頭の 8 バイトが PNG "
+                                              "のシグネチャではありません."));
+    }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "translations_test.moc"
