@@ -78,6 +78,55 @@ enum class ErrorCode : std::uint8_t {
     HexTextTooLong,  // value: the text's size in MiB; expected: the prefix's length
     NotAPicture,     // path: a file that no picture reader takes
     NotText,         // path: a dropped file that is neither a picture nor a text
+
+    // Fonts and glyph tables: kind names the format ("BDF", "PSF", "GFX font" ...).
+    NotAFont,          // no reader takes the file (path when the message should name it)
+    FontDamaged,       // kind; flags: the FontFault; line where a text format's fault lies (0
+                       // for the whole file or a binary format); subject, value, expected as the
+                       // fault says
+    FontTooLarge,      // kind; value: the glyphs (flags 0) or bytes (flags 1) it would take;
+                       // expected: the most read
+    NoSuchGlyph,       // value: the code point; flags 1 when the table has no room to add it
+    CellSizeMismatch,  // width, height: the glyph given; value x expected: the table's cell
+    FormatCannotHold,  // kind: the format to write; flags: the FormatLimit; subject, value,
+                       // expected as the limit says
+    ReadOnlyFormat,    // kind: a format that is read but not written
+    SeveralTables,     // subject: the names of the tables, joined by ", "
+    TableShapeUnknown,  // subject: a plain array whose glyph size nothing gives
+    TableSizeMismatch,  // subject: the array; value: its bytes; expected: the bytes of a glyph
+};
+
+// The last code, for code that goes through all of them.
+inline constexpr ErrorCode kLastErrorCode = ErrorCode::TableSizeMismatch;
+
+// What is wrong in a damaged font file, as Error::flags for FontDamaged.
+enum class FontFault : std::uint16_t {
+    EndsEarly,          // the file ends before its last glyph or table
+    BadHeader,          // the header or magic number is not valid
+    MissingKeyword,     // subject: the keyword a line should start with here
+    BadNumbers,         // subject: the keyword or field whose numbers are missing or invalid
+    BadBitmapRow,       // a bitmap row that is not hex digits for the glyph's width
+    RowCount,           // value: the bitmap rows given; expected: the glyph's height
+    GlyphCount,         // value: the glyphs found; expected: the count the file gives
+    BadSize,            // value x expected: a glyph size that is not 0 to 1024 each way
+    BadTable,           // subject: the table (binary formats) that is not valid
+    TableOutside,       // subject: a table that lies partly outside the file
+    GlyphOutside,       // value: the number of a glyph whose bitmap lies outside the bitmaps
+    BadUnicodeTable,    // the Unicode table does not end for every glyph
+    BadLine,            // a line that is not CODE:HEX
+    BadGlyphLength,     // value: the hex digits of a line, not those of a glyph 16 pixels high
+    BadCompressedData,  // reason: zlib's words
+    BadStruct,          // subject: a GFX font's struct that does not give its arrays and codes
+};
+
+// Why a table cannot be written in a format, as Error::flags for FormatCannotHold.
+enum class FormatLimit : std::uint16_t {
+    Height,        // value: the table's height; expected: the one the format holds (Unifont 16)
+    FieldRange,    // subject: the field; value: the code point of the glyph; expected: the most
+                   // the field holds (GFX: sizes, advances and offsets of a byte)
+    BitmapsSize,   // value: the bytes; expected: the most the format addresses
+    CodeRange,     // value: a code point above expected, the most the format holds
+    NoCodes,       // no glyph has a code point
 };
 
 // The fields of the IHDR chunk that are wrong, as bits of Error::flags for InvalidHeader, in the
@@ -106,6 +155,7 @@ struct Error {
     std::string path;
     std::string reason;   // the system's or a library's own words
     std::string subject;  // what the fault lies in: an item, a chunk type, a character
+    std::string kind;     // the kind of file, for faults of a format: "BDF", "PSF" ...
     bool cut = false;     // the subject goes on past what is kept
     // Where in a text: the item's number among the text's items (from 0), its byte offset, and
     // its line and column (from 1; columns count characters, the text taken as UTF-8).

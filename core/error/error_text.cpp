@@ -109,6 +109,82 @@ Wording FileWords(const Error& error, const char* named) {
     return {named, {Text(error.path), Text(error.reason)}};
 }
 
+// "U+00B0": a code point as Unicode writes it.
+std::string CodePoint(std::uint64_t code) {
+    char text[24];
+    std::snprintf(text, sizeof text, "U+%04llX", static_cast<unsigned long long>(code));
+    return text;
+}
+
+// A number that the error keeps unsigned but that may have been negative.
+Argument Signed(std::uint64_t value) {
+    return Text(std::to_string(static_cast<std::int64_t>(value)));
+}
+
+// What is wrong in a damaged font file, its details numbered from %1.
+Wording FontFaultWords(const Error& error) {
+    const Argument subject = Text(error.subject);
+    switch (static_cast<FontFault>(error.flags)) {
+        case FontFault::EndsEarly:
+            return {"it ends early", {}};
+        case FontFault::BadHeader:
+            return {"its header is not valid", {}};
+        case FontFault::MissingKeyword:
+            return {"%1 is missing here", {subject}};
+        case FontFault::BadNumbers:
+            return {"%1 does not give valid numbers", {subject}};
+        case FontFault::BadBitmapRow:
+            return {"a bitmap row is not hex digits", {}};
+        case FontFault::RowCount:
+            return {"the bitmap has %1 rows where its box gives %2", {Number(error.value), Number(error.expected)}};
+        case FontFault::GlyphCount:
+            return {"it holds %1 glyphs where it says %2", {Number(error.value), Number(error.expected)}};
+        case FontFault::BadSize:
+            return {"a glyph of %1 x %2 pixels is not from 0 to 1024 pixels each way",
+                    {Signed(error.value), Signed(error.expected)}};
+        case FontFault::BadTable:
+            return {"its %1 table is not valid", {subject}};
+        case FontFault::TableOutside:
+            return {"its %1 table lies outside the file", {subject}};
+        case FontFault::GlyphOutside:
+            return {"the bitmap of glyph %1 lies outside the bitmaps", {Number(error.value)}};
+        case FontFault::BadUnicodeTable:
+            return {"its Unicode table is damaged", {}};
+        case FontFault::BadLine:
+            return {"the line is not CODE:HEX", {}};
+        case FontFault::BadGlyphLength:
+            return {"%1 hex digits do not make a glyph 16 pixels high", {Number(error.value)}};
+        case FontFault::BadCompressedData:
+            if (error.reason.empty()) return {"the gzip data does not inflate", {}};
+            return {"the gzip data does not inflate: %1", {Text(error.reason)}};
+        case FontFault::BadStruct:
+            return {"the GFXfont %1 does not give its arrays and codes", {subject}};
+    }
+    return {"its data is not valid", {}};
+}
+
+// Why a table cannot be written in a format.
+Wording FormatLimitWords(const Error& error) {
+    const Argument kind = Text(error.kind);
+    switch (static_cast<FormatLimit>(error.flags)) {
+        case FormatLimit::Height:
+            return {"%1 holds glyphs %2 pixels high; this table's are %3",
+                    {kind, Number(error.expected), Number(error.value)}};
+        case FormatLimit::FieldRange:
+            return {"The %2 of the glyph of %3 does not fit in %1 (at most %4)",
+                    {kind, Text(error.subject), Text(CodePoint(error.value)), Number(error.expected)}};
+        case FormatLimit::BitmapsSize:
+            return {"%1 addresses at most %2 bytes of bitmaps; this table needs %3",
+                    {kind, Number(error.expected), Number(error.value)}};
+        case FormatLimit::CodeRange:
+            return {"%1 holds codes up to %2; this table has %3",
+                    {kind, Text(CodePoint(error.expected)), Text(CodePoint(error.value))}};
+        case FormatLimit::NoCodes:
+            return {"%1 needs codes, and no glyph of this table has one", {kind}};
+    }
+    return {"%1 cannot hold this table", {kind}};
+}
+
 }  // namespace
 
 std::string Escaped(std::string_view text, bool quoted) {
@@ -301,6 +377,42 @@ Wording Words(const Error& error) {
             return {"%1 is no picture that this program reads", {Text(error.path)}};
         case ErrorCode::NotText:
             return {"%1 is neither a picture nor a text", {Text(error.path)}};
+
+        case ErrorCode::NotAFont:
+            if (error.path.empty()) return {"is no font or glyph table that this tool reads", {}};
+            return {"%1 is no font or glyph table that this tool reads", {Text(error.path)}};
+        case ErrorCode::FontDamaged: {
+            const Wording fault = FontFaultWords(error);
+            Wording wording{error.line != 0 ? "Damaged %1 file, line %2: " + Shifted(fault.pattern, 2)
+                                            : "Damaged %1 file: " + Shifted(fault.pattern, 2),
+                            {Text(error.kind), Number(error.line)}};
+            for (const Argument& argument : fault.arguments) wording.arguments.push_back(argument);
+            return wording;
+        }
+        case ErrorCode::FontTooLarge:
+            if (error.flags != 0)
+                return {"The %1 file is larger than %2 MiB, the most this tool reads",
+                        {Text(error.kind), Number(error.expected >> 20)}};
+            return {"The %1 file holds %2 glyphs, more than the %3 this tool reads",
+                    {Text(error.kind), Number(error.value), Number(error.expected)}};
+        case ErrorCode::NoSuchGlyph:
+            return {error.flags != 0 ? "has no place for a glyph of %1" : "has no glyph of %1",
+                    {Text(CodePoint(error.value))}};
+        case ErrorCode::CellSizeMismatch:
+            return {"The glyph is %1; the table's glyphs are %2",
+                    {size, Text(std::to_string(error.value) + " x " + std::to_string(error.expected))}};
+        case ErrorCode::FormatCannotHold:
+            return FormatLimitWords(error);
+        case ErrorCode::ReadOnlyFormat:
+            return {"%1 files are read here but not written: write BDF instead", {Text(error.kind)}};
+        case ErrorCode::SeveralTables:
+            return {"holds several glyph tables: %1; name the one to use", {Text(error.subject)}};
+        case ErrorCode::TableShapeUnknown:
+            return {"does not say the size of the glyphs of %1: give their size",
+                    {Text("\"" + Escaped(error.subject) + "\"")}};
+        case ErrorCode::TableSizeMismatch:
+            return {"%1 holds %2 bytes, not a whole number of glyphs of %3 bytes",
+                    {Text("\"" + Escaped(error.subject) + "\""), Number(error.value), Number(error.expected)}};
     }
     return {"Unknown error", {}};
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/error/error.h"
+#include "core/font/c_file.h"
+#include "core/font/font_format.h"
+#include "core/font/glyph_table.h"
+
+namespace dotforge {
+
+// Reading and writing glyph tables in every format, each through its own reader and writer.
+
+struct FontReadOptions {
+    std::optional<FontFormat> format;  // none: found from the bytes
+    CTableChoice table;                // which table of a C file, and its shape
+};
+
+struct LoadedFont {
+    GlyphTable table;
+    FontFormat format = FontFormat::Bdf;
+    bool gzipped = false;
+};
+
+// The table the bytes hold, gzip'd or not. Fails with NotAFont for bytes of no format read here.
+Result<LoadedFont> ReadFont(std::span<const std::uint8_t> bytes, const FontReadOptions& options = {});
+
+struct FontWriteOptions {
+    CTableOptions table;  // C tables: the array's name and layout; GFX fonts: the name
+    bool gzip = false;
+};
+
+// The table in the format. Fails for PCF, which is read only, and where the format cannot hold
+// the table.
+Result<std::vector<std::uint8_t>> WriteFont(const GlyphTable& table, FontFormat format,
+                                            const FontWriteOptions& options = {});
+
+}  // namespace dotforge

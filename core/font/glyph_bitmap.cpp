@@ -1,0 +1,54 @@
+#include "core/font/glyph_bitmap.h"
+
+#include <algorithm>
+
+namespace dotforge {
+
+GlyphBitmap::GlyphBitmap(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      rowBytes_(RowBytesOf(width)),
+      bits_(rowBytes_ * static_cast<std::size_t>(height_)) {}
+
+bool GlyphBitmap::at(int column, int row) const {
+    if (column < 0 || row < 0 || column >= width_ || row >= height_) return false;
+    const std::uint8_t byte = bits_[static_cast<std::size_t>(row) * rowBytes_ +
+                                    static_cast<std::size_t>(column) / 8];
+    return (byte >> (7 - column % 8) & 1) != 0;
+}
+
+void GlyphBitmap::set(int column, int row, bool ink) {
+    if (column < 0 || row < 0 || column >= width_ || row >= height_) return;
+    std::uint8_t& byte =
+        bits_[static_cast<std::size_t>(row) * rowBytes_ + static_cast<std::size_t>(column) / 8];
+    const auto mask = static_cast<std::uint8_t>(0x80 >> (column % 8));
+    byte = static_cast<std::uint8_t>(ink ? byte | mask : byte & ~mask);
+}
+
+std::span<std::uint8_t> GlyphBitmap::row(int row) {
+    return std::span(bits_).subspan(static_cast<std::size_t>(row) * rowBytes_, rowBytes_);
+}
+
+std::span<const std::uint8_t> GlyphBitmap::row(int row) const {
+    return std::span(bits_).subspan(static_cast<std::size_t>(row) * rowBytes_, rowBytes_);
+}
+
+bool GlyphBitmap::blank() const {
+    return std::all_of(bits_.begin(), bits_.end(), [](std::uint8_t b) { return b == 0; });
+}
+
+GlyphPlane PlaneOf(const GlyphBitmap& bitmap) {
+    GlyphPlane plane(std::max(bitmap.width(), 1), std::max(bitmap.height(), 1));
+    plane.forEachCell([&](int column, int row) {
+        plane.set(column, row, bitmap.at(column, row) ? CellState::Lit : CellState::Dark);
+    });
+    return plane;
+}
+
+GlyphBitmap BitmapOf(const GlyphPlane& plane) {
+    GlyphBitmap bitmap(plane.width(), plane.height());
+    plane.forEachCell([&](int column, int row) { bitmap.set(column, row, plane.isLit(column, row)); });
+    return bitmap;
+}
+
+}  // namespace dotforge
