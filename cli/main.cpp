@@ -91,18 +91,19 @@ int Finish(const dotforge::cli::Outcome& outcome) {
 
 int main(int argc, char** argv) {
     CLI::App app{
-        "Converts glyphs for dot-matrix displays to hex bytes and back, and images to hex "
-        "bytes.",
+        "Converts glyphs for dot-matrix displays to hex bytes and back, images to hex bytes, "
+        "and fonts and glyph tables between their formats.",
         kProgram};
     app.set_version_flag("--version", std::string(kProgram) + " " + DOTFORGE_VERSION);
     app.require_subcommand(1);
     app.footer("FILE and IMAGE may be - (or, for FILE, left out) to read standard input.");
 
-    const Subcommand subcommands[] = {
+    std::vector<Subcommand> subcommands = {
         dotforge::cli::AddGlyph2Hex(app), dotforge::cli::AddHex2Glyph(app),
         dotforge::cli::AddImage2Hex(app), dotforge::cli::AddGuess(app),
         dotforge::cli::AddRender(app),
     };
+    for (Subcommand& font : dotforge::cli::AddFont(app)) subcommands.push_back(std::move(font));
 
     const std::vector<std::string> arguments = ArgumentsOf(argc, argv);
     try {

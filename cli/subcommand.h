@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/error/error.h"
 
@@ -28,6 +29,8 @@ Subcommand AddHex2Glyph(CLI::App& app);
 Subcommand AddImage2Hex(CLI::App& app);
 Subcommand AddGuess(CLI::App& app);
 Subcommand AddRender(CLI::App& app);
+// font and its subcommands, each of which runs as one.
+std::vector<Subcommand> AddFont(CLI::App& app);
 
 // error, concerning file.
 inline Error InFile(const std::string& file, Error error) {

@@ -94,10 +94,11 @@ enum class ErrorCode : std::uint8_t {
     SeveralTables,     // subject: the names of the tables, joined by ", "
     TableShapeUnknown,  // subject: a plain array whose glyph size nothing gives
     TableSizeMismatch,  // subject: the array; value: its bytes; expected: the bytes of a glyph
+    SampleTooLarge,     // width, height: the picture text would make; value: the most pixels
 };
 
 // The last code, for code that goes through all of them.
-inline constexpr ErrorCode kLastErrorCode = ErrorCode::TableSizeMismatch;
+inline constexpr ErrorCode kLastErrorCode = ErrorCode::SampleTooLarge;
 
 // What is wrong in a damaged font file, as Error::flags for FontDamaged.
 enum class FontFault : std::uint16_t {

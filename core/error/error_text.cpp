@@ -413,6 +413,8 @@ Wording Words(const Error& error) {
         case ErrorCode::TableSizeMismatch:
             return {"%1 holds %2 bytes, not a whole number of glyphs of %3 bytes",
                     {Text("\"" + Escaped(error.subject) + "\""), Number(error.value), Number(error.expected)}};
+        case ErrorCode::SampleTooLarge:
+            return {"The text would make a picture of %1 pixels, more than %2", {size, Number(error.value)}};
     }
     return {"Unknown error", {}};
 }

@@ -206,8 +206,6 @@ class BdfReader {
     Status readBitmap(TableGlyph& glyph, const FontBox& box) {
         glyph.bitmap = GlyphBitmap(box.width, box.height);
         const std::size_t rowBytes = glyph.bitmap.rowBytes();
-        // The bits past the width in a row's last byte are padding.
-        const auto lastMask = static_cast<std::uint8_t>(box.width % 8 == 0 ? 0xFF : 0xFF << (8 - box.width % 8));
         int rows = 0;
         while (const auto line = lines_.next()) {
             std::string_view row = TrimBlanks(*line);
@@ -237,7 +235,6 @@ class BdfReader {
                 const auto value = static_cast<std::uint8_t>(kHexValues[static_cast<unsigned char>(row[i])]);
                 out[i / 2] = static_cast<std::uint8_t>(out[i / 2] | (i % 2 == 0 ? value << 4 : value));
             }
-            if (rowBytes > 0) out[rowBytes - 1] &= lastMask;
             ++rows;
         }
         return damaged(FontFault::EndsEarly);

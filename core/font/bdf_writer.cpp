@@ -89,6 +89,15 @@ std::string WriteBdf(const GlyphTable& table) {
     std::string size;
     for (const FontLine& line : table.header)
         if (line.keyword == "SIZE") size = line.value;
+    // Else the size the XLFD properties give, in decipoints and dots per inch.
+    const auto integer = [&](std::string_view name) {
+        const FontProperty* property = FindProperty(table, name);
+        std::string_view value = property != nullptr && !property->isString ? std::string_view(property->value) : "";
+        return font_internal::TakeInteger<int>(value).value_or(0);
+    };
+    if (size.empty() && integer("POINT_SIZE") > 0 && integer("RESOLUTION_X") > 0 && integer("RESOLUTION_Y") > 0)
+        size = std::to_string((integer("POINT_SIZE") + 5) / 10) + " " + std::to_string(integer("RESOLUTION_X")) + " " +
+               std::to_string(integer("RESOLUTION_Y"));
     Scale scale = ScaleOf(size);
     if (scale.points == 0) {
         // One point per pixel.

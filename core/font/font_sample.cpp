@@ -36,13 +36,13 @@ std::u32string Decode(std::string_view text) {
 
 struct Placed {
     const TableGlyph* glyph;
-    int x;         // the pen
-    int baseline;  // y of the baseline, up from the first line's
+    std::int64_t x;         // the pen
+    std::int64_t baseline;  // y of the baseline, up from the first line's
 };
 
 }  // namespace
 
-GlyphBitmap RenderText(const GlyphTable& table, std::string_view text) {
+Result<GlyphBitmap> RenderText(const GlyphTable& table, std::string_view text) {
     std::unordered_map<std::uint32_t, const TableGlyph*> glyphs;
     for (const TableGlyph& glyph : table.glyphs)
         for (const std::uint32_t code : CodesOf(glyph)) glyphs.emplace(code, &glyph);
@@ -59,13 +59,13 @@ GlyphBitmap RenderText(const GlyphTable& table, std::string_view text) {
 
     // Where each glyph goes, and the extent of ink and lines.
     std::vector<Placed> placed;
-    int pen = 0, baseline = 0;
-    int left = 0, right = 1, top = table.ascent, bottom = -table.descent;
+    std::int64_t pen = 0, baseline = 0;
+    std::int64_t left = 0, right = 1, top = table.ascent, bottom = -table.descent;
     for (const char32_t code : Decode(text)) {
         if (code == U'\n') {
             pen = 0;
             baseline -= lineHeight;
-            bottom = std::min(bottom, baseline - table.descent);
+            bottom = std::min<std::int64_t>(bottom, baseline - table.descent);
             continue;
         }
         const auto found = glyphs.find(static_cast<std::uint32_t>(code));
@@ -77,20 +77,29 @@ GlyphBitmap RenderText(const GlyphTable& table, std::string_view text) {
         }
         placed.push_back({glyph, pen, baseline});
         if (!glyph->bitmap.empty()) {
-            left = std::min(left, pen + glyph->xOffset);
-            right = std::max(right, pen + glyph->xOffset + glyph->bitmap.width());
-            bottom = std::min(bottom, baseline + glyph->yOffset);
-            top = std::max(top, baseline + glyph->yOffset + glyph->bitmap.height());
+            left = std::min<std::int64_t>(left, pen + glyph->xOffset);
+            right = std::max<std::int64_t>(right, pen + glyph->xOffset + glyph->bitmap.width());
+            bottom = std::min<std::int64_t>(bottom, baseline + glyph->yOffset);
+            top = std::max<std::int64_t>(top, baseline + glyph->yOffset + glyph->bitmap.height());
         }
         pen += glyph->advance;
         right = std::max(right, pen);
     }
     top = std::max(top, bottom + 1);
-    GlyphBitmap out(right - left, top - bottom);
+    const auto width = static_cast<std::uint64_t>(right - left), height = static_cast<std::uint64_t>(top - bottom);
+    if (width > kMaxSamplePixels || height > kMaxSamplePixels || width * height > kMaxSamplePixels) {
+        Error error;
+        error.code = ErrorCode::SampleTooLarge;
+        error.width = width;
+        error.height = height;
+        error.value = kMaxSamplePixels;
+        return error;
+    }
+    GlyphBitmap out(static_cast<int>(width), static_cast<int>(height));
     for (const Placed& p : placed) {
         const GlyphBitmap& bitmap = p.glyph->bitmap;
-        const int x0 = p.x + p.glyph->xOffset - left;
-        const int y0 = top - (p.baseline + p.glyph->yOffset + bitmap.height());
+        const auto x0 = static_cast<int>(p.x + p.glyph->xOffset - left);
+        const auto y0 = static_cast<int>(top - (p.baseline + p.glyph->yOffset + bitmap.height()));
         for (int row = 0; row < bitmap.height(); ++row)
             for (int column = 0; column < bitmap.width(); ++column)
                 if (bitmap.at(column, row)) out.set(x0 + column, y0 + row, true);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+
+#include "core/error/error.h"
 
 #include "core/font/glyph_table.h"
 
@@ -11,6 +14,8 @@ namespace dotforge {
 // line height apart. A character without a glyph takes the font's DEFAULT_CHAR glyph, or else a
 // blank the width of the font's box. The picture spans every glyph's pixels and every line's
 // height, at least 1 x 1. text is UTF-8; bytes that are not are taken one by one, as Latin-1.
-GlyphBitmap RenderText(const GlyphTable& table, std::string_view text);
+// Fails with SampleTooLarge for a picture of more than kMaxSamplePixels.
+inline constexpr std::uint64_t kMaxSamplePixels = std::uint64_t{1} << 26;
+Result<GlyphBitmap> RenderText(const GlyphTable& table, std::string_view text);
 
 }  // namespace dotforge

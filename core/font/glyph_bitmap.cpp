@@ -34,7 +34,12 @@ std::span<const std::uint8_t> GlyphBitmap::row(int row) const {
 }
 
 bool GlyphBitmap::blank() const {
-    return std::all_of(bits_.begin(), bits_.end(), [](std::uint8_t b) { return b == 0; });
+    const auto lastMask = static_cast<std::uint8_t>(width_ % 8 == 0 ? 0xFF : 0xFF << (8 - width_ % 8));
+    for (std::size_t i = 0; i < bits_.size(); ++i) {
+        const bool last = (i + 1) % rowBytes_ == 0;
+        if ((bits_[i] & (last ? lastMask : 0xFF)) != 0) return false;
+    }
+    return true;
 }
 
 GlyphPlane PlaneOf(const GlyphBitmap& bitmap) {

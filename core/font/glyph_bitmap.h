@@ -10,8 +10,10 @@
 namespace dotforge {
 
 // The pixels of one glyph of a table: width x height (either may be 0, as for a space), each row
-// in whole bytes, the leftmost pixel in the most significant bit, unused bits zero. The form in
-// which BDF, PCF and PSF store their glyphs, so reading and writing them copies rows.
+// in whole bytes, the leftmost pixel in the most significant bit. The form in which BDF, PCF and
+// PSF store their glyphs, so reading and writing them copies rows. The bits past the width in a
+// row's last byte are 0 unless a file gave them otherwise (some console fonts do), kept so that
+// such a file is written back as it was; no pixel reads them.
 class GlyphBitmap {
   public:
     GlyphBitmap() = default;
@@ -33,7 +35,7 @@ class GlyphBitmap {
     const std::vector<std::uint8_t>& bytes() const { return bits_; }
     std::vector<std::uint8_t>& bytes() { return bits_; }
 
-    // True when no pixel is set.
+    // True when no pixel is set (the bits past the width do not count).
     bool blank() const;
 
     friend bool operator==(const GlyphBitmap&, const GlyphBitmap&) = default;

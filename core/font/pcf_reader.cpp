@@ -178,8 +178,10 @@ class PcfReader {
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t at = 8 + i * 16;
             Entry entry{le(at), le(at + 4), le(at + 8), le(at + 12)};
-            if (entry.offset > bytes_.size() || entry.size > bytes_.size() - entry.offset)
-                return Damaged(kPcf, FontFault::TableOutside, 0, TableName(entry.type));
+            if (entry.offset > bytes_.size()) return Damaged(kPcf, FontFault::TableOutside, 0, TableName(entry.type));
+            // bdftopcf may give a table more bytes than the file has left; what is read of it
+            // is checked as it is read.
+            entry.size = std::min<std::uint32_t>(entry.size, static_cast<std::uint32_t>(bytes_.size() - entry.offset));
             entries_.push_back(entry);
         }
         return {};
@@ -315,7 +317,9 @@ class PcfReader {
         TableReader table = tableOf(*entry);
         const int firstColumn = table.i16(), lastColumn = table.i16();
         const int firstRow = table.i16(), lastRow = table.i16();
-        table.i16();  // the default character, which the DEFAULT_CHAR property gives as well
+        const auto defaultCharacter = static_cast<std::uint16_t>(table.i16());
+        if (defaultCharacter != 0xFFFF && FindProperty(table_, "DEFAULT_CHAR") == nullptr)
+            table_.properties.push_back({"DEFAULT_CHAR", std::to_string(defaultCharacter), false});
         if (table.failed() || firstColumn < 0 || lastColumn > 255 || firstColumn > lastColumn || firstRow < 0 ||
             lastRow > 255 || firstRow > lastRow)
             return bad(kEncodings);
