@@ -68,7 +68,8 @@ struct CTableOptions {
 Result<std::string> WriteCTable(const GlyphTable& table, const CTableOptions& options);
 
 // The table as an Adafruit GFX font: NAMEBitmaps, NAMEGlyphs and the GFXfont NAME, codes from the
-// least to the greatest (missing ones empty), as Adafruit's fontconvert writes them. Fails when a
+// least to the greatest (missing ones empty), each cut to its ink, as Adafruit's fontconvert
+// writes them. Fails when a
 // glyph's size, advance or offset does not fit the struct's fields or the codes or bitmaps go past
 // what they address.
 Result<std::string> WriteGfxFont(const GlyphTable& table, std::string_view name, bool progmem = true);

@@ -61,7 +61,8 @@ Status SetGlyph(GlyphTable& table, FontFormat format, std::uint32_t code, GlyphB
         TableGlyph added;
         added.code = code;
         added.xOffset = oneCell ? cell.xOffset : 0;
-        added.yOffset = oneCell ? cell.yOffset : -table.descent;
+        // A GFX font's empty glyphs stand at the origin; others on the line's bottom.
+        added.yOffset = oneCell ? cell.yOffset : format == FontFormat::Gfx ? 0 : -table.descent;
         switch (format) {
             case FontFormat::Psf:
                 if (table.psf && table.psf->version == 1) return NoRoom(code);
@@ -108,6 +109,8 @@ Status SetGlyph(GlyphTable& table, FontFormat format, std::uint32_t code, GlyphB
     if (metrics.advance) glyph->advance = *metrics.advance;
     if (metrics.xOffset) glyph->xOffset = *metrics.xOffset;
     if (metrics.yOffset) glyph->yOffset = *metrics.yOffset;
+    // GFX fonts keep each glyph cut to its ink.
+    if (format == FontFormat::Gfx) *glyph = Trimmed(*glyph);
     // The font's box grows with its glyphs.
     const FontBox box = glyph->box();
     if (!glyph->bitmap.empty() && table.bounds.width > 0) {

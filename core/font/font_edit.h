@@ -25,7 +25,8 @@ struct GlyphMetrics {
 // code where the format allows: BDF and Unifont hex in the order of codes, PSF 2 at the end, GFX
 // fonts and C tables after their last code (the codes between them blank). Formats of one cell
 // size (PSF, C tables; Unifont hex 8 or 16 wide and 16 high) take a bitmap of their cell's size
-// only. A new glyph advances by its width and stands on the baseline unless metrics say otherwise.
+// only. A new glyph advances by its width, its bottom row on the line's bottom (descent below the
+// baseline) unless metrics say otherwise. In a GFX font the glyph is cut to its ink.
 Status SetGlyph(GlyphTable& table, FontFormat format, std::uint32_t code, GlyphBitmap bitmap,
                 const GlyphMetrics& metrics = {});
 

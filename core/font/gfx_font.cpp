@@ -36,6 +36,16 @@ struct Entry {
     std::size_t bytes() const { return static_cast<std::size_t>((width * height + 7) / 8); }
 };
 
+// "{   149,   5,   9,   6,    0,   -9 }", in columns as fontconvert writes them.
+std::string EntryText(const Entry& entry) {
+    char text[96];
+    std::snprintf(text, sizeof text, "{ %5lld, %3lld, %3lld, %3lld, %4lld, %4lld }", static_cast<long long>(entry.offset),
+                  static_cast<long long>(entry.width), static_cast<long long>(entry.height),
+                  static_cast<long long>(entry.advance), static_cast<long long>(entry.xOffset),
+                  static_cast<long long>(entry.yOffset));
+    return text;
+}
+
 Entry EntryOf(const TableGlyph& glyph, std::int64_t offset) {
     return {offset,        glyph.bitmap.width(), glyph.bitmap.height(), glyph.advance,
             glyph.xOffset, -(glyph.yOffset + glyph.bitmap.height())};
@@ -216,9 +226,7 @@ Result<std::vector<CEdit>> GfxEdits(std::string_view text, const GfxParts& parts
     if (count > oldCount) {
         std::vector<CEntry> added;
         for (std::size_t i = oldCount; i < count; ++i) {
-            std::string entry = "{";
-            for (int f = 0; f < kFieldsPerGlyph; ++f) entry += (f == 0 ? " " : ", ") + std::to_string(entries[i].field(f));
-            added.push_back({entry + " }", CodeComment(static_cast<std::uint32_t>(first) + static_cast<std::uint32_t>(i))});
+            added.push_back({EntryText(entries[i]), CodeComment(static_cast<std::uint32_t>(first) + static_cast<std::uint32_t>(i))});
         }
         const std::size_t after = glyphs.groups.empty() ? glyphs.numbers.back().end : glyphs.groups.back().end;
         for (CEdit& edit : AppendEntries(text, after, added, "  ")) edits.push_back(std::move(edit));
@@ -258,7 +266,8 @@ Result<std::string> WriteGfxFont(const GlyphTable& table, std::string_view name,
     const TableGlyph blank;
     for (std::uint32_t code = first; code <= last; ++code) {
         const auto found = byCode.find(code);
-        const TableGlyph& glyph = found == byCode.end() ? blank : *found->second;
+        // Each glyph cut to its ink, as GFX fonts keep them.
+        const TableGlyph glyph = Trimmed(found == byCode.end() ? blank : *found->second);
         const Entry entry = EntryOf(glyph, static_cast<std::int64_t>(bytes.size()));
         if (Status fits = CheckFields(entry, code); !fits.ok()) return fits.error();
         if (entry.offset > kMostBitmapOffset)
@@ -266,14 +275,7 @@ Result<std::string> WriteGfxFont(const GlyphTable& table, std::string_view name,
                               kMostBitmapOffset);
         const std::vector<std::int64_t> stream = StreamOf(glyph.bitmap);
         bytes.insert(bytes.end(), stream.begin(), stream.end());
-        char line[96];
-        std::snprintf(line, sizeof line, "  { %5lld, %3lld, %3lld, %3lld, %4lld, %4lld }%s  ",
-                      static_cast<long long>(entry.offset), static_cast<long long>(entry.width),
-                      static_cast<long long>(entry.height), static_cast<long long>(entry.advance),
-                      static_cast<long long>(entry.xOffset), static_cast<long long>(entry.yOffset),
-                      code == last ? " " : ",");
-        entries += line;
-        entries += CodeComment(code);
+        entries += "  " + EntryText(entry) + (code == last ? "   " : ",  ") + CodeComment(code);
         entries += '\n';
     }
     if (bytes.empty()) bytes.push_back(0);

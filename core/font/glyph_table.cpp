@@ -59,6 +59,32 @@ GlyphBitmap CellBitmap(const FontBox& cell, const TableGlyph& glyph) {
     return out;
 }
 
+TableGlyph Trimmed(const TableGlyph& glyph) {
+    const GlyphBitmap& bitmap = glyph.bitmap;
+    int left = bitmap.width(), right = -1, top = bitmap.height(), bottom = -1;
+    for (int row = 0; row < bitmap.height(); ++row)
+        for (int column = 0; column < bitmap.width(); ++column)
+            if (bitmap.at(column, row)) {
+                left = std::min(left, column);
+                right = std::max(right, column);
+                top = std::min(top, row);
+                bottom = std::max(bottom, row);
+            }
+    TableGlyph trimmed = glyph;
+    if (right < 0) {
+        trimmed.bitmap = GlyphBitmap();
+        trimmed.xOffset = trimmed.yOffset = 0;
+        return trimmed;
+    }
+    trimmed.bitmap = GlyphBitmap(right - left + 1, bottom - top + 1);
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            if (bitmap.at(column, row)) trimmed.bitmap.set(column - left, row - top, true);
+    trimmed.xOffset = glyph.xOffset + left;
+    trimmed.yOffset = glyph.yOffset + (bitmap.height() - 1 - bottom);
+    return trimmed;
+}
+
 FontBox BoundingBox(const GlyphTable& table) {
     int left = INT_MAX, right = INT_MIN, bottom = INT_MAX, top = INT_MIN;
     for (const TableGlyph& glyph : table.glyphs) {

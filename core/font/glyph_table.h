@@ -116,6 +116,10 @@ FontBox CellBox(const GlyphTable& table);
 // The glyph drawn into the cell box, its origin where the box puts it.
 GlyphBitmap CellBitmap(const FontBox& cell, const TableGlyph& glyph);
 
+// The glyph cut down to its ink, its offsets moved to keep every pixel where it was; a blank
+// glyph becomes 0 x 0 at the origin. Its advance stays.
+TableGlyph Trimmed(const TableGlyph& glyph);
+
 // The union of the glyphs' boxes, or an empty box for a table without glyphs.
 FontBox BoundingBox(const GlyphTable& table);
 
