@@ -150,7 +150,7 @@ class PcfReader {
     Result<GlyphTable> read() {
         if (Status toc = readToc(); !toc.ok()) return toc.error();
         for (const auto& step : {&PcfReader::readProperties, &PcfReader::readMetrics, &PcfReader::readBitmaps,
-                                 &PcfReader::readEncodings, &PcfReader::readNames, &PcfReader::readWidths,
+                                 &PcfReader::readNames, &PcfReader::readWidths, &PcfReader::readEncodings,
                                  &PcfReader::readAccelerators})
             if (Status status = (this->*step)(); !status.ok()) return status.error();
         return std::move(table_);
@@ -328,9 +328,17 @@ class PcfReader {
                 const auto index = static_cast<std::uint16_t>(table.i16());
                 if (table.failed()) return bad(kEncodings);
                 if (index == 0xFFFF) continue;
-                if (index >= table_.glyphs.size()) return bad(kEncodings);
-                TableGlyph& glyph = table_.glyphs[index];
-                if (!glyph.code) glyph.code = static_cast<std::uint32_t>(row << 8 | column);
+                if (index >= metrics_.size()) return bad(kEncodings);
+                const auto code = static_cast<std::uint32_t>(row << 8 | column);
+                if (!table_.glyphs[index].code) {
+                    table_.glyphs[index].code = code;
+                } else {
+                    // A glyph under several codes is, as BDF has it, a glyph for each.
+                    if (table_.glyphs.size() >= kMaxGlyphs) return font_internal::TooLarge(kPcf, table_.glyphs.size() + 1);
+                    TableGlyph copy = table_.glyphs[index];
+                    copy.code = code;
+                    table_.glyphs.push_back(std::move(copy));
+                }
             }
         return {};
     }
@@ -387,6 +395,11 @@ class PcfReader {
         if (table.failed()) return bad(kAccelerators);
         table_.ascent = ascent;
         table_.descent = descent;
+        // As BDF has them, when the properties leave them out.
+        if (FindProperty(table_, "FONT_ASCENT") == nullptr)
+            table_.properties.push_back({"FONT_ASCENT", std::to_string(ascent), false});
+        if (FindProperty(table_, "FONT_DESCENT") == nullptr)
+            table_.properties.push_back({"FONT_DESCENT", std::to_string(descent), false});
         // The box as bdftopcf took it from FONTBOUNDINGBOX.
         table_.bounds = {most.rightBearing - least.leftBearing, most.ascent + most.descent, least.leftBearing,
                          -most.descent};

@@ -60,7 +60,8 @@ struct Layout {
 
 Result<Layout> ReadHeader(std::span<const std::uint8_t> bytes, PsfDetails& details) {
     Layout layout;
-    if (bytes.size() >= 4 && bytes[0] == 0x36 && bytes[1] == 0x04) {
+    if (bytes.size() >= 2 && bytes[0] == 0x36 && bytes[1] == 0x04) {
+        if (bytes.size() < 4) return Damaged(kPsf, FontFault::EndsEarly);
         layout.version = 1;
         details.flags = bytes[2];
         layout.headerSize = 4;
@@ -70,7 +71,8 @@ Result<Layout> ReadHeader(std::span<const std::uint8_t> bytes, PsfDetails& detai
         layout.glyphBytes = bytes[3];
         details.hasUnicodeTable = (bytes[2] & 0x06) != 0;
         if (layout.height == 0) return Damaged(kPsf, FontFault::BadHeader);
-    } else if (bytes.size() >= 32 && Le32(bytes, 0) == 0x864AB572) {
+    } else if (bytes.size() >= 4 && Le32(bytes, 0) == 0x864AB572) {
+        if (bytes.size() < 32) return Damaged(kPsf, FontFault::EndsEarly);
         if (Le32(bytes, 4) != 0) return Damaged(kPsf, FontFault::BadHeader);
         layout.headerSize = Le32(bytes, 8);
         details.flags = Le32(bytes, 12);
