@@ -159,7 +159,8 @@ TEST(Pcf, BdftopcfTakesTheBdfWrittenAndCompilesTheSameGlyphs) {
         ASSERT_EQ(pcf->glyphs.size(), table.glyphs.size());
         for (const TableGlyph& glyph : pcf->glyphs) {
             const auto source = std::find_if(table.glyphs.begin(), table.glyphs.end(), [&](const TableGlyph& g) {
-                return glyph.code == (g.code ? g.code : g.nonStandardCode);
+                const std::int64_t code = g.code ? std::int64_t{*g.code} : g.nonStandardCode.value_or(-1);
+                return glyph.code && std::int64_t{*glyph.code} == code;
             });
             ASSERT_NE(source, table.glyphs.end()) << glyph.name;
             EXPECT_EQ(ArtOf(glyph.bitmap), ArtOf(source->bitmap));
