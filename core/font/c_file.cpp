@@ -51,7 +51,7 @@ Result<Found> Choose(const CSource& source, const std::string& name) {
         if (table.name == name) return table;
     // An array that holds more than numbers: reading it says where.
     const CDeclaration* declaration = source.find(name);
-    if (declaration != nullptr && declaration->isArray() && !declaration->numbers.empty())
+    if (declaration != nullptr && declaration->isArray())
         return Found{name, std::nullopt, {declaration, nullptr}};
     Error error;
     error.code = ErrorCode::NoArray;

@@ -33,7 +33,7 @@ CTableShape ShapeOfComment(std::string_view comment) {
         if (end > at) words.push_back(comment.substr(at, end - at));
         at = end;
     }
-    ByteLayout layout;
+    ByteLayout layout = DefaultLayout(Layout::Rows);
     bool namesLayout = false;
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const std::string_view option = words[i], value = words[i + 1];
@@ -64,9 +64,15 @@ CTableShape ShapeOfComment(std::string_view comment) {
                 namesLayout = true;
             }
         } else if (option == "--bit-order") {
-            if (const auto order = ParseBitOrder(value)) layout.order = *order;
+            if (const auto order = ParseBitOrder(value)) {
+                layout.order = *order;
+                namesLayout = true;
+            }
         } else if (option == "--partial-byte") {
-            if (const auto partial = ParsePartialByte(value)) layout.partial = *partial;
+            if (const auto partial = ParsePartialByte(value)) {
+                layout.partial = *partial;
+                namesLayout = true;
+            }
         }
     }
     if (namesLayout) shape.layout = layout;

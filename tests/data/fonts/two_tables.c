@@ -4,7 +4,7 @@
 #define DIGIT_WIDTH 3
 
 // digits: 3 x 5, one byte per row, high bits
-// --size 3x5 --first 0x30
+// --size 3x5 --first 0x30 --partial-byte high
 static const uint8_t digits[10][5] = {
     {0xE0, 0xA0, 0xA0, 0xA0, 0xE0}, /* 0 */
     {0x40, 0xC0, 0x40, 0x40, 0xE0}, /* 1 */
