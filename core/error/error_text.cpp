@@ -155,8 +155,8 @@ Wording FontFaultWords(const Error& error) {
         case FontFault::BadGlyphLength:
             return {"%1 hex digits do not make a glyph 16 pixels high", {Number(error.value)}};
         case FontFault::BadCompressedData:
-            if (error.reason.empty()) return {"the gzip data does not inflate", {}};
-            return {"the gzip data does not inflate: %1", {Text(error.reason)}};
+            if (error.reason.empty()) return {"its compressed data does not inflate", {}};
+            return {"its compressed data does not inflate: %1", {Text(error.reason)}};
         case FontFault::BadStruct:
             return {"the GFXfont %1 does not give its arrays and codes", {subject}};
     }

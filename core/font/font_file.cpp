@@ -71,7 +71,7 @@ Result<std::vector<std::uint8_t>> WriteFont(const GlyphTable& table, FontFormat 
                 return BytesOf(*text);
             }
             case FontFormat::Gfx: {
-                const Result<std::string> text = WriteGfxFont(table, options.table.name, options.table.progmem);
+                const Result<std::string> text = WriteGfxFont(table, options.table.name);
                 if (!text.ok()) return text.error();
                 return BytesOf(*text);
             }

@@ -29,7 +29,7 @@ struct LoadedFont {
 Result<LoadedFont> ReadFont(std::span<const std::uint8_t> bytes, const FontReadOptions& options = {});
 
 struct FontWriteOptions {
-    CTableOptions table;  // C tables: the array's name and layout; GFX fonts: the name
+    CTableOptions table;  // C tables: the array's name, layout and memory; GFX fonts: the name
     bool gzip = false;
 };
 

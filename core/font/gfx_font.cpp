@@ -115,11 +115,12 @@ Result<GlyphTable> ReadGfx(std::string_view text, const GfxParts& parts) {
     table.glyphs.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         const Entry& entry = (*entries)[i];
+        const std::uint64_t entryLine = LineOf(text, parts.glyphs->numbers[i * kFieldsPerGlyph].begin);
         if (entry.width < 0 || entry.height < 0 || entry.width > kMaxGlyphSide || entry.height > kMaxGlyphSide)
-            return Damaged(kGfx, FontFault::BadSize, LineOf(text, parts.glyphs->begin), {},
+            return Damaged(kGfx, FontFault::BadSize, entryLine, {},
                            static_cast<std::uint64_t>(entry.width), static_cast<std::uint64_t>(entry.height));
         if (entry.offset < 0 || static_cast<std::size_t>(entry.offset) + entry.bytes() > bitmaps.numbers.size())
-            return Damaged(kGfx, FontFault::GlyphOutside, LineOf(text, parts.glyphs->begin), {}, i);
+            return Damaged(kGfx, FontFault::GlyphOutside, entryLine, {}, i);
         TableGlyph& glyph = table.glyphs[i];
         glyph.code = static_cast<std::uint32_t>(first) + static_cast<std::uint32_t>(i);
         glyph.bitmap = GlyphBitmap(static_cast<int>(entry.width), static_cast<int>(entry.height));
@@ -137,6 +138,9 @@ Result<GlyphTable> ReadGfx(std::string_view text, const GfxParts& parts) {
             table.descent = std::max(table.descent, -glyph.yOffset);
         }
     }
+    // The line's top is where the line height puts it over the lowest descender, unless ink
+    // reaches higher.
+    table.ascent = std::max(table.ascent, table.lineHeight - table.descent);
     table.bounds = BoundingBox(table);
     return table;
 }

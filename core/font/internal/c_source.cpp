@@ -411,7 +411,13 @@ std::vector<CEdit> AppendEntries(std::string_view text, std::size_t after, const
         ++at;
         skipBlanks();
     }
-    // Past a comment that ends the last entry's line, or where the line ends.
+    // Past comments that end the last entry's line, or where the line ends.
+    while (text.substr(at, 2) == "/*") {
+        const std::size_t close = text.find("*/", at + 2);
+        if (close == std::string_view::npos || text.substr(at, close - at).find('\n') != std::string_view::npos) break;
+        at = close + 2;
+        skipBlanks();
+    }
     std::size_t lineEnd = std::string_view::npos;
     if (text.substr(at, 2) == "//") {
         lineEnd = text.find('\n', at);

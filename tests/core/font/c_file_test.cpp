@@ -47,7 +47,7 @@ TEST(GfxFont, AFontDrawnByHandReadsAsDrawn) {
     EXPECT_EQ(table.name, "Tiny");
     ASSERT_EQ(table.glyphs.size(), 4u);
     EXPECT_EQ(table.lineHeight, 10);
-    EXPECT_EQ(table.ascent, 6);
+    EXPECT_EQ(table.ascent, 8);  // the line height of 10 over the descent of 2
     EXPECT_EQ(table.descent, 2);
     const TableGlyph& j = *FindGlyph(table, 'j');
     EXPECT_EQ(ArtOf(j.bitmap), "..#\n...\n..#\n..#\n..#\n..#\n..#\n##.\n");
@@ -57,10 +57,13 @@ TEST(GfxFont, AFontDrawnByHandReadsAsDrawn) {
 }
 
 TEST(GfxFont, TextIsSetByTheGlyphsMetrics) {
-    // Worked out by hand: g with its descender, i two pixels on, j a pixel left of its pen.
+    // Worked out by hand: g with its descender, i two pixels on, j a pixel left of its pen; the
+    // line's top two rows above the dot of the i.
     const Result<GlyphBitmap> sample = RenderText(Read(ReadText(kFontFixtures + "tiny_gfx.h")), "gij");
     ASSERT_TRUE(sample.ok());
     EXPECT_EQ(ArtOf(*sample),
+              "..........\n"
+              "..........\n"
               ".....#..#.\n"
               "..........\n"
               ".###.#..#.\n"
