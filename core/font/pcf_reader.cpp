@@ -264,13 +264,22 @@ class PcfReader {
         for (std::uint32_t& size : sizes) size = table.u32();
         const std::size_t padBytes = std::size_t{1} << (format & 3);
         const std::size_t unitBytes = std::size_t{1} << (format >> 4 & 3);
-        const auto data = table.bytes(sizes[format & 3]);
+        const auto stored = table.bytes(sizes[format & 3]);
         if (table.failed()) return bad(kBitmaps);
+        // The bits as BDF has them, the first pixel in the most significant bit of the first
+        // byte: bits reversed in each byte when the font has them the other way, and bytes
+        // swapped within each scan unit, through all of the data, when its byte order differs from
+        // its bit order.
         const bool msbBits = (format & kMostSignificantBitFirst) != 0;
         const bool msbBytes = (format & kMostSignificantByteFirst) != 0;
+        std::vector<std::uint8_t> data(stored.begin(), stored.end());
+        if (!msbBits)
+            for (std::uint8_t& byte : data) byte = Reversed(byte);
+        if (msbBytes != msbBits && unitBytes > 1)
+            for (std::size_t unit = 0; unit + unitBytes <= data.size(); unit += unitBytes)
+                std::reverse(data.begin() + static_cast<long>(unit), data.begin() + static_cast<long>(unit + unitBytes));
 
         table_.glyphs.resize(count);
-        std::vector<std::uint8_t> row;
         for (std::uint32_t i = 0; i < count; ++i) {
             const Metrics& m = metrics_[i];
             const int width = m.rightBearing - m.leftBearing, height = m.ascent + m.descent;
@@ -286,19 +295,9 @@ class PcfReader {
             if (offsets[i] > data.size() || stride * static_cast<std::size_t>(height) > data.size() - offsets[i])
                 return Damaged(kPcf, FontFault::GlyphOutside, 0, {}, i);
             for (int y = 0; y < height; ++y) {
-                const auto source = data.subspan(offsets[i] + stride * static_cast<std::size_t>(y), stride);
-                row.assign(source.begin(), source.end());
-                // Bytes swapped within each scan unit when their order differs from the bits'.
-                if (msbBytes != msbBits && unitBytes > 1)
-                    for (std::size_t unit = 0; unit + unitBytes <= row.size(); unit += unitBytes)
-                        std::reverse(row.begin() + static_cast<long>(unit),
-                                     row.begin() + static_cast<long>(unit + unitBytes));
+                const auto source = data.begin() + static_cast<long>(offsets[i] + stride * static_cast<std::size_t>(y));
                 const auto out = glyph.bitmap.row(y);
-                for (std::size_t b = 0; b < out.size(); ++b) {
-                    std::uint8_t byte = row[b];
-                    if (!msbBits) byte = Reversed(byte);
-                    out[b] = byte;
-                }
+                std::copy(source, source + static_cast<long>(out.size()), out.begin());
                 if (width % 8 != 0) out[out.size() - 1] &= static_cast<std::uint8_t>(0xFF << (8 - width % 8));
             }
         }

@@ -36,7 +36,8 @@ bool FitsVersion1(const GlyphTable& table, const FontBox& cell) {
 }  // namespace
 
 std::vector<std::uint8_t> WritePsf(const GlyphTable& table) {
-    const FontBox cell = CellBox(table);
+    // A font without glyphs keeps the cell it was read with.
+    const FontBox cell = table.glyphs.empty() ? table.bounds : CellBox(table);
     const std::size_t glyphBytes = RowBytesOf(cell.width) * static_cast<std::size_t>(cell.height);
     bool hasTable = false;
     for (const TableGlyph& glyph : table.glyphs)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/error/error_text.h"
 #include "core/font/bdf.h"
@@ -168,6 +169,36 @@ TEST(Pcf, BdftopcfTakesTheBdfWrittenAndCompilesTheSameGlyphs) {
             EXPECT_EQ(glyph.advance, source->advance);
         }
     }
+}
+
+TEST(Pcf, EveryPaddingScanUnitAndOrderOfBdftopcfReadsTheSame) {
+    // -p: rows padded to 1, 2 or 4 bytes; -u: the scan unit; -m/-l: bit order; -M/-L: byte order.
+    // (With -p8 bdftopcf writes rows of 8 bytes under a format word that says 1, and with a scan
+    // unit wider than the padding and the orders apart it swaps bytes across glyphs; pcf2bdf
+    // reads neither back as it was.)
+    testing::ScratchFolder scratch;
+    const GlyphTable tiny = Tiny();
+    for (const char* pad : {"-p1", "-p2", "-p4"})
+        for (const char* unit : {"-u1", "-u2", "-u4"})
+            for (const char* bits : {"-m", "-l"})
+                for (const char* bytes : {"-M", "-L"}) {
+                    if (unit[2] > pad[2] && bits[1] != std::tolower(bytes[1])) continue;
+                    const std::string options = std::string(pad) + " " + unit + " " + bits + " " + bytes;
+                    SCOPED_TRACE(options);
+                    const testing::CommandOutput compiled =
+                        testing::RunCommand("bdftopcf " + options + " -o '" + (scratch / "tiny.pcf").string() + "' '" +
+                                            kFontFixtures + "tiny.bdf' 2>&1");
+                    ASSERT_TRUE(compiled.ok) << compiled.out << " (run scripts/deps.sh: xfonts-utils)";
+                    const Result<GlyphTable> pcf = ReadPcf(testing::ReadBytes(scratch / "tiny.pcf"));
+                    ASSERT_TRUE(pcf.ok()) << Describe(pcf.error());
+                    ASSERT_EQ(pcf->glyphs.size(), tiny.glyphs.size());
+                    for (std::size_t i = 0; i < tiny.glyphs.size(); ++i) {
+                        EXPECT_EQ(ArtOf(pcf->glyphs[i].bitmap), ArtOf(tiny.glyphs[i].bitmap));
+                        EXPECT_EQ(pcf->glyphs[i].box(), tiny.glyphs[i].box());
+                    }
+                    EXPECT_EQ(pcf->ascent, 7);
+                    EXPECT_EQ(pcf->descent, 2);
+                }
 }
 
 TEST(Bdf, DamagedFilesAreRefusedWithTheFaultAndItsLine) {
