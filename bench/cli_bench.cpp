@@ -3,7 +3,9 @@
 //   decode of the same file with libpng's simplified API into one buffer (png_decode_floor);
 // - hex2glyph --size 128x128 of 10 MB of hex text (2,000,000 tokens "0xNN," on one line),
 //   against wc -w on the same file;
-// - hex2glyph of 1 GB of hex text through a pipe, for its peak memory.
+// - hex2glyph of 1 GB of hex text through a pipe, for its peak memory;
+// - font convert of a BDF font of 60,000 glyphs of 16 x 16 (as many as Unifont has) to BDF, a
+//   read and a write, against X's bdftopcf compiling the same file to PCF.
 // Each comparison runs the two programs in alternating order, pair after pair, and reports the
 // median of the pairs' ratios (x_floor: the tool's time over the floor's), the median times, and
 // the largest peak resident memory (maxrss) of each program over its runs. The times are wall
@@ -110,6 +112,40 @@ const fs::path& HexText() {
         const fs::path file = Folder() / "tokens-10mb.hex";
         std::string text = HexTokens(2'000'000, 5);
         text.pop_back();  // no comma after the last token
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }();
+    return path;
+}
+
+// A BDF font as Unifont's is made: 60,000 glyphs of 16 x 16 with names, SWIDTH, DWIDTH and BBX,
+// their rows varied as drawn glyphs are (most rows have a few pixels, some none).
+const fs::path& LargeBdf() {
+    static const fs::path path = [] {
+        const fs::path file = Folder() / "large-60000.bdf";
+        constexpr int kGlyphs = 60'000;
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        std::mt19937 random(17);
+        std::string text =
+            "STARTFONT 2.1\nFONT -bench-large-medium-r-normal--16-160-75-75-c-80-iso10646-1\n"
+            "SIZE 16 75 75\nFONTBOUNDINGBOX 16 16 0 -2\nSTARTPROPERTIES 2\nFONT_ASCENT 14\n"
+            "FONT_DESCENT 2\nENDPROPERTIES\nCHARS " + std::to_string(kGlyphs) + "\n";
+        text.reserve(std::size_t{kGlyphs} * 160);
+        for (int i = 0; i < kGlyphs; ++i) {
+            const int code = 0x20 + i;
+            char head[160];
+            std::snprintf(head, sizeof head,
+                          "STARTCHAR uni%04X\nENCODING %d\nSWIDTH 1000 0\nDWIDTH 16 0\nBBX 16 16 0 -2\nBITMAP\n", code,
+                          code);
+            text += head;
+            for (int row = 0; row < 16; ++row) {
+                const std::uint32_t bits = row < 2 || row > 13 ? 0 : random() & random() & 0xFFFF;
+                for (int shift = 12; shift >= 0; shift -= 4) text += kDigits[bits >> shift & 15];
+                text += '\n';
+            }
+            text += "ENDCHAR\n";
+        }
+        text += "ENDFONT\n";
         std::ofstream(file, std::ios::binary) << text;
         return file;
     }();
@@ -235,6 +271,13 @@ void BM_Hex2Glyph1GBPeakMemory(benchmark::State& state) {
     state.counters["MB_per_s"] = static_cast<double>(chunk.size() * repeat) / 1e6 / run.seconds;
 }
 
+void BM_FontConvertBdfVsBdftopcf(benchmark::State& state) {
+    const std::string file = LargeBdf().string();
+    state.counters["file_MB"] = static_cast<double>(fs::file_size(file)) / 1e6;
+    Compare(state, {DOTFORGE_CLI, "font", "convert", file, (Folder() / "out.bdf").string()},
+            {"bdftopcf", "-o", (Folder() / "out.pcf").string(), file});
+}
+
 const int kIgnoreSigpipe = [] {
     ::signal(SIGPIPE, SIG_IGN);
     return 0;
@@ -246,5 +289,6 @@ BENCHMARK(BM_Image2HexVsLibpngDecode)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hex2GlyphVsWordCount)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hex2Glyph1GBPeakMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FontConvertBdfVsBdftopcf)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,9 +18,9 @@ packages=(
   fonts-wine fonts-noto-cjk fonts-ipafont-gothic
   # The end-to-end tests: a virtual X server, pointer, keyboard, clipboard and screenshots.
   xvfb xauth xdotool xclip imagemagick x11-utils
-  # The command-line tool's tests: Linux console fonts (PSF) to read glyph by glyph, and man to
-  # check the manual page.
-  console-setup-linux man-db groff-base
+  # The command-line tool's tests: Linux console fonts (PSF), X11's compiled fonts (PCF) and the
+  # tools that compile and decompile them, Unifont's hex, and man to check the manual page.
+  console-setup-linux xfonts-base xfonts-utils pcf2bdf unifont man-db groff-base
   # The Debian package: dependencies worked out from the binaries, and its checker.
   dpkg-dev fakeroot file lintian
 )

@@ -359,5 +359,221 @@
         <source>the width is too large</source>
         <translation>幅が大きすぎます</translation>
     </message>
+    <message>
+        <source>%1 addresses at most %2 bytes of bitmaps; this table needs %3</source>
+        <translation>%1 が扱えるビットマップは %2 バイトまでです。この表には %3 バイト必要です</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold this table</source>
+        <translation>%1 ではこの表を保存できません</translation>
+    </message>
+    <message>
+        <source>%1 files are read here but not written: write BDF instead</source>
+        <translation>%1 ファイルは読み込めますが書き出せません。代わりに BDF で書き出してください</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, not a whole number of glyphs of %3 bytes</source>
+        <translation>%1 は %2 バイトで、%3 バイトのグリフの整数個になりません</translation>
+    </message>
+    <message>
+        <source>%1 holds codes up to %2; this table has %3</source>
+        <translation>%1 が扱えるコードは %2 までです。この表には %3 があります</translation>
+    </message>
+    <message>
+        <source>%1 holds glyphs %2 pixels high; this table's are %3</source>
+        <translation>%1 が扱えるグリフの高さは %2 ピクセルです。この表のグリフは %3 ピクセルです</translation>
+    </message>
+    <message>
+        <source>%1 is no font or glyph table that this tool reads</source>
+        <translation>%1 はこのツールが読めるフォントやグリフ表ではありません</translation>
+    </message>
+    <message>
+        <source>%1 needs codes, and no glyph of this table has one</source>
+        <translation>%1 にはコードが必要ですが、この表のグリフにはコードがありません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: %3 does not give valid numbers</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: %3 の数値が正しくありません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: %3 hex digits do not make a glyph 16 pixels high</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: %3 桁の16進数では高さ 16 ピクセルのグリフになりません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: %3 is missing here</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: ここに %3 がありません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: a bitmap row is not hex digits</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: ビットマップの行が16進数ではありません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: a glyph of %3 x %4 pixels is not from 0 to 1024 pixels each way</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: %3 x %4 ピクセルのグリフは、縦横 0 から 1024 ピクセルの範囲外です</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: it ends early</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: 途中で終わっています</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: it holds %3 glyphs where it says %4</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: グリフは %4 個とされていますが、%3 個あります</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: its %3 table is not valid</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: %3 テーブルが正しくありません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: its %3 table lies outside the file</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: %3 テーブルがファイルの外にあります</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: its Unicode table is damaged</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: Unicode 表が壊れています</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: its compressed data does not inflate</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: 圧縮データを展開できません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: its compressed data does not inflate: %3</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: 圧縮データを展開できません: %3</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: its data is not valid</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: データが正しくありません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: its header is not valid</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: ヘッダーが正しくありません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: the GFXfont %3 does not give its arrays and codes</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: GFXfont %3 が配列とコードを示していません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: the bitmap has %3 rows where its box gives %4</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: ビットマップは %3 行ですが、枠では %4 行です</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: the bitmap of glyph %3 lies outside the bitmaps</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: グリフ %3 のビットマップがビットマップ配列の外にあります</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file, line %2: the line is not CODE:HEX</source>
+        <translation>%1 ファイルが壊れています（%2 行目）: 行が CODE:HEX の形ではありません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: %3 does not give valid numbers</source>
+        <translation>%1 ファイルが壊れています: %3 の数値が正しくありません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: %3 hex digits do not make a glyph 16 pixels high</source>
+        <translation>%1 ファイルが壊れています: %3 桁の16進数では高さ 16 ピクセルのグリフになりません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: %3 is missing here</source>
+        <translation>%1 ファイルが壊れています: ここに %3 がありません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: a bitmap row is not hex digits</source>
+        <translation>%1 ファイルが壊れています: ビットマップの行が16進数ではありません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: a glyph of %3 x %4 pixels is not from 0 to 1024 pixels each way</source>
+        <translation>%1 ファイルが壊れています: %3 x %4 ピクセルのグリフは、縦横 0 から 1024 ピクセルの範囲外です</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: it ends early</source>
+        <translation>%1 ファイルが壊れています: 途中で終わっています</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: it holds %3 glyphs where it says %4</source>
+        <translation>%1 ファイルが壊れています: グリフは %4 個とされていますが、%3 個あります</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: its %3 table is not valid</source>
+        <translation>%1 ファイルが壊れています: %3 テーブルが正しくありません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: its %3 table lies outside the file</source>
+        <translation>%1 ファイルが壊れています: %3 テーブルがファイルの外にあります</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: its Unicode table is damaged</source>
+        <translation>%1 ファイルが壊れています: Unicode 表が壊れています</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: its compressed data does not inflate</source>
+        <translation>%1 ファイルが壊れています: 圧縮データを展開できません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: its compressed data does not inflate: %3</source>
+        <translation>%1 ファイルが壊れています: 圧縮データを展開できません: %3</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: its data is not valid</source>
+        <translation>%1 ファイルが壊れています: データが正しくありません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: its header is not valid</source>
+        <translation>%1 ファイルが壊れています: ヘッダーが正しくありません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: the GFXfont %3 does not give its arrays and codes</source>
+        <translation>%1 ファイルが壊れています: GFXfont %3 が配列とコードを示していません</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: the bitmap has %3 rows where its box gives %4</source>
+        <translation>%1 ファイルが壊れています: ビットマップは %3 行ですが、枠では %4 行です</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: the bitmap of glyph %3 lies outside the bitmaps</source>
+        <translation>%1 ファイルが壊れています: グリフ %3 のビットマップがビットマップ配列の外にあります</translation>
+    </message>
+    <message>
+        <source>Damaged %1 file: the line is not CODE:HEX</source>
+        <translation>%1 ファイルが壊れています: 行が CODE:HEX の形ではありません</translation>
+    </message>
+    <message>
+        <source>The %1 file holds %2 glyphs, more than the %3 this tool reads</source>
+        <translation>%1 ファイルのグリフは %2 個で、このツールが読める %3 個を超えています</translation>
+    </message>
+    <message>
+        <source>The %1 file is larger than %2 MiB, the most this tool reads</source>
+        <translation>%1 ファイルは、このツールが読める %2 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>The %2 of the glyph of %3 does not fit in %1 (at most %4)</source>
+        <translation>%3 のグリフの %2 が %1 に収まりません（最大 %4）</translation>
+    </message>
+    <message>
+        <source>The glyph is %1; the table's glyphs are %2</source>
+        <translation>グリフは %1 ですが、表のグリフは %2 です</translation>
+    </message>
+    <message>
+        <source>The text would make a picture of %1 pixels, more than %2</source>
+        <translation>テキストの画像が %1 ピクセルになり、%2 を超えます</translation>
+    </message>
+    <message>
+        <source>does not say the size of the glyphs of %1: give their size</source>
+        <translation>%1 のグリフのサイズが書かれていません。サイズを指定してください</translation>
+    </message>
+    <message>
+        <source>has no glyph of %1</source>
+        <translation>%1 のグリフがありません</translation>
+    </message>
+    <message>
+        <source>has no place for a glyph of %1</source>
+        <translation>%1 のグリフを置く場所がありません</translation>
+    </message>
+    <message>
+        <source>holds several glyph tables: %1; name the one to use</source>
+        <translation>グリフ表が複数あります: %1。使う表の名前を指定してください</translation>
+    </message>
+    <message>
+        <source>is no font or glyph table that this tool reads</source>
+        <translation>このツールが読めるフォントやグリフ表ではありません</translation>
+    </message>
 </context>
 </TS>

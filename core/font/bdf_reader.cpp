@@ -211,7 +211,8 @@ class BdfReader {
             std::string_view row = TrimBlanks(*line);
             if (row.empty()) continue;
             if (row == "ENDCHAR") {
-                if (rows != box.height)
+                // A glyph of no width has empty rows, which are blank lines.
+                if (rows != box.height && rowBytes > 0)
                     return damaged(FontFault::RowCount, {}, static_cast<std::uint64_t>(rows),
                                    static_cast<std::uint64_t>(box.height));
                 return {};

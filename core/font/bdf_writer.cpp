@@ -169,7 +169,7 @@ std::string WriteBdf(const GlyphTable& table) {
         }
         AppendBox(out, "BBX", glyph.box());
         out += "BITMAP\n";
-        for (int row = 0; row < glyph.bitmap.height(); ++row) {
+        for (int row = 0; row < glyph.bitmap.height() && glyph.bitmap.rowBytes() > 0; ++row) {
             for (const std::uint8_t byte : glyph.bitmap.row(row)) AppendHexByte(out, byte);
             out += '\n';
         }

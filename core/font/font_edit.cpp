@@ -86,7 +86,7 @@ Status SetGlyph(GlyphTable& table, FontFormat format, std::uint32_t code, GlyphB
                 if (table.glyphs.empty() || !table.glyphs.front().code || code < *table.glyphs.front().code)
                     return NoRoom(code);
                 const std::uint32_t first = *table.glyphs.front().code;
-                if (code - first >= kMaxGlyphs) return NoRoom(code);
+                if (code - first >= kMaxGlyphs || (format == FontFormat::Gfx && code > 0xFFFF)) return NoRoom(code);
                 while (table.glyphs.size() <= code - first) {
                     TableGlyph blank = added;
                     blank.code = first + static_cast<std::uint32_t>(table.glyphs.size());

@@ -17,7 +17,8 @@ constexpr std::int64_t kMostBitmapOffset = 0xFFFF;
 // A glyph's pixels as GFX keeps them: one stream of bits, row after row, the first the most
 // significant bit of its byte, the last byte padded with zeros.
 std::vector<std::int64_t> StreamOf(const GlyphBitmap& bitmap) {
-    std::vector<std::int64_t> bytes((static_cast<std::size_t>(bitmap.width()) * bitmap.height() + 7) / 8);
+    std::vector<std::int64_t> bytes(
+        (static_cast<std::size_t>(bitmap.width()) * static_cast<std::size_t>(bitmap.height()) + 7) / 8);
     std::size_t bit = 0;
     for (int row = 0; row < bitmap.height(); ++row)
         for (int column = 0; column < bitmap.width(); ++column, ++bit)

@@ -28,8 +28,6 @@ enum TableType : std::uint32_t {
 
 // The bits of a table's format word.
 constexpr std::uint32_t kFormatMask = 0xFFFFFF00;
-constexpr std::uint32_t kDefaultFormat = 0x00000000;
-constexpr std::uint32_t kAcceleratorsWithInkBounds = 0x00000100;
 constexpr std::uint32_t kCompressedMetrics = 0x00000100;
 constexpr std::uint32_t kMostSignificantByteFirst = 1 << 2;
 constexpr std::uint32_t kMostSignificantBitFirst = 1 << 3;

@@ -20,12 +20,14 @@ if [ -n "$warnings" ]; then
 fi
 
 missing=0
-for command in glyph2hex hex2glyph image2hex render guess; do
+for command in glyph2hex hex2glyph image2hex render guess "font info" "font convert" "font sample" \
+    "font get" "font set"; do
   if ! grep -q "^\.B $command\$" "$page"; then
     echo "$page: the subcommand $command has no entry" >&2
     missing=1
   fi
-  for option in $("$cli" "$command" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+  # shellcheck disable=SC2086 # "font info" is a command and its subcommand
+  for option in $("$cli" $command --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
     if ! grep -q -- "${option//-/\\\\-}" "$page"; then
       echo "$page: $command's option $option is not described" >&2
       missing=1

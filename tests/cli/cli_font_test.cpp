@@ -93,6 +93,15 @@ TEST_F(Cli, ADegreeSignGoesIntoATableOfACFileAndNothingElseChanges) {
     const Result get = Run({"font", "get", "clock.c", "--name", "digits", ":"});
     EXPECT_EQ(get.out, "###\n#.#\n###\n...\n...\n");
 
+    // An 8 drawn anew changes that row's numbers and nothing else.
+    const std::string grown = ReadFile(Scratch("clock.c"));
+    WriteFile(Scratch("eight.txt"), "###\n#.#\n.#.\n#.#\n###\n");
+    ASSERT_EQ(Run({"font", "set", "clock.c", "--name", "digits", "8", "eight.txt"}).status, 0);
+    std::string expected = grown;
+    const std::string row = "{0xE0, 0xA0, 0xE0, 0xA0, 0xE0}, /* 8 */";
+    expected.replace(expected.find(row), row.size(), "{0xE0, 0xA0, 0x40, 0xA0, 0xE0}, /* 8 */");
+    EXPECT_EQ(ReadFile(Scratch("clock.c")), expected);
+
     // A glyph of another size than the table's is refused, and the file stays as it was.
     const std::string kept = ReadFile(Scratch("clock.c"));
     WriteFile(Scratch("big.txt"), kDegree);

@@ -41,9 +41,10 @@ class TranslationsTest : public QObject {
             for (const auto& argument : words.arguments)
                 for (const std::string& phrase : argument.phrases) check(phrase);
         };
-        // Every code, with details that reach each of its wordings.
-        for (int code = 0; code <= static_cast<int>(ErrorCode::NotText); ++code)
-            for (int variant = 0; variant < 4; ++variant) {
+        // Every code, with details that reach each of its wordings: the variants, and every value
+        // of the flags that name a fault of a font or a limit of a format.
+        for (int code = 0; code <= static_cast<int>(dotforge::kLastErrorCode); ++code)
+            for (int variant = 0; variant < 4 + 24; ++variant) {
                 Error error;
                 error.code = static_cast<ErrorCode>(code);
                 error.subject = variant == 1 ? "}" : variant == 2 ? "{" : "x";
@@ -52,7 +53,9 @@ class TranslationsTest : public QObject {
                 error.value = static_cast<std::uint64_t>(variant);
                 error.width = static_cast<std::uint64_t>(variant);
                 error.height = 1;
-                error.flags = variant == 0 ? 0 : 0xFFFF;
+                error.flags = variant == 0 ? 0 : variant < 4 ? 0xFFFF : static_cast<std::uint16_t>(variant - 4);
+                error.line = static_cast<std::uint64_t>(variant % 2);
+                error.kind = "BDF";
                 checkWords(dotforge::Words(error));
                 const dotforge::ItemWords item = dotforge::DescribeItem(error);
                 checkWords(item.where);
