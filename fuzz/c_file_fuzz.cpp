@@ -11,12 +11,16 @@
 
 namespace {
 
-bool SameGlyphs(const dotforge::GlyphTable& a, const dotforge::GlyphTable& b) {
+// The same glyphs, and for a GFX font at the same places (a plain table's baseline is found
+// anew from its glyphs each time it is read).
+bool SameGlyphs(const dotforge::GlyphTable& a, const dotforge::GlyphTable& b, bool places) {
     if (a.glyphs.size() != b.glyphs.size()) return false;
     for (std::size_t i = 0; i < a.glyphs.size(); ++i) {
         const dotforge::TableGlyph& x = a.glyphs[i];
         const dotforge::TableGlyph& y = b.glyphs[i];
-        if (x.code != y.code || x.advance != y.advance || x.box() != y.box()) return false;
+        if (x.code != y.code || x.advance != y.advance || x.bitmap.width() != y.bitmap.width() ||
+            x.bitmap.height() != y.bitmap.height() || (places && x.box() != y.box()))
+            return false;
         for (int row = 0; row < x.bitmap.height(); ++row)
             for (int column = 0; column < x.bitmap.width(); ++column)
                 if (x.bitmap.at(column, row) != y.bitmap.at(column, row)) return false;
@@ -45,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const dotforge::Result<std::string> updated = dotforge::UpdateCFile(text, choice, *table);
     if (!updated.ok()) return 0;  // a GFX font can outgrow what its fields hold
     const dotforge::Result<dotforge::GlyphTable> again = dotforge::ReadCFile(*updated, choice);
-    if (!again.ok() || !SameGlyphs(*again, *table)) std::abort();
+    if (!again.ok() || !SameGlyphs(*again, *table, format == dotforge::FontFormat::Gfx)) std::abort();
     return 0;
 }

@@ -128,6 +128,7 @@ enum class FormatLimit : std::uint16_t {
     BitmapsSize,   // value: the bytes; expected: the most the format addresses
     CodeRange,     // value: a code point above expected, the most the format holds
     NoCodes,       // no glyph has a code point
+    CellSize,      // value x expected: the cell that would hold every glyph, past 1024 x 1024
 };
 
 // The fields of the IHDR chunk that are wrong, as bits of Error::flags for InvalidHeader, in the

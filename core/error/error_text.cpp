@@ -181,6 +181,9 @@ Wording FormatLimitWords(const Error& error) {
                     {kind, Text(CodePoint(error.expected)), Text(CodePoint(error.value))}};
         case FormatLimit::NoCodes:
             return {"%1 needs codes, and no glyph of this table has one", {kind}};
+        case FormatLimit::CellSize:
+            return {"%1 holds every glyph in one cell, and this table's glyphs span %2 pixels, more than 1024 x 1024",
+                    {kind, Text(std::to_string(error.value) + " x " + std::to_string(error.expected))}};
     }
     return {"%1 cannot hold this table", {kind}};
 }

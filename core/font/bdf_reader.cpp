@@ -91,6 +91,7 @@ class BdfReader {
                 if (keyword == "DWIDTH") {
                     std::string_view numbers = rest;
                     defaultAdvance_ = TakeInteger<int>(numbers);
+                    if (defaultAdvance_ && !IsMetric(*defaultAdvance_)) defaultAdvance_.reset();
                 }
                 table_.header.push_back({std::string(keyword), std::string(rest)});
             }
@@ -129,7 +130,8 @@ class BdfReader {
     static bool readBox(std::string_view rest, FontBox& box) {
         const auto width = TakeInteger<int>(rest), height = TakeInteger<int>(rest);
         const auto x = TakeInteger<int>(rest), y = TakeInteger<int>(rest);
-        if (!width || !height || !x || !y) return false;
+        if (!width || !height || !x || !y || !IsMetric(*width) || !IsMetric(*height) || !IsMetric(*x) || !IsMetric(*y))
+            return false;
         box = {*width, *height, *x, *y};
         return true;
     }
@@ -178,7 +180,7 @@ class BdfReader {
                 haveEncoding = true;
             } else if (keyword == "DWIDTH") {
                 const auto advance = TakeInteger<int>(rest);
-                if (!advance) return damaged(FontFault::BadNumbers, "DWIDTH");
+                if (!advance || !IsMetric(*advance)) return damaged(FontFault::BadNumbers, "DWIDTH");
                 glyph.advance = *advance;
                 haveAdvance = true;
             } else if (keyword == "BBX") {
@@ -246,7 +248,9 @@ class BdfReader {
             const FontProperty* property = FindProperty(table_, name);
             if (property == nullptr || property->isString) return std::nullopt;
             std::string_view value = property->value;
-            return TakeInteger<int>(value);
+            const auto number = TakeInteger<int>(value);
+            if (!number || !IsMetric(*number)) return std::nullopt;
+            return number;
         };
         if (!haveBounds_) table_.bounds = BoundingBox(table_);
         table_.ascent = integer("FONT_ASCENT").value_or(table_.bounds.height + table_.bounds.yOffset);

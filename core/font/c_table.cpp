@@ -225,7 +225,7 @@ Result<GlyphTable> ReadPlain(std::string_view text, const PlainParts& parts, con
     }
     if (parts.widths != nullptr && parts.widths->numbers.size() == layout.count)
         for (std::size_t i = 0; i < layout.count; ++i)
-            table.glyphs[i].advance = static_cast<int>(std::clamp<std::int64_t>(parts.widths->numbers[i].value, 0, 0xFFFF));
+            table.glyphs[i].advance = static_cast<int>(std::clamp<std::int64_t>(parts.widths->numbers[i].value, 0, kMaxMetric));
     PlaceBaseline(table, layout.height);
     return table;
 }
@@ -319,6 +319,9 @@ Result<std::string> WriteCTable(const GlyphTable& table, const CTableOptions& op
         if (glyph.code) byCode.emplace(*glyph.code, &glyph);
     if (byCode.empty()) return CannotHold(kTable, FormatLimit::NoCodes, {}, 0, 0);
     const FontBox cell = CellBox(table);
+    if (cell.width > kMaxGlyphSide || cell.height > kMaxGlyphSide)
+        return CannotHold(kTable, FormatLimit::CellSize, {}, static_cast<std::uint64_t>(cell.width),
+                          static_cast<std::uint64_t>(cell.height));
     const int width = std::max(cell.width, 1), height = std::max(cell.height, 1);
     const FontBox box{width, height, cell.xOffset, cell.yOffset};
     const std::uint32_t first = byCode.empty() ? 0 : byCode.begin()->first;

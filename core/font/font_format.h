@@ -41,9 +41,17 @@ bool IsGzip(std::span<const std::uint8_t> bytes);
 
 // The limits of every reader, checked before anything is allocated: a file (inflated) of at most
 // kMaxFontBytes, at most kMaxGlyphs glyphs (one per Unicode code point), glyphs of at most
-// kMaxGlyphSide pixels each way.
+// kMaxGlyphSide pixels each way, and offsets, advances, ascent and descent within kMaxMetric
+// either way, as PCF's 16-bit metrics hold them. The writers of formats of one cell size place
+// glyphs in cells of at most kMaxGlyphSide each way.
 inline constexpr std::size_t kMaxFontBytes = std::size_t{256} << 20;
 inline constexpr std::size_t kMaxGlyphs = 0x110000;
 inline constexpr int kMaxGlyphSide = 1024;
+inline constexpr int kMaxMetric = 32767;
+
+// True for a metric within kMaxMetric either way.
+inline bool IsMetric(long long value) {
+    return value >= -kMaxMetric && value <= kMaxMetric;
+}
 
 }  // namespace dotforge

@@ -98,7 +98,8 @@ Result<GlyphTable> ReadGfx(std::string_view text, const GfxParts& parts) {
     if (!font.elements[2].number || !font.elements[3].number || !font.elements[4].number)
         return Damaged(kGfx, FontFault::BadStruct, line, font.name);
     const std::int64_t first = font.elements[2].number->value, last = font.elements[3].number->value;
-    if (first < 0 || last > 0xFFFF || last < first - 1) return Damaged(kGfx, FontFault::BadStruct, line, font.name);
+    if (first < 0 || last > 0xFFFF || last < first - 1 || !IsMetric(font.elements[4].number->value))
+        return Damaged(kGfx, FontFault::BadStruct, line, font.name);
     const auto entries = EntriesOf(*parts.glyphs);
     if (!entries) return BadArray(text, *parts.glyphs);
     const CDeclaration& bitmaps = *parts.bitmaps;
@@ -120,6 +121,8 @@ Result<GlyphTable> ReadGfx(std::string_view text, const GfxParts& parts) {
         if (entry.width < 0 || entry.height < 0 || entry.width > kMaxGlyphSide || entry.height > kMaxGlyphSide)
             return Damaged(kGfx, FontFault::BadSize, entryLine, {},
                            static_cast<std::uint64_t>(entry.width), static_cast<std::uint64_t>(entry.height));
+        if (!IsMetric(entry.advance) || !IsMetric(entry.xOffset) || !IsMetric(entry.yOffset + entry.height))
+            return Damaged(kGfx, FontFault::BadNumbers, entryLine, parts.glyphs->name);
         if (entry.offset < 0 || static_cast<std::size_t>(entry.offset) + entry.bytes() > bitmaps.numbers.size())
             return Damaged(kGfx, FontFault::GlyphOutside, entryLine, {}, i);
         TableGlyph& glyph = table.glyphs[i];

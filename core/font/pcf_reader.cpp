@@ -5,6 +5,7 @@
 
 #include "core/font/font_format.h"
 #include "core/font/internal/font_errors.h"
+#include "core/font/internal/text_lines.h"
 
 namespace dotforge {
 namespace {
@@ -379,7 +380,10 @@ class PcfReader {
         const auto integer = [&](std::string_view name) -> std::optional<int> {
             const FontProperty* property = FindProperty(table_, name);
             if (property == nullptr || property->isString) return std::nullopt;
-            return std::stoi(property->value);
+            std::string_view value = property->value;
+            const auto number = font_internal::TakeInteger<int>(value);
+            if (!number || !IsMetric(*number)) return std::nullopt;
+            return number;
         };
         table_.ascent = integer("FONT_ASCENT").value_or(table_.bounds.height + table_.bounds.yOffset);
         table_.descent = integer("FONT_DESCENT").value_or(-table_.bounds.yOffset);
@@ -389,7 +393,7 @@ class PcfReader {
         const std::int32_t ascent = table.i32(), descent = table.i32();
         table.i32();  // the largest overlap
         const Metrics least = table.metrics(false), most = table.metrics(false);
-        if (table.failed()) return bad(kAccelerators);
+        if (table.failed() || !IsMetric(ascent) || !IsMetric(descent)) return bad(kAccelerators);
         table_.ascent = ascent;
         table_.descent = descent;
         // As BDF has them, when the properties leave them out.

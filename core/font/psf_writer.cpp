@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "core/font/font_format.h"
+#include "core/font/internal/font_errors.h"
 #include "core/font/internal/unicode_entries.h"
 #include "core/font/psf.h"
 
@@ -35,9 +37,13 @@ bool FitsVersion1(const GlyphTable& table, const FontBox& cell) {
 
 }  // namespace
 
-std::vector<std::uint8_t> WritePsf(const GlyphTable& table) {
+Result<std::vector<std::uint8_t>> WritePsf(const GlyphTable& table) {
     // A font without glyphs keeps the cell it was read with.
     const FontBox cell = table.glyphs.empty() ? table.bounds : CellBox(table);
+    if (cell.width > kMaxGlyphSide || cell.height > kMaxGlyphSide || cell.width < 0 || cell.height < 0)
+        return font_internal::CannotHold(FontFormat::Psf, FormatLimit::CellSize, {},
+                                         static_cast<std::uint64_t>(std::int64_t{cell.width}),
+                                         static_cast<std::uint64_t>(std::int64_t{cell.height}));
     const std::size_t glyphBytes = RowBytesOf(cell.width) * static_cast<std::size_t>(cell.height);
     bool hasTable = false;
     for (const TableGlyph& glyph : table.glyphs)

@@ -26,7 +26,7 @@ TEST(Psf, EveryConsoleFontComesBackByteForByteDirectlyAndThroughBdf) {
         ASSERT_TRUE(font.ok()) << Describe(font.error());
         EXPECT_EQ(font->format, FontFormat::Psf);
         EXPECT_TRUE(font->gzipped);
-        const std::vector<std::uint8_t> psf = WritePsf(font->table);
+        const std::vector<std::uint8_t> psf = *WritePsf(font->table);
         EXPECT_EQ(std::string(psf.begin(), psf.end()), original);
 
         const Result<std::vector<std::uint8_t>> bdf = WriteFont(font->table, FontFormat::Bdf);
@@ -34,7 +34,7 @@ TEST(Psf, EveryConsoleFontComesBackByteForByteDirectlyAndThroughBdf) {
         const Result<LoadedFont> back = ReadFont(*bdf);
         ASSERT_TRUE(back.ok()) << Describe(back.error());
         EXPECT_EQ(back->format, FontFormat::Bdf);
-        const std::vector<std::uint8_t> again = WritePsf(back->table);
+        const std::vector<std::uint8_t> again = *WritePsf(back->table);
         EXPECT_EQ(std::string(again.begin(), again.end()), original);
         ++fonts;
     }
@@ -78,8 +78,7 @@ TEST(Psf, SequencesOfTheUnicodeTableAreKept) {
     ASSERT_EQ(table->glyphs.size(), 2u);
     EXPECT_EQ(table->glyphs[1].code, std::optional<std::uint32_t>(U'B'));
     EXPECT_EQ(table->glyphs[1].unicode, (std::vector<std::u32string>{U"B", U"A\u0301"}));
-    const std::vector<std::uint8_t> written = WritePsf(*table);
-    EXPECT_EQ(written, SmallPsf2());
+    EXPECT_EQ(*WritePsf(*table), SmallPsf2());
 }
 
 TEST(Psf, DamagedFontsAreRefusedWithTheFault) {
@@ -145,7 +144,7 @@ TEST(Psf, TablesOfOtherFormatsAreWrittenInTheCellThatHoldsEveryGlyph) {
     dot.bitmap.set(0, 0, true);
     dot.advance = 2;
     table.glyphs = {bar, dot};
-    const Result<GlyphTable> back = ReadPsf(WritePsf(table));
+    const Result<GlyphTable> back = ReadPsf(*WritePsf(table));
     ASSERT_TRUE(back.ok());
     ASSERT_EQ(back->glyphs.size(), 2u);
     EXPECT_EQ(testing::ArtOf(back->glyphs[0].bitmap), ".#.\n.#.\n.#.\n.#.\n");
