@@ -87,6 +87,10 @@ Status SetGlyph(GlyphTable& table, FontFormat format, std::uint32_t code, GlyphB
                     return NoRoom(code);
                 const std::uint32_t first = *table.glyphs.front().code;
                 if (code - first >= kMaxGlyphs || (format == FontFormat::Gfx && code > 0xFFFF)) return NoRoom(code);
+                // Blank cells up to the code, within what a font file may hold.
+                const std::size_t cellBytes = RowBytesOf(cell.width) * static_cast<std::size_t>(std::max(cell.height, 0));
+                if (format == FontFormat::CTable && (std::size_t{code - first} + 1) * cellBytes > kMaxFontBytes)
+                    return NoRoom(code);
                 while (table.glyphs.size() <= code - first) {
                     TableGlyph blank = added;
                     blank.code = first + static_cast<std::uint32_t>(table.glyphs.size());

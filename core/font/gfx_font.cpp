@@ -111,6 +111,16 @@ Result<GlyphTable> ReadGfx(std::string_view text, const GfxParts& parts) {
     if (entries->size() < count)
         return Damaged(kGfx, FontFault::GlyphCount, LineOf(text, parts.glyphs->begin), {}, entries->size(), count);
 
+    // Glyphs may share their bytes; all of them together may not take much more than the
+    // bitmaps hold.
+    std::size_t allocated = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entry& entry = (*entries)[i];
+        if (entry.width >= 0 && entry.height >= 0 && entry.width <= kMaxGlyphSide && entry.height <= kMaxGlyphSide)
+            allocated += RowBytesOf(static_cast<int>(entry.width)) * static_cast<std::size_t>(entry.height);
+    }
+    if (allocated > 16 * bitmaps.numbers.size() + (std::size_t{1} << 20)) return BadArray(text, *parts.glyphs);
+
     GlyphTable table;
     table.name = font.name;
     table.lineHeight = static_cast<int>(font.elements[4].number->value);

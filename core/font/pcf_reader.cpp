@@ -281,6 +281,11 @@ class PcfReader {
         table_.glyphs.resize(count);
         for (std::uint32_t i = 0; i < count; ++i) {
             const Metrics& m = metrics_[i];
+            // Glyphs may share their rows; all of them together may not take much more than
+            // the file holds.
+            allocated_ += RowBytesOf(m.rightBearing - m.leftBearing) *
+                          static_cast<std::size_t>(std::max(m.ascent + m.descent, 0));
+            if (allocated_ > 2 * data.size() + (std::size_t{1} << 20)) return bad(kBitmaps);
             const int width = m.rightBearing - m.leftBearing, height = m.ascent + m.descent;
             if (width < 0 || height < 0 || width > kMaxGlyphSide || height > kMaxGlyphSide)
                 return Damaged(kPcf, FontFault::BadSize, 0, {}, static_cast<std::uint64_t>(std::int64_t{width}),
@@ -333,6 +338,8 @@ class PcfReader {
                 } else {
                     // A glyph under several codes is, as BDF has it, a glyph for each.
                     if (table_.glyphs.size() >= kMaxGlyphs) return font_internal::TooLarge(kPcf, table_.glyphs.size() + 1);
+                    allocated_ += table_.glyphs[index].bitmap.bytes().size();
+                    if (allocated_ > 2 * bytes_.size() + (std::size_t{1} << 20)) return bad(kEncodings);
                     TableGlyph copy = table_.glyphs[index];
                     copy.code = code;
                     table_.glyphs.push_back(std::move(copy));
@@ -410,6 +417,7 @@ class PcfReader {
     std::span<const std::uint8_t> bytes_;
     std::vector<Entry> entries_;
     std::vector<Metrics> metrics_;
+    std::size_t allocated_ = 0;  // bytes of the glyphs' bitmaps
     GlyphTable table_;
 };
 
