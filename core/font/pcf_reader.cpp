@@ -409,8 +409,11 @@ class PcfReader {
         if (FindProperty(table_, "FONT_DESCENT") == nullptr)
             table_.properties.push_back({"FONT_DESCENT", std::to_string(descent), false});
         // The box as bdftopcf took it from FONTBOUNDINGBOX.
-        table_.bounds = {most.rightBearing - least.leftBearing, most.ascent + most.descent, least.leftBearing,
-                         -most.descent};
+        const FontBox bounds{most.rightBearing - least.leftBearing, most.ascent + most.descent, least.leftBearing,
+                             -most.descent};
+        if (!IsMetric(bounds.width) || !IsMetric(bounds.height) || !IsMetric(bounds.xOffset) || !IsMetric(bounds.yOffset))
+            return bad(kAccelerators);
+        table_.bounds = bounds;
         return {};
     }
 

@@ -216,6 +216,12 @@ class Parser {
         return declaration;
     }
 
+    // True for a '-' or '+' at token i that is a number's sign: it starts an element.
+    bool unarySign(std::size_t i) const {
+        if (i == 0 || i >= tokens_.size() || !(is(i, "-") || is(i, "+"))) return false;
+        return is(i - 1, "{") || is(i - 1, ",") || is(i - 1, "(");
+    }
+
     // The number at token i, with the sign before it when signed is set and one stands there.
     std::optional<CNumber> number(std::size_t i, bool withSign) const {
         CLiteral literal;
@@ -223,7 +229,7 @@ class Parser {
         const auto value = literal.value();
         if (!value || *value > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
         CNumber out{static_cast<std::int64_t>(*value), tokens_[i].begin, tokens_[i].end};
-        if (withSign && i > 0 && (is(i - 1, "-") || is(i - 1, "+"))) {
+        if (withSign && unarySign(i - 1)) {
             if (is(i - 1, "-")) out.value = -out.value;
             out.begin = tokens_[i - 1].begin;
         }
@@ -247,7 +253,7 @@ class Parser {
                 }
             } else if (is(i, ",")) {
             } else if (is(i, "-") || is(i, "+")) {
-                if (i + 1 > close || tokens_[i + 1].kind != TokenKind::Number) bad(i);
+                if (!unarySign(i) || i + 1 > close || tokens_[i + 1].kind != TokenKind::Number) bad(i);
             } else if (tokens_[i].kind == TokenKind::Number) {
                 if (auto value = number(i, true))
                     declaration.numbers.push_back(*value);
