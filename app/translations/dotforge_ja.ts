@@ -380,6 +380,10 @@
         <translation>%1 が扱えるコードは %2 までです。この表には %3 があります</translation>
     </message>
     <message>
+        <source>%1 holds every glyph in one cell, and this table's glyphs span %2 pixels, more than 1024 x 1024</source>
+        <translation>%1 はすべてのグリフを一つのセルに収めますが、この表のグリフは %2 ピクセルにわたり、1024 x 1024 を超えます</translation>
+    </message>
+    <message>
         <source>%1 holds glyphs %2 pixels high; this table's are %3</source>
         <translation>%1 が扱えるグリフの高さは %2 ピクセルです。この表のグリフは %3 ピクセルです</translation>
     </message>
