@@ -4,8 +4,8 @@
 
 #include "cli/inputs.h"
 #include "cli/options.h"
+#include "cli/picture_options.h"
 #include "cli/subcommand.h"
-#include "core/image/threshold.h"
 
 namespace dotforge::cli {
 
@@ -13,21 +13,26 @@ Subcommand AddImage2Hex(CLI::App& app) {
     struct Options {
         SizeOption size;
         FormatOptions format;
+        PictureOptions picture;
         std::string input;
     };
     auto options = std::make_shared<Options>();
     CLI::App* sub = app.add_subcommand(
-        "image2hex", "PNG image scaled to the glyph size to hex bytes; black pixels are 1");
+        "image2hex",
+        "PNG image scaled to the glyph size to hex bytes; black pixels are 1, or dark "
+        "ones by --threshold or --dither");
     options->size.add(*sub, "glyph size as columns x rows, 1 to 1024 each", true);
     options->format.add(*sub);
+    options->picture.add(*sub);
     sub->add_option("IMAGE", options->input, "PNG file to read")->type_name("")->required();
 
     return {sub, [options]() -> Outcome {
                 const ByteTextOptions text = options->format.resolve();
-                const Result<RgbRaster> raster =
-                    RenderImageFile(options->input, options->size.size());
-                if (!raster.ok()) return InFile(options->input, raster.error());
-                return BytesText(RasterToPlane(*raster), text);
+                const OneBitSettings settings = options->picture.resolve();
+                const Result<OneBitPicture> picture =
+                    ReadPictureFile(options->input, options->size.size(), settings);
+                if (!picture.ok()) return InFile(options->input, picture.error());
+                return BytesText(picture->glyph, text);
             }};
 }
 

@@ -1,7 +1,6 @@
 #include "cli/inputs.h"
 
 #include "cli/file_io.h"
-#include "core/png/png_render.h"
 
 namespace dotforge::cli {
 namespace {
@@ -22,10 +21,11 @@ Status ReadHexFile(const std::string& file, HexImport& import) {
     return import.finish();
 }
 
-Result<RgbRaster> RenderImageFile(const std::string& file, Size size) {
+Result<OneBitPicture> ReadPictureFile(const std::string& file, Size size,
+                                      const OneBitSettings& settings) {
     const InputFile input(file);
     if (!input.status().ok()) return input.status().error();
-    return RenderPng(input.file(), size.columns, size.rows);
+    return PngToOneBit(input.file(), size.columns, size.rows, settings);
 }
 
 }  // namespace dotforge::cli

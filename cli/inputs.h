@@ -8,14 +8,15 @@
 #include "cli/options.h"
 #include "core/error/error.h"
 #include "core/hex/hex_import.h"
-#include "core/image/rgb_raster.h"
+#include "core/picture/picture_to_glyph.h"
 
 namespace dotforge::cli {
 
 // Feeds the hex text of file (or standard input for "-") to the import, block by block.
 Status ReadHexFile(const std::string& file, HexImport& import);
 
-// The picture of the PNG file (or standard input for "-") drawn over a white raster of the size.
-Result<RgbRaster> RenderImageFile(const std::string& file, Size size);
+// The picture of the PNG file (or standard input for "-") made into a glyph of the size.
+Result<OneBitPicture> ReadPictureFile(const std::string& file, Size size,
+                                      const OneBitSettings& settings);
 
 }  // namespace dotforge::cli

@@ -5,10 +5,10 @@
 #include "cli/file_io.h"
 #include "cli/inputs.h"
 #include "cli/options.h"
+#include "cli/picture_options.h"
 #include "cli/subcommand.h"
 #include "core/image/pbm_writer.h"
 #include "core/image/ppm_writer.h"
-#include "core/image/threshold.h"
 #include "core/png/png_writer.h"
 
 namespace dotforge::cli {
@@ -16,6 +16,7 @@ namespace dotforge::cli {
 Subcommand AddRender(CLI::App& app) {
     struct Options {
         SizeOption size;
+        PictureOptions picture;
         std::string input;
         std::string out;
     };
@@ -23,6 +24,7 @@ Subcommand AddRender(CLI::App& app) {
     CLI::App* sub = app.add_subcommand(
         "render", "PNG image as image2hex sees it, scaled onto white, to PNG, PPM or PBM");
     options->size.add(*sub, "glyph size as columns x rows, 1 to 1024 each", true);
+    options->picture.add(*sub);
     sub->add_option("IMAGE", options->input, "PNG file to read")->type_name("")->required();
     sub->add_option("OUT", options->out,
                     "file to write: *.png, *.ppm or *.pbm (black where image2hex sees 1), or - "
@@ -33,20 +35,21 @@ Subcommand AddRender(CLI::App& app) {
 
     return {sub, [options]() -> Outcome {
                 const std::string& out = options->out;
-                const Result<RgbRaster> raster =
-                    RenderImageFile(options->input, options->size.size());
-                if (!raster.ok()) return InFile(options->input, raster.error());
+                const OneBitSettings settings = options->picture.resolve();
+                const Result<OneBitPicture> picture =
+                    ReadPictureFile(options->input, options->size.size(), settings);
+                if (!picture.ok()) return InFile(options->input, picture.error());
 
                 std::string bytes;
                 if (IsPbmName(out)) {
-                    const std::vector<std::uint8_t> pbm = EncodePbm(RasterToPlane(*raster));
+                    const std::vector<std::uint8_t> pbm = EncodePbm(picture->glyph);
                     bytes.assign(pbm.begin(), pbm.end());
                 } else if (IsPngName(out)) {
-                    const Result<std::vector<std::uint8_t>> png = EncodePng(*raster);
+                    const Result<std::vector<std::uint8_t>> png = EncodePng(picture->seen);
                     if (!png.ok()) return InFile(out, png.error());
                     bytes.assign(png->begin(), png->end());
                 } else {
-                    const std::vector<std::uint8_t> ppm = EncodePpm(*raster);
+                    const std::vector<std::uint8_t> ppm = EncodePpm(picture->seen);
                     bytes.assign(ppm.begin(), ppm.end());
                 }
                 if (out == kStandardStream) return bytes;

@@ -15,6 +15,7 @@ struct DrawRect {
     int top = 0;
     int right = 0;
     int bottom = 0;
+    friend bool operator==(const DrawRect&, const DrawRect&) = default;
 };
 
 // The nearest-pixel mapping of one axis, where `length` destination pixels show `sourceLength`

@@ -1,7 +1,5 @@
 #include "core/png/png_render.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <new>
 #include <utility>
@@ -10,6 +8,7 @@
 #include "core/glyph/glyph_plane.h"
 #include "core/image/draw_image.h"
 #include "core/png/internal/png_decoder.h"
+#include "core/png/internal/png_file_size.h"
 #include "core/png/png_reader.h"
 
 namespace dotforge {
@@ -20,24 +19,33 @@ namespace {
 // An interlaced picture is kept whole and drawn at the end.
 class ScaledPictureSink final : public PngRowSink {
   public:
-    explicit ScaledPictureSink(RgbRaster& raster) : raster_(raster) {}
+    ScaledPictureSink(RgbRaster& raster, const PicturePlacement& place)
+        : raster_(raster), place_(place) {}
 
     Status begin(const PngImageFacts& facts, bool interlaced,
                  const PixelConverter& pixels) override {
         pixels_ = &pixels;
         whole_ = interlaced;
+        rect_ = place_ ? place_(facts.width, facts.height)
+                       : DrawRect{0, 0, raster_.width(), raster_.height()};
         if (whole_) return picture_.begin(facts, interlaced, pixels);
 
-        down_ = NearestAxis(raster_.height(), facts.height);
-        const NearestAxis across(raster_.width(), facts.width);
+        // The part of the rectangle on the raster; the rest of the raster stays white.
+        firstX_ = std::clamp(rect_.left, 0, raster_.width());
+        const int endX = std::clamp(rect_.right, firstX_, raster_.width());
+        nextY_ = std::clamp(rect_.top, 0, raster_.height());
+        endY_ = std::clamp(rect_.bottom, nextY_, raster_.height());
+        if (firstX_ == endX) endY_ = nextY_;
+        down_ = NearestAxis(static_cast<std::int64_t>(rect_.bottom) - rect_.top, facts.height);
+        const NearestAxis across(static_cast<std::int64_t>(rect_.right) - rect_.left, facts.width);
         // The mapped columns in order, each once (the mapping never decreases), and for every
-        // raster column the byte offset of its pixel among them.
-        columns_.reserve(static_cast<std::size_t>(raster_.width()));
-        offsets_.resize(static_cast<std::size_t>(raster_.width()));
-        for (int x = 0; x < raster_.width(); ++x) {
-            const auto column = static_cast<std::uint32_t>(across(x));
+        // raster column drawn the byte offset of its pixel among them.
+        columns_.reserve(static_cast<std::size_t>(endX - firstX_));
+        offsets_.resize(static_cast<std::size_t>(endX - firstX_));
+        for (int x = firstX_; x < endX; ++x) {
+            const auto column = static_cast<std::uint32_t>(across(x - rect_.left));
             if (columns_.empty() || columns_.back() != column) columns_.push_back(column);
-            offsets_[static_cast<std::size_t>(x)] = 4 * (columns_.size() - 1);
+            offsets_[static_cast<std::size_t>(x - firstX_)] = 4 * (columns_.size() - 1);
         }
         samples_.resize(4 * columns_.size());
         // Keyed pixels carry opacity 0 and all others 255, which the alpha blend draws exactly
@@ -48,14 +56,14 @@ class ScaledPictureSink final : public PngRowSink {
 
     bool wantsRow(const PassGeometry&, std::uint32_t r) const override {
         if (whole_) return true;
-        return nextY_ < raster_.height() && down_(nextY_) == static_cast<int>(r);
+        return nextY_ < endY_ && down_(nextY_ - rect_.top) == static_cast<int>(r);
     }
 
     void row(const std::uint8_t* raw, const PassGeometry& pass, std::uint32_t r) override {
         if (whole_) return picture_.row(raw, pass, r);
         pixels_->convertColumns(raw, columns_, samples_.data());
-        while (nextY_ < raster_.height() && down_(nextY_) == static_cast<int>(r)) {
-            BlendRow(samples_.data(), offsets_, raster_.row(nextY_), kind_, Rgb{});
+        while (nextY_ < endY_ && down_(nextY_ - rect_.top) == static_cast<int>(r)) {
+            BlendRow(samples_.data(), offsets_, raster_.row(nextY_) + 3 * firstX_, kind_, Rgb{});
             ++nextY_;
         }
     }
@@ -63,11 +71,15 @@ class ScaledPictureSink final : public PngRowSink {
     void end() override {
         if (!whole_) return;
         picture_.end();
-        DrawImage(picture_.image(), raster_.surface(), {0, 0, raster_.width(), raster_.height()});
+        DrawImage(picture_.image(), raster_.surface(), rect_);
     }
 
   private:
     RgbRaster& raster_;
+    const PicturePlacement& place_;
+    DrawRect rect_;
+    int firstX_ = 0;  // the first raster column drawn
+    int endY_ = 0;    // one past the last raster row drawn
     const PixelConverter* pixels_ = nullptr;
     bool whole_ = false;
     WholePictureSink picture_;
@@ -79,7 +91,8 @@ class ScaledPictureSink final : public PngRowSink {
     Transparency kind_ = Transparency::Opaque;
 };
 
-Result<RgbRaster> Render(PngByteSource& source, int width, int height, std::uint64_t maxPixels) {
+Result<RgbRaster> Render(PngByteSource& source, int width, int height, std::uint64_t maxPixels,
+                         const PicturePlacement& place) {
     RgbRaster raster;
     try {
         raster = RgbRaster(std::clamp(width, 1, GlyphPlane::kMaxSide),
@@ -89,7 +102,7 @@ Result<RgbRaster> Render(PngByteSource& source, int width, int height, std::uint
         error.code = ErrorCode::OutOfMemory;
         return error;
     }
-    ScaledPictureSink sink(raster);
+    ScaledPictureSink sink(raster, place);
     Status status = DecodePng(source, maxPixels, sink);
     if (!status.ok()) return std::move(status.error());
     return raster;
@@ -100,23 +113,22 @@ Result<RgbRaster> Render(PngByteSource& source, int width, int height, std::uint
 Result<RgbRaster> RenderPng(std::span<const std::uint8_t> bytes, int width, int height,
                             std::uint64_t maxPixels) {
     PngByteSource source(bytes);
-    return Render(source, width, height, maxPixels);
+    return Render(source, width, height, maxPixels, {});
 }
 
 Result<RgbRaster> RenderPng(std::span<const std::uint8_t> bytes, int width, int height) {
     return RenderPng(bytes, width, height, kPngMaxPixels);
 }
 
-Result<RgbRaster> RenderPng(std::FILE* file, int width, int height) {
-    // The bytes left in a regular file bound what its image data can inflate to.
-    std::uint64_t size = 0;
-    struct stat status {};
-    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
-        const long at = std::ftell(file);
-        if (at >= 0 && at <= status.st_size) size = static_cast<std::uint64_t>(status.st_size - at);
-    }
-    PngByteSource source(file, size);
-    return Render(source, width, height, kPngMaxPixels);
+Result<RgbRaster> RenderPng(std::span<const std::uint8_t> bytes, int width, int height,
+                            const PicturePlacement& place) {
+    PngByteSource source(bytes);
+    return Render(source, width, height, kPngMaxPixels, place);
+}
+
+Result<RgbRaster> RenderPng(std::FILE* file, int width, int height, const PicturePlacement& place) {
+    PngByteSource source(file, RemainingFileSize(file));
+    return Render(source, width, height, kPngMaxPixels, place);
 }
 
 }  // namespace dotforge

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <span>
 
 #include "core/error/error.h"
+#include "core/image/draw_image.h"
 #include "core/image/rgb_raster.h"
 
 namespace dotforge {
@@ -18,7 +20,14 @@ Result<RgbRaster> RenderPng(std::span<const std::uint8_t> bytes, int width, int 
 // The same with a smaller limit on the picture's pixels (width x height) than kPngMaxPixels.
 Result<RgbRaster> RenderPng(std::span<const std::uint8_t> bytes, int width, int height,
                             std::uint64_t maxPixels);
+
+// Where a picture of the given size is drawn on the raster; empty means over the whole raster.
+using PicturePlacement = std::function<DrawRect(int pictureWidth, int pictureHeight)>;
+// The same drawn over the rectangle that place gives once the picture's size is known.
+Result<RgbRaster> RenderPng(std::span<const std::uint8_t> bytes, int width, int height,
+                            const PicturePlacement& place);
 // The same reading an open file from where it stands, standard input say; the file stays open.
-Result<RgbRaster> RenderPng(std::FILE* file, int width, int height);
+Result<RgbRaster> RenderPng(std::FILE* file, int width, int height,
+                            const PicturePlacement& place = {});
 
 }  // namespace dotforge

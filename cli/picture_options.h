@@ -1,0 +1,30 @@
+#pragma once
+
+// How image2hex and render turn a picture into pixels: --fit, --threshold, --dither, --gamma,
+// --brightness, --contrast and --invert.
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include "core/picture/one_bit_settings.h"
+
+namespace dotforge::cli {
+
+struct PictureOptions {
+    std::string fit = "stretch";
+    std::string threshold;
+    std::string dither;
+    double gamma = 1.0;
+    double brightness = 0.0;
+    double contrast = 0.0;
+    bool invert = false;
+    CLI::Option* thresholdOption = nullptr;
+    CLI::Option* ditherOption = nullptr;
+    CLI::Option* toneOptions[3] = {};
+
+    void add(CLI::App& sub);
+    // The settings they make. Throws CLI::ValidationError for options that do not go together.
+    OneBitSettings resolve() const;
+};
+
+}  // namespace dotforge::cli

@@ -1,0 +1,94 @@
+#include "core/picture/picture_to_glyph.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/image/draw_image.h"
+#include "core/image/threshold.h"
+#include "core/picture/area_resampler.h"
+#include "core/picture/one_bit.h"
+#include "core/picture/picture_fit.h"
+#include "core/png/png_render.h"
+#include "core/png/png_rows.h"
+
+namespace dotforge {
+namespace {
+
+int Side(int side) {
+    return std::clamp(side, 1, GlyphPlane::kMaxSide);
+}
+
+OneBitPicture FromRaster(RgbRaster raster, const OneBitSettings& settings) {
+    OneBitPicture picture;
+    picture.glyph = RasterToPlane(raster);
+    if (settings.invert) picture.glyph.reverse();
+    picture.seen = std::move(raster);
+    return picture;
+}
+
+OneBitPicture FromGreys(GreyPlane greys, DrawRect covered, const OneBitSettings& settings) {
+    AdjustTones(greys, settings);
+    const double level =
+        settings.level ? std::clamp(*settings.level, 0.0, 1.0) : OtsuLevel(greys, covered);
+    OneBitPicture picture;
+    picture.glyph = ToOneBit(greys, settings.method, level);
+    if (settings.invert) picture.glyph.reverse();
+    picture.seen = GreyRaster(greys);
+    return picture;
+}
+
+PicturePlacement PlacementOf(Fit fit, int width, int height) {
+    if (fit == Fit::Stretch) return {};
+    return [=](int pictureWidth, int pictureHeight) {
+        return FitRect(fit, pictureWidth, pictureHeight, width, height);
+    };
+}
+
+template <class Png>
+Result<OneBitPicture> FromPng(Png png, int width, int height, const OneBitSettings& settings) {
+    width = Side(width);
+    height = Side(height);
+    if (!UsesGreys(settings.method)) {
+        Result<RgbRaster> raster =
+            RenderPng(png, width, height, PlacementOf(settings.fit, width, height));
+        if (!raster.ok()) return std::move(raster.error());
+        return FromRaster(std::move(*raster), settings);
+    }
+    AreaResampler resampler(width, height, settings.fit);
+    if (Status read = ReadPngRows(png, resampler); !read.ok()) return std::move(read.error());
+    return FromGreys(resampler.result(), resampler.covered(), settings);
+}
+
+}  // namespace
+
+Result<OneBitPicture> PictureToOneBit(const RasterImage& picture, int width, int height,
+                                      const OneBitSettings& settings) {
+    width = Side(width);
+    height = Side(height);
+    if (picture.empty()) {
+        if (UsesGreys(settings.method))
+            return FromGreys(GreyPlane(width, height), {0, 0, width, height}, settings);
+        return FromRaster(RgbRaster(width, height), settings);
+    }
+    if (!UsesGreys(settings.method)) {
+        RgbRaster raster(width, height);
+        DrawImage(picture, raster.surface(),
+                  FitRect(settings.fit, picture.width(), picture.height(), width, height));
+        return FromRaster(std::move(raster), settings);
+    }
+    AreaResampler resampler(width, height, settings.fit);
+    if (Status fed = FeedRows(picture, resampler); !fed.ok()) return std::move(fed.error());
+    return FromGreys(resampler.result(), resampler.covered(), settings);
+}
+
+Result<OneBitPicture> PngToOneBit(std::span<const std::uint8_t> png, int width, int height,
+                                  const OneBitSettings& settings) {
+    return FromPng(png, width, height, settings);
+}
+
+Result<OneBitPicture> PngToOneBit(std::FILE* png, int width, int height,
+                                  const OneBitSettings& settings) {
+    return FromPng(png, width, height, settings);
+}
+
+}  // namespace dotforge

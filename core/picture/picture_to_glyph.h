@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+
+#include "core/error/error.h"
+#include "core/glyph/glyph_plane.h"
+#include "core/image/raster_image.h"
+#include "core/image/rgb_raster.h"
+#include "core/picture/one_bit_settings.h"
+
+namespace dotforge {
+
+// A picture made into a glyph: what the method saw at the glyph's size (the colours drawn by
+// nearest pixel for BlackPixels, the greys after the tone adjustments for the others) and the
+// cells, lit where the picture is dark (or light, inverted).
+struct OneBitPicture {
+    RgbRaster seen;
+    GlyphPlane glyph{1, 1};
+};
+
+// A picture to a glyph of width x height by settings; sizes are taken into
+// 1..GlyphPlane::kMaxSide. With the default settings the glyph is what RasterToPlane makes of
+// the picture drawn over the whole glyph, pixel for pixel.
+// An empty picture gives a white glyph; fails only when memory runs out.
+Result<OneBitPicture> PictureToOneBit(const RasterImage& picture, int width, int height,
+                                      const OneBitSettings& settings);
+
+// The same for a PNG file, streamed as RenderPng streams it, with ReadPng's errors.
+Result<OneBitPicture> PngToOneBit(std::span<const std::uint8_t> png, int width, int height,
+                                  const OneBitSettings& settings);
+// The same reading an open file from where it stands; the file stays open.
+Result<OneBitPicture> PngToOneBit(std::FILE* png, int width, int height,
+                                  const OneBitSettings& settings);
+
+}  // namespace dotforge
