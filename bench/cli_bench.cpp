@@ -5,7 +5,11 @@
 //   against wc -w on the same file;
 // - hex2glyph of 1 GB of hex text through a pipe, for its peak memory;
 // - font convert of a BDF font of 60,000 glyphs of 16 x 16 (as many as Unifont has) to BDF, a
-//   read and a write, against X's bdftopcf compiling the same file to PCF.
+//   read and a write, against X's bdftopcf compiling the same file to PCF;
+// - image2hex --size 128x64 --dither floyd-steinberg of the 4000 x 4000 PNG, every pixel read and
+//   averaged in linear light, against the plain libpng decode;
+// - render --dither floyd-steinberg of a 1024 x 1024 grey picture at its own size to PBM, against
+//   ImageMagick's convert -dither FloydSteinberg -monochrome of the same file to PBM.
 // Each comparison runs the two programs in alternating order, pair after pair, and reports the
 // median of the pairs' ratios (x_floor: the tool's time over the floor's), the median times, and
 // the largest peak resident memory (maxrss) of each program over its runs. The times are wall
@@ -129,14 +133,16 @@ const fs::path& LargeBdf() {
         std::string text =
             "STARTFONT 2.1\nFONT -bench-large-medium-r-normal--16-160-75-75-c-80-iso10646-1\n"
             "SIZE 16 75 75\nFONTBOUNDINGBOX 16 16 0 -2\nSTARTPROPERTIES 2\nFONT_ASCENT 14\n"
-            "FONT_DESCENT 2\nENDPROPERTIES\nCHARS " + std::to_string(kGlyphs) + "\n";
+            "FONT_DESCENT 2\nENDPROPERTIES\nCHARS " +
+            std::to_string(kGlyphs) + "\n";
         text.reserve(std::size_t{kGlyphs} * 160);
         for (int i = 0; i < kGlyphs; ++i) {
             const int code = 0x20 + i;
             char head[160];
             std::snprintf(head, sizeof head,
-                          "STARTCHAR uni%04X\nENCODING %d\nSWIDTH 1000 0\nDWIDTH 16 0\nBBX 16 16 0 -2\nBITMAP\n", code,
-                          code);
+                          "STARTCHAR uni%04X\nENCODING %d\nSWIDTH 1000 0\nDWIDTH 16 0\nBBX 16 16 0 "
+                          "-2\nBITMAP\n",
+                          code, code);
             text += head;
             for (int row = 0; row < 16; ++row) {
                 const std::uint32_t bits = row < 2 || row > 13 ? 0 : random() & random() & 0xFFFF;
@@ -147,6 +153,29 @@ const fs::path& LargeBdf() {
         }
         text += "ENDFONT\n";
         std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }();
+    return path;
+}
+
+// A grey picture of 1024 x 1024 with smooth shading and fine noise, as a photograph in grey.
+const fs::path& GreyPng() {
+    static const fs::path path = [] {
+        constexpr std::uint32_t kGreySide = 1024;
+        const fs::path file = Folder() / "grey-1024.png";
+        std::vector<std::uint8_t> pixels(std::size_t{kGreySide} * kGreySide);
+        std::mt19937 random(23);
+        for (std::uint32_t y = 0; y < kGreySide; ++y)
+            for (std::uint32_t x = 0; x < kGreySide; ++x)
+                pixels[std::size_t{y} * kGreySide + x] =
+                    static_cast<std::uint8_t>((x + y) * 255 / (2 * kGreySide) + (random() & 15));
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = kGreySide;
+        image.height = kGreySide;
+        image.format = PNG_FORMAT_GRAY;
+        if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr))
+            throw std::runtime_error("could not write the grey benchmark picture");
         return file;
     }();
     return path;
@@ -278,6 +307,23 @@ void BM_FontConvertBdfVsBdftopcf(benchmark::State& state) {
             {"bdftopcf", "-o", (Folder() / "out.pcf").string(), file});
 }
 
+void BM_Image2HexDitherVsLibpngDecode(benchmark::State& state) {
+    const std::string file = PhotoPng().string();
+    Compare(state,
+            {DOTFORGE_CLI, "image2hex", "--size", "128x64", "--dither", "floyd-steinberg", file},
+            {DOTFORGE_PNG_FLOOR, file});
+}
+
+void BM_DitherFullSizeVsImageMagick(benchmark::State& state) {
+    const std::string file = GreyPng().string();
+    // The program itself, not a wrapper that a desktop may put earlier on the PATH.
+    Compare(state,
+            {DOTFORGE_CLI, "render", "--size", "1024x1024", "--dither", "floyd-steinberg", file,
+             (Folder() / "dotforge.pbm").string()},
+            {"/usr/bin/convert", file, "-dither", "FloydSteinberg", "-monochrome",
+             (Folder() / "magick.pbm").string()});
+}
+
 const int kIgnoreSigpipe = [] {
     ::signal(SIGPIPE, SIG_IGN);
     return 0;
@@ -289,6 +335,17 @@ BENCHMARK(BM_Image2HexVsLibpngDecode)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hex2GlyphVsWordCount)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hex2Glyph1GBPeakMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FontConvertBdfVsBdftopcf)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FontConvertBdfVsBdftopcf)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Image2HexDitherVsLibpngDecode)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DitherFullSizeVsImageMagick)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,7 +26,15 @@ Footprint FootprintOf(int i, int origin, double scale) {
 AreaResampler::AreaResampler(int width, int height, Fit fit)
     : width_(std::clamp(width, 1, GlyphPlane::kMaxSide)),
       height_(std::clamp(height, 1, GlyphPlane::kMaxSide)),
-      fit_(fit) {}
+      fit_(fit) {
+    for (int level = 0; level < 256; ++level) {
+        const auto v = static_cast<std::uint8_t>(level);
+        weighted_[static_cast<std::size_t>(level)] = LinearLuminance(v, 0, 0);
+        weighted_[static_cast<std::size_t>(256 + level)] = LinearLuminance(0, v, 0);
+        weighted_[static_cast<std::size_t>(512 + level)] = LinearLuminance(0, 0, v);
+        weighted_[static_cast<std::size_t>(768 + level)] = static_cast<float>(level) / 255.0f;
+    }
+}
 
 Status AreaResampler::begin(int pictureWidth, int pictureHeight) {
     rect_ = FitRect(fit_, pictureWidth, pictureHeight, width_, height_);
@@ -92,23 +100,34 @@ Status AreaResampler::begin(int pictureWidth, int pictureHeight) {
 
 void AreaResampler::row(int y, const std::uint8_t* rgba) {
     if (!wantsRow(y)) return;
+    const float* red = weighted_.data();
+    const float* green = red + 256;
+    const float* blue = green + 256;
+    const float* opacity = blue + 256;
     for (std::size_t i = 0; i < luminance_.size(); ++i, rgba += 4) {
-        const float lit = LinearLuminance(rgba[0], rgba[1], rgba[2]);
-        // Over white in linear light: what a transparent pixel lets through is white.
-        luminance_[i] =
-            rgba[3] == 255 ? lit : 1.0f + (lit - 1.0f) * (static_cast<float>(rgba[3]) / 255.0f);
+        const float lit = red[rgba[0]] + green[rgba[1]] + blue[rgba[2]];
+        // Over white in linear light: what a transparent pixel lets through is white. (No
+        // branch: opacity varies pixel by pixel in photographs.)
+        luminance_[i] = 1.0f + (lit - 1.0f) * opacity[rgba[3]];
     }
 
     // Each glyph column's share of the row, then added to the glyph rows whose footprints
     // overlap picture row y, by how much.
     const int columns = covered_.right - covered_.left;
+    const float* luminance = luminance_.data();
     for (int x = 0; x < columns; ++x) {
         const Span& span = spans_[static_cast<std::size_t>(x)];
-        double sum = span.firstWeight * luminance_[static_cast<std::size_t>(span.first)];
+        double sum = span.firstWeight * luminance[span.first];
         if (span.last > span.first) {
-            for (int i = span.first + 1; i < span.last; ++i)
-                sum += luminance_[static_cast<std::size_t>(i)];
-            sum += span.lastWeight * luminance_[static_cast<std::size_t>(span.last)];
+            // Four running sums, so that the additions do not wait on each other.
+            float inner[4] = {0, 0, 0, 0};
+            int i = span.first + 1;
+            for (; i + 4 <= span.last; i += 4)
+                for (int k = 0; k < 4; ++k) inner[k] += luminance[i + k];
+            for (; i < span.last; ++i) inner[0] += luminance[i];
+            sum += static_cast<double>(inner[0] + inner[1]) +
+                   static_cast<double>(inner[2] + inner[3]) +
+                   span.lastWeight * luminance[span.last];
         }
         rowSums_[static_cast<std::size_t>(x)] = sum;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/image/draw_image.h"
@@ -50,6 +51,8 @@ class AreaResampler final : public PictureRows {
     int endColumn_ = 0;
     int firstRow_ = 0;
     int endRow_ = 0;
+    // Each channel's level as its share of luminance, then each opacity as a fraction.
+    std::array<float, 1024> weighted_{};
     std::vector<Span> spans_;
     std::vector<float> luminance_;  // of the current picture row, wanted columns only
     std::vector<double> rowSums_;   // the current picture row's share of each glyph column

@@ -1,6 +1,5 @@
 #include "core/png/png_rows.h"
 
-#include <numeric>
 #include <vector>
 
 #include "core/png/internal/png_decoder.h"
@@ -21,10 +20,9 @@ class RowsSink final : public PngRowSink {
         if (Status begun = rows_.begin(facts.width, facts.height); !begun.ok()) return begun;
         if (whole_) return picture_.begin(facts, interlaced, pixels);
         try {
-            const int first = rows_.firstColumn();
-            columns_.resize(static_cast<std::size_t>(rows_.endColumn() - first));
-            std::iota(columns_.begin(), columns_.end(), static_cast<std::uint32_t>(first));
-            pixelsOfRow_.resize(4 * columns_.size());
+            first_ = static_cast<std::uint32_t>(rows_.firstColumn());
+            count_ = static_cast<std::uint32_t>(rows_.endColumn() - rows_.firstColumn());
+            pixelsOfRow_.resize(4 * std::size_t{count_});
         } catch (const std::bad_alloc&) {
             Error error;
             error.code = ErrorCode::OutOfMemory;
@@ -39,7 +37,7 @@ class RowsSink final : public PngRowSink {
 
     void row(const std::uint8_t* raw, const PassGeometry& pass, std::uint32_t r) override {
         if (whole_) return picture_.row(raw, pass, r);
-        pixels_->convertColumns(raw, columns_, pixelsOfRow_.data());
+        pixels_->convertSpan(raw, first_, count_, pixelsOfRow_.data());
         rows_.row(static_cast<int>(r), pixelsOfRow_.data());
     }
 
@@ -54,7 +52,8 @@ class RowsSink final : public PngRowSink {
     const PixelConverter* pixels_ = nullptr;
     bool whole_ = false;
     WholePictureSink picture_;
-    std::vector<std::uint32_t> columns_;
+    std::uint32_t first_ = 0;
+    std::uint32_t count_ = 0;
     std::vector<std::uint8_t> pixelsOfRow_;
 };
 

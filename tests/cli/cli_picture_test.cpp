@@ -34,13 +34,16 @@ std::string PngOf(int width, int height, const std::function<Colour(int, int)>& 
     png_alloc_size_t size = 0;
     EXPECT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr));
     std::string bytes(size, '\0');
-    EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr));
+    EXPECT_TRUE(
+        png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr));
     return bytes;
 }
 
 // Dark-grey bars on navy: dark everywhere, so the nearly-black rule sees nothing.
 std::string NavyLogo() {
-    return PngOf(16, 2, [](int x, int) { return x % 8 < 4 ? Colour{0, 0, 128} : Colour{64, 64, 64}; });
+    return PngOf(16, 2, [](int x, int) {
+        return x % 8 < 4 ? Colour{0, 0, 128} : Colour{64, 64, 64};
+    });
 }
 
 TEST_F(Cli, ThresholdsSeeWhatTheNearlyBlackRuleMisses) {
@@ -70,20 +73,23 @@ TEST_F(Cli, ThresholdsSeeWhatTheNearlyBlackRuleMisses) {
 TEST_F(Cli, DithersKeepTheGreysAndRenderShowsWhatTheyWorkOn) {
     // Half grey in linear light (sRGB 188) dithered: half the pixels lit, whatever the method.
     WriteFile(Scratch("grey.png"), PngOf(64, 64, [](int, int) { return Colour{188, 188, 188}; }));
-    for (const char* method : {"floyd-steinberg", "atkinson", "jarvis-judice-ninke", "stucki", "sierra-lite",
-                               "bayer4", "bayer8", "blue-noise"}) {
-        const Result art = Run({"render", "--size", "32x32", "--dither", method, "grey.png", "out.pbm"});
+    for (const char* method : {"floyd-steinberg", "atkinson", "jarvis-judice-ninke", "stucki",
+                               "sierra-lite", "bayer4", "bayer8", "blue-noise"}) {
+        const Result art =
+            Run({"render", "--size", "32x32", "--dither", method, "grey.png", "out.pbm"});
         ASSERT_EQ(art.status, 0) << art.err;
         const std::string pbm = ReadFile(Scratch("out.pbm"));
         ASSERT_EQ(pbm.rfind("P4\n32 32\n", 0), 0u) << method;
         int lit = 0;
-        for (std::size_t i = 9; i < pbm.size(); ++i) lit += __builtin_popcount(static_cast<unsigned char>(pbm[i]));
+        for (std::size_t i = 9; i < pbm.size(); ++i)
+            lit += __builtin_popcount(static_cast<unsigned char>(pbm[i]));
         EXPECT_NEAR(lit, 512, 512 * 0.03) << method;
 
         // The PBM is what image2hex writes, bit for bit.
         const Result hex = Run({"image2hex", "--size", "32x32", "--dither", method, "grey.png"});
         std::string bytes;
-        for (std::size_t i = 0; i + 4 < hex.out.size(); i += 5) bytes += static_cast<char>(std::stoi(hex.out.substr(i + 2, 2), nullptr, 16));
+        for (std::size_t i = 0; i + 4 < hex.out.size(); i += 5)
+            bytes += static_cast<char>(std::stoi(hex.out.substr(i + 2, 2), nullptr, 16));
         EXPECT_EQ(bytes, pbm.substr(9)) << method;
     }
     // What the dither works on: greys in sRGB, here the picture's own.
@@ -109,19 +115,30 @@ TEST_F(Cli, FitsPlaceThePicture) {
     }
     // 1:1, centred.
     WriteFile(Scratch("dot.png"), PngOf(2, 2, [](int, int) { return Colour{0, 0, 0}; }));
-    EXPECT_EQ(Run({"image2hex", "--size", "4x4", "--fit", "none", "dot.png"}).out, "0x00,0x06,0x06,0x00\n");
-    EXPECT_EQ(Run({"image2hex", "--size", "4x4", "--fit", "none", "--threshold", "50", "dot.png"}).out,
+    EXPECT_EQ(Run({"image2hex", "--size", "4x4", "--fit", "none", "dot.png"}).out,
               "0x00,0x06,0x06,0x00\n");
+    EXPECT_EQ(
+        Run({"image2hex", "--size", "4x4", "--fit", "none", "--threshold", "50", "dot.png"}).out,
+        "0x00,0x06,0x06,0x00\n");
 }
 
 TEST_F(Cli, PictureOptionsThatCannotWorkAreUsageErrors) {
     WriteFile(Scratch("logo.png"), NavyLogo());
     const std::vector<std::vector<std::string>> cases = {
-        {"--threshold", "101"},      {"--threshold", "-1"},    {"--threshold", "half"},
-        {"--threshold", ""},         {"--dither", "black"},    {"--dither", "threshold"},
-        {"--dither", "riemersma"},   {"--fit", "squash"},      {"--threshold", "50", "--dither", "bayer4"},
-        {"--gamma", "2"},            {"--contrast", "10"},     {"--brightness", "10"},
-        {"--dither", "bayer4", "--gamma", "0"}, {"--dither", "bayer4", "--brightness", "101"},
+        {"--threshold", "101"},
+        {"--threshold", "-1"},
+        {"--threshold", "half"},
+        {"--threshold", ""},
+        {"--dither", "black"},
+        {"--dither", "threshold"},
+        {"--dither", "riemersma"},
+        {"--fit", "squash"},
+        {"--threshold", "50", "--dither", "bayer4"},
+        {"--gamma", "2"},
+        {"--contrast", "10"},
+        {"--brightness", "10"},
+        {"--dither", "bayer4", "--gamma", "0"},
+        {"--dither", "bayer4", "--brightness", "101"},
     };
     for (const auto& options : cases)
         for (const char* command : {"image2hex", "render"}) {

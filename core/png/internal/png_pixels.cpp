@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace dotforge {
 namespace {
@@ -74,6 +75,7 @@ void PixelConverter::prepare(const PngImageFacts& facts) {
     bitDepth_ = facts.bitDepth;
     colourType_ = facts.colourType;
     colour_ = GammaTable(facts.gamma);
+    plainRgba_ = facts.colourType == 6 && facts.bitDepth == 8 && colour_ == GammaTable(0);
 
     // Grey levels: a depth below 8 is scaled to 0..255 (multiplying by 255, 85 or 17 repeats the
     // bits as the PNG standard asks), then corrected like any colour value. Grey-with-alpha
@@ -242,6 +244,17 @@ void PixelConverter::convertColumns(const std::uint8_t* raw, std::span<const std
     convert(
         raw, static_cast<std::uint32_t>(columns.size()),
         [columns](std::uint32_t i) { return std::size_t{columns[i]}; }, out, 4);
+}
+
+void PixelConverter::convertSpan(const std::uint8_t* raw, std::uint32_t first, std::uint32_t count,
+                                 std::uint8_t* out) const {
+    // 8-bit RGBA with no gamma to correct is already what is wanted.
+    if (plainRgba_) {
+        std::memcpy(out, raw + 4 * std::size_t{first}, 4 * std::size_t{count});
+        return;
+    }
+    convert(
+        raw, count, [first](std::uint32_t i) { return std::size_t{first} + i; }, out, 4);
 }
 
 void PixelConverter::settleColourKey(RasterImage& image) const {

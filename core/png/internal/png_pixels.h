@@ -69,6 +69,9 @@ class PixelConverter {
     // per column.
     void convertColumns(const std::uint8_t* raw, std::span<const std::uint32_t> columns,
                         std::uint8_t* out) const;
+    // Converts count pixels from column first on, four bytes each.
+    void convertSpan(const std::uint8_t* raw, std::uint32_t first, std::uint32_t count,
+                     std::uint8_t* out) const;
 
     // Gives image, complete, its transparency kind. Gamma and the 16-bit reduction can give
     // pixels outside the key the key colour; a colour key would make those transparent as well,
@@ -87,6 +90,7 @@ class PixelConverter {
     bool missingEntryFails_ = false;
     Transparency kind_ = Transparency::Opaque;
     bool keyed_ = false;                      // a grey or truecolour key is in force
+    bool plainRgba_ = false;                  // 8-bit RGBA whose samples need no change
     std::array<std::uint32_t, 3> rawKey_{};   // its samples at the file's bit depth
     Rgb key_;                                 // the key colour as stored
     std::array<std::uint8_t, 256> colour_{};  // colour value -> gamma-corrected value
