@@ -52,7 +52,8 @@ bool Run(const std::vector<std::string>& args) {
         ::_exit(127);
     }
     int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
@@ -61,8 +62,9 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
 }
 
 void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
 RasterImage ReadPicture(const fs::path& path) {
@@ -93,20 +95,25 @@ std::vector<Picture> Pictures(const fs::path& scratch) {
     }
     if (fs::exists("/usr/share/pixmaps/debian-logo.png"))
         pictures.push_back({"debian-logo", ReadPicture("/usr/share/pixmaps/debian-logo.png")});
-    pictures.push_back({"gradient", Drawn(512, 256, [](int x, int y, int w, int h) {
-                            const auto v = static_cast<std::uint8_t>(255 * x / (w - 1));
-                            return y < h / 2 ? Rgb{v, v, v} : Rgb{v, static_cast<std::uint8_t>(v / 2), 40};
-                        })});
+    pictures.push_back(
+        {"gradient", Drawn(512, 256, [](int x, int y, int w, int h) {
+             const auto v = static_cast<std::uint8_t>(255 * x / (w - 1));
+             return y < h / 2 ? Rgb{v, v, v} : Rgb{v, static_cast<std::uint8_t>(v / 2), 40};
+         })});
     pictures.push_back({"line-art", Drawn(1024, 512, [](int x, int y, int, int) {
                             const double r = std::hypot(x - 512.0, y - 256.0);
-                            const bool ink = std::fmod(r, 40.0) < 3 || (x + 2 * y) % 97 < 3 || x % 128 < 2;
+                            const bool ink =
+                                std::fmod(r, 40.0) < 3 || (x + 2 * y) % 97 < 3 || x % 128 < 2;
                             return ink ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
                         })});
     pictures.push_back({"photo-like", Drawn(800, 600, [](int x, int y, int, int) {
                             const double v = 0.5 + 0.25 * std::sin(x / 37.0) * std::cos(y / 23.0) +
-                                             0.2 * std::sin((x + y) / 71.0) + 0.05 * std::sin(x * y / 900.0);
-                            const auto level = static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255);
-                            return Rgb{level, static_cast<std::uint8_t>(level * 0.9), static_cast<std::uint8_t>(255 - level / 2)};
+                                             0.2 * std::sin((x + y) / 71.0) +
+                                             0.05 * std::sin(x * y / 900.0);
+                            const auto level =
+                                static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255);
+                            return Rgb{level, static_cast<std::uint8_t>(level * 0.9),
+                                       static_cast<std::uint8_t>(255 - level / 2)};
                         })});
     return pictures;
 }
@@ -122,14 +129,18 @@ std::vector<double> Blurred(const std::vector<double>& values, int width, int he
         for (int x = 0; x < width; ++x) {
             double sum = 0;
             for (int i = -3; i <= 3; ++i)
-                sum += kernel[i + 3] * values[static_cast<std::size_t>(y * width + std::clamp(x + i, 0, width - 1))];
+                sum +=
+                    kernel[i + 3] *
+                    values[static_cast<std::size_t>(y * width + std::clamp(x + i, 0, width - 1))];
             across[static_cast<std::size_t>(y * width + x)] = sum;
         }
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             double sum = 0;
             for (int i = -3; i <= 3; ++i)
-                sum += kernel[i + 3] * across[static_cast<std::size_t>(std::clamp(y + i, 0, height - 1) * width + x)];
+                sum +=
+                    kernel[i + 3] *
+                    across[static_cast<std::size_t>(std::clamp(y + i, 0, height - 1) * width + x)];
             out[static_cast<std::size_t>(y * width + x)] = sum;
         }
     return out;
@@ -139,10 +150,12 @@ double ViewedError(const std::vector<double>& blurredSource, const GlyphPlane& r
     const int width = result.width(), height = result.height();
     std::vector<double> light(static_cast<std::size_t>(width * height));
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) light[static_cast<std::size_t>(y * width + x)] = result.isLit(x, y) ? 0.0 : 1.0;
+        for (int x = 0; x < width; ++x)
+            light[static_cast<std::size_t>(y * width + x)] = result.isLit(x, y) ? 0.0 : 1.0;
     const std::vector<double> blurred = Blurred(light, width, height);
     double sum = 0;
-    for (std::size_t i = 0; i < blurred.size(); ++i) sum += (blurred[i] - blurredSource[i]) * (blurred[i] - blurredSource[i]);
+    for (std::size_t i = 0; i < blurred.size(); ++i)
+        sum += (blurred[i] - blurredSource[i]) * (blurred[i] - blurredSource[i]);
     return sum / static_cast<double>(blurred.size());
 }
 
@@ -159,7 +172,8 @@ GlyphPlane ReadPbm(const fs::path& path, int width, int height) {
     GlyphPlane plane(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const std::uint8_t byte = bytes[head.size() + static_cast<std::size_t>(y) * rowBytes + static_cast<std::size_t>(x / 8)];
+            const std::uint8_t byte = bytes[head.size() + static_cast<std::size_t>(y) * rowBytes +
+                                            static_cast<std::size_t>(x / 8)];
             plane.set(x, y, (byte >> (7 - x % 8) & 1) != 0 ? CellState::Lit : CellState::Dark);
         }
     return plane;
@@ -174,15 +188,19 @@ struct Column {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path scratch = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "dotforge-dither-quality";
+    const fs::path scratch =
+        argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "dotforge-dither-quality";
     fs::create_directories(scratch);
 
     std::vector<Column> columns;
     for (const ToneMethod method : kToneMethods)
         if (UsesGreys(method)) columns.push_back({std::string(ToneMethodName(method)), method, {}});
     columns[0].name = "threshold auto";
-    columns.push_back({"IM floyd-steinberg", {}, {"-colorspace", "Gray", "-dither", "FloydSteinberg", "-monochrome"}});
-    columns.push_back({"IM riemersma", {}, {"-colorspace", "Gray", "-dither", "Riemersma", "-monochrome"}});
+    columns.push_back({"IM floyd-steinberg",
+                       {},
+                       {"-colorspace", "Gray", "-dither", "FloydSteinberg", "-monochrome"}});
+    columns.push_back(
+        {"IM riemersma", {}, {"-colorspace", "Gray", "-dither", "Riemersma", "-monochrome"}});
     columns.push_back({"IM o8x8", {}, {"-colorspace", "Gray", "-ordered-dither", "o8x8"}});
 
     std::printf("| picture | size |");
@@ -214,7 +232,9 @@ int main(int argc, char** argv) {
             for (const Column& column : columns) {
                 GlyphPlane result(width, height);
                 if (column.magick.empty()) {
-                    const double level = column.method == ToneMethod::Threshold ? OtsuLevel(source, {0, 0, width, height}) : 0.5;
+                    const double level = column.method == ToneMethod::Threshold
+                                             ? OtsuLevel(source, {0, 0, width, height})
+                                             : 0.5;
                     result = ToOneBit(source, column.method, level);
                 } else {
                     const fs::path out = scratch / "magick.pbm";
@@ -229,13 +249,15 @@ int main(int argc, char** argv) {
                 }
                 const double error = ViewedError(blurredSource, result);
                 std::printf(" %.5f |", error);
-                if (column.magick.empty() && DiffusesError(column.method)) bestDiffusion = std::min(bestDiffusion, error);
+                if (column.magick.empty() && DiffusesError(column.method))
+                    bestDiffusion = std::min(bestDiffusion, error);
                 if (column.name == "IM floyd-steinberg") magickFloyd = error;
             }
             std::printf("\n");
             if (bestDiffusion > magickFloyd) bestBeatsMagick = false;
         }
-    std::printf("\nBest error diffusion at or below ImageMagick's Floyd-Steinberg on every picture: %s\n",
-                bestBeatsMagick ? "yes" : "NO");
+    std::printf(
+        "\nBest error diffusion at or below ImageMagick's Floyd-Steinberg on every picture: %s\n",
+        bestBeatsMagick ? "yes" : "NO");
     return bestBeatsMagick ? 0 : 1;
 }

@@ -579,5 +579,85 @@
         <source>is no font or glyph table that this tool reads</source>
         <translation>このツールが読めるフォントやグリフ表ではありません</translation>
     </message>
+    <message>
+        <source>Stretch</source>
+        <translation>引き伸ばし</translation>
+    </message>
+    <message>
+        <source>Contain</source>
+        <translation>全体を収める</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>全面を覆う</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>等倍</translation>
+    </message>
+    <message>
+        <source>Black only</source>
+        <translation>黒のみ</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>Blue noise</source>
+        <translation>ブルーノイズ</translation>
+    </message>
+    <message>
+        <source>How the picture covers the glyph</source>
+        <translation>画像をグリフにどう合わせるか</translation>
+    </message>
+    <message>
+        <source>How the picture's greys become pixels: nearly black ones only (as B/W Image -&gt; Hex always did), those below a level, or a dither in linear light</source>
+        <translation>画像の濃淡を画素にする方法: ほぼ黒の画素のみ（B/W画像-&gt; Hex の従来どおり）、レベル未満の画素、またはリニア光でのディザ</translation>
+    </message>
+    <message>
+        <source>Pixels darker than this share of white, in linear light, are lit</source>
+        <translation>リニア光で白に対するこの割合より暗い画素が点灯します</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>The level that splits the picture's greys best (Otsu's method)</source>
+        <translation>画像の濃淡を最もよく二分するレベル（大津の方法）</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>白黒逆</translation>
+    </message>
+    <message>
+        <source>Light the pixels where the picture is light</source>
+        <translation>画像の明るい所の画素を点灯します</translation>
+    </message>
+    <message>
+        <source>Show pixels</source>
+        <translation>画素を表示</translation>
+    </message>
+    <message>
+        <source>The preview shows the pixels that B/W Image -&gt; Hex gives</source>
+        <translation>プレビューに B/W画像-&gt; Hex が作る画素を表示します</translation>
+    </message>
+    <message>
+        <source>Image -&gt; Glyph</source>
+        <translation>画像-&gt; 絵</translation>
+    </message>
+    <message>
+        <source>Put the picture's pixels into the editor grid</source>
+        <translation>画像の画素を編集グリッドに入れます</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>画素化</translation>
+    </message>
 </context>
 </TS>

@@ -54,6 +54,7 @@ struct OneBitSettings {
     double brightness = 0.0;  // -1 to 1
     double contrast = 0.0;    // -1 to 1
     bool invert = false;      // lit and dark swapped at the end
+    friend bool operator==(const OneBitSettings&, const OneBitSettings&) = default;
 };
 
 inline constexpr double kMinGamma = 0.1;

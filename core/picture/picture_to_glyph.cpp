@@ -26,17 +26,6 @@ OneBitPicture FromRaster(RgbRaster raster, const OneBitSettings& settings) {
     return picture;
 }
 
-OneBitPicture FromGreys(GreyPlane greys, DrawRect covered, const OneBitSettings& settings) {
-    AdjustTones(greys, settings);
-    const double level =
-        settings.level ? std::clamp(*settings.level, 0.0, 1.0) : OtsuLevel(greys, covered);
-    OneBitPicture picture;
-    picture.glyph = ToOneBit(greys, settings.method, level);
-    if (settings.invert) picture.glyph.reverse();
-    picture.seen = GreyRaster(greys);
-    return picture;
-}
-
 PicturePlacement PlacementOf(Fit fit, int width, int height) {
     if (fit == Fit::Stretch) return {};
     return [=](int pictureWidth, int pictureHeight) {
@@ -56,29 +45,45 @@ Result<OneBitPicture> FromPng(Png png, int width, int height, const OneBitSettin
     }
     AreaResampler resampler(width, height, settings.fit);
     if (Status read = ReadPngRows(png, resampler); !read.ok()) return std::move(read.error());
-    return FromGreys(resampler.result(), resampler.covered(), settings);
+    return GreysToOneBit({resampler.result(), resampler.covered()}, settings);
 }
 
 }  // namespace
 
-Result<OneBitPicture> PictureToOneBit(const RasterImage& picture, int width, int height,
-                                      const OneBitSettings& settings) {
+Result<ScaledGreys> ScaleToGreys(const RasterImage& picture, int width, int height, Fit fit) {
     width = Side(width);
     height = Side(height);
-    if (picture.empty()) {
-        if (UsesGreys(settings.method))
-            return FromGreys(GreyPlane(width, height), {0, 0, width, height}, settings);
-        return FromRaster(RgbRaster(width, height), settings);
-    }
-    if (!UsesGreys(settings.method)) {
-        RgbRaster raster(width, height);
-        DrawImage(picture, raster.surface(),
-                  FitRect(settings.fit, picture.width(), picture.height(), width, height));
-        return FromRaster(std::move(raster), settings);
-    }
-    AreaResampler resampler(width, height, settings.fit);
+    if (picture.empty()) return ScaledGreys{GreyPlane(width, height), {0, 0, width, height}};
+    AreaResampler resampler(width, height, fit);
     if (Status fed = FeedRows(picture, resampler); !fed.ok()) return std::move(fed.error());
-    return FromGreys(resampler.result(), resampler.covered(), settings);
+    return ScaledGreys{resampler.result(), resampler.covered()};
+}
+
+OneBitPicture GreysToOneBit(ScaledGreys scaled, const OneBitSettings& settings) {
+    GreyPlane& greys = scaled.greys;
+    AdjustTones(greys, settings);
+    const double level =
+        settings.level ? std::clamp(*settings.level, 0.0, 1.0) : OtsuLevel(greys, scaled.covered);
+    OneBitPicture picture;
+    picture.glyph = ToOneBit(greys, settings.method, level);
+    if (settings.invert) picture.glyph.reverse();
+    picture.seen = GreyRaster(greys);
+    return picture;
+}
+
+Result<OneBitPicture> PictureToOneBit(const RasterImage& picture, int width, int height,
+                                      const OneBitSettings& settings) {
+    if (UsesGreys(settings.method)) {
+        Result<ScaledGreys> scaled = ScaleToGreys(picture, width, height, settings.fit);
+        if (!scaled.ok()) return std::move(scaled.error());
+        return GreysToOneBit(std::move(*scaled), settings);
+    }
+    RgbRaster raster(Side(width), Side(height));
+    if (!picture.empty())
+        DrawImage(picture, raster.surface(),
+                  FitRect(settings.fit, picture.width(), picture.height(), raster.width(),
+                          raster.height()));
+    return FromRaster(std::move(raster), settings);
 }
 
 Result<OneBitPicture> PngToOneBit(std::span<const std::uint8_t> png, int width, int height,

@@ -6,8 +6,10 @@
 
 #include "core/error/error.h"
 #include "core/glyph/glyph_plane.h"
+#include "core/image/draw_image.h"
 #include "core/image/raster_image.h"
 #include "core/image/rgb_raster.h"
+#include "core/picture/grey_plane.h"
 #include "core/picture/one_bit_settings.h"
 
 namespace dotforge {
@@ -23,6 +25,18 @@ struct OneBitPicture {
 // A picture to a glyph of width x height by settings; sizes are taken into
 // 1..GlyphPlane::kMaxSide. With the default settings the glyph is what RasterToPlane makes of
 // the picture drawn over the whole glyph, pixel for pixel.
+// A picture's greys at the glyph's size by the area filter, and the cells it covers: the part of
+// PictureToOneBit that the method does not change, for a caller that tries several methods on one
+// picture. An empty picture gives white greys; fails only when memory runs out.
+struct ScaledGreys {
+    GreyPlane greys;
+    DrawRect covered;
+};
+Result<ScaledGreys> ScaleToGreys(const RasterImage& picture, int width, int height, Fit fit);
+// The greys made one bit by a method that works on greys (UsesGreys), with the tone adjustments,
+// the level (Otsu's over the covered cells when none) and inversion of settings.
+OneBitPicture GreysToOneBit(ScaledGreys scaled, const OneBitSettings& settings);
+
 // An empty picture gives a white glyph; fails only when memory runs out.
 Result<OneBitPicture> PictureToOneBit(const RasterImage& picture, int width, int height,
                                       const OneBitSettings& settings);

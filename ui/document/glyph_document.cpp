@@ -74,4 +74,10 @@ void GlyphDocument::setPastedImage(RasterImage image) {
     Q_EMIT imageChanged();
 }
 
+void GlyphDocument::setPictureSettings(const OneBitSettings& settings) {
+    if (settings == pictureSettings_) return;
+    pictureSettings_ = settings;
+    Q_EMIT pictureSettingsChanged();
+}
+
 }  // namespace dotforge::ui

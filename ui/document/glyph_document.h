@@ -6,6 +6,7 @@
 
 #include "core/glyph/glyph_plane.h"
 #include "core/image/raster_image.h"
+#include "core/picture/one_bit_settings.h"
 #include "ui/document/plane_snapshot.h"
 
 namespace dotforge::ui {
@@ -71,6 +72,10 @@ class GlyphDocument : public QObject {
     void setFileImage(RasterImage image);
     void setPastedImage(RasterImage image);
 
+    // How the image source becomes pixels (B/W Image -> Hex, Image -> Glyph, the preview's pixels).
+    const OneBitSettings& pictureSettings() const { return pictureSettings_; }
+    void setPictureSettings(const OneBitSettings& settings);
+
   Q_SIGNALS:
     // Cells of a glyph changed: the rectangle of cells touched.
     void cellsChanged(int glyph, QRect cells);
@@ -79,6 +84,7 @@ class GlyphDocument : public QObject {
     void sizeTextsChanged();
     // The image source, or one of the pictures, changed.
     void imageChanged();
+    void pictureSettingsChanged();
 
   private:
     void announceAll(QSize before);
@@ -88,6 +94,7 @@ class GlyphDocument : public QObject {
     RasterImage fileImage_;
     RasterImage pastedImage_;
     ImageSource imageSource_ = ImageSource::Pasted;
+    OneBitSettings pictureSettings_;
 };
 
 }  // namespace dotforge::ui

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QStatusBar>
 #include <QUndoStack>
@@ -21,6 +22,7 @@
 #include "ui/views/preview_surface.h"
 #include "ui/widgets/dimension_field.h"
 #include "ui/widgets/hex_text_area.h"
+#include "ui/widgets/picture_settings_panel.h"
 #include "ui/window/captions.h"
 #include "ui/window/error_boundary.h"
 #include "ui/window/panel_layout.h"
@@ -130,9 +132,22 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
         connect(field, &DimensionField::textChanged, this,
                 [this, field] { ErrorBoundary::run([&] { dimensionEdited(field); }); });
     onSignal(document_, &GlyphDocument::sizeTextsChanged, &MainWindow::showSize);
-    // The preview shows the image source from its next paint on.
-    connect(document_, &GlyphDocument::imageChanged, previewSurface_,
-            [this] { previewSurface_->setImage(&document_->sourceImage()); });
+    // The preview shows the image source, or its pixels, from its next paint on.
+    connect(document_, &GlyphDocument::imageChanged, this, [this] {
+        oneBits_.forget();
+        pixelsKey_.reset();
+        previewSurface_->setImage(&previewImage());
+    });
+    connect(pictureSettings_, &PictureSettingsPanel::settingsEdited, document_,
+            &GlyphDocument::setPictureSettings);
+    connect(document_, &GlyphDocument::pictureSettingsChanged, this, [this] {
+        pictureSettings_->setSettings(document_->pictureSettings());
+        showPreviewImage();
+    });
+    connect(pictureSettings_, &PictureSettingsPanel::showPixelsToggled, this,
+            &MainWindow::showPreviewImage);
+    onSignal(pictureSettings_, &PictureSettingsPanel::imageToGlyphClicked,
+             &MainWindow::imageToGlyph);
     connect(zoomSlider_, &QSlider::valueChanged, thumbnailGrid_, &GridView::setCellSize);
     editorGrid_->installEventFilter(this);
 
@@ -191,6 +206,16 @@ void MainWindow::buildRightStrip(QFrame* strip) {
     zoomSlider_->setTickPosition(QSlider::TicksBelow);
     layout->addPinned(thumbnailGrid_, {20, 24, 117, 117});
     layout->addPinned(zoomSlider_, {19, 163, 126, 32});
+
+    // Below the zoom slider: how pictures become pixels. It scrolls when the window is too low to
+    // show it whole.
+    pictureArea_ = Named(new QScrollArea(strip), "pictureArea");
+    pictureArea_->setFrameShape(QFrame::NoFrame);
+    pictureArea_->setWidgetResizable(true);
+    pictureArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pictureSettings_ = Named(new PictureSettingsPanel, "pictureSettings");
+    pictureArea_->setWidget(pictureSettings_);
+    layout->addStretched(pictureArea_, {6, 202, 148, 160});
 }
 
 void MainWindow::buildBottomStrip(QFrame* strip) {

@@ -4,14 +4,19 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "core/glyph/glyph_plane.h"
+#include "core/image/raster_image.h"
+#include "core/picture/one_bit_settings.h"
+#include "ui/document/one_bit_cache.h"
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QUndoStack;
 
@@ -21,6 +26,7 @@ class DimensionField;
 class GlyphDocument;
 class GridView;
 class HexTextArea;
+class PictureSettingsPanel;
 class PreviewSurface;
 
 // What the window takes from its surroundings at start-up.
@@ -85,8 +91,17 @@ class MainWindow : public QMainWindow {
     void glyphToHex();
     void hexToGlyph();
     void imageToHex();
+    // Puts the image source's pixels, by the picture settings, into the glyph as one step.
+    void imageToGlyph();
     void copyText();
     void pasteText();
+
+    // The image source's pixels at the glyph's size by the picture settings.
+    GlyphPlane sourcePixels();
+    // What the preview shows: the image source, or its pixels when the settings panel asks.
+    const RasterImage& previewImage();
+    // The preview shows previewImage() from now on.
+    void showPreviewImage();
 
     // Reads a picture file into the file image, which is left empty when the file cannot be read.
     void loadImageFile(const QString& path);
@@ -134,6 +149,8 @@ class MainWindow : public QMainWindow {
 
     GridView* thumbnailGrid_ = nullptr;
     QSlider* zoomSlider_ = nullptr;
+    QScrollArea* pictureArea_ = nullptr;
+    PictureSettingsPanel* pictureSettings_ = nullptr;
 
     QLabel* prefixLabel_ = nullptr;
     QLineEdit* prefixField_ = nullptr;
@@ -146,6 +163,18 @@ class MainWindow : public QMainWindow {
     HexTextArea* hexText_ = nullptr;
 
     QLabel* versionLabel_ = nullptr;
+
+    OneBitCache oneBits_;
+    // The preview's picture of the pixels, and what it was made from.
+    RasterImage pixelsImage_;
+    struct PixelsKey {
+        const RasterImage* picture = nullptr;
+        int columns = 0;
+        int rows = 0;
+        OneBitSettings settings;
+        friend bool operator==(const PixelsKey&, const PixelsKey&) = default;
+    };
+    std::optional<PixelsKey> pixelsKey_;
 };
 
 }  // namespace dotforge::ui

@@ -14,18 +14,18 @@
 #include "core/error/error.h"
 #include "core/hex/glyph_to_hex.h"
 #include "core/hex/hex_import.h"
-#include "core/hex/image_to_hex.h"
 #include "ui/document/file_input.h"
 #include "ui/document/glyph_commands.h"
 #include "ui/document/glyph_document.h"
+#include "ui/document/image_conversion.h"
 #include "ui/views/grid_metrics.h"
 #include "ui/views/grid_view.h"
 #include "ui/views/preview_surface.h"
 #include "ui/widgets/dimension_field.h"
 #include "ui/widgets/dimension_value.h"
 #include "ui/widgets/hex_text_area.h"
+#include "ui/widgets/picture_settings_panel.h"
 #include "ui/window/error_boundary.h"
-#include "ui/document/image_conversion.h"
 #include "ui/window/main_window.h"
 #include "ui/window/window_messages.h"
 
@@ -92,14 +92,14 @@ void MainWindow::layoutGrids() {
     const GridMetrics metrics =
         FitGrid(DimensionValue(texts.columns), DimensionValue(texts.rows), editorGrid_->size());
     editorGrid_->setCellSize(metrics.cellSize);
-    previewSurface_->setImage(&document_->sourceImage());
+    previewSurface_->setImage(&previewImage());
     previewSurface_->setGrid(document_->columns(), document_->rows());
     previewSurface_->setSurfaceSize(metrics.previewSize);
     previewSurface_->update();
 }
 
 void MainWindow::drawPreview() {
-    previewSurface_->setImage(&document_->sourceImage());
+    previewSurface_->setImage(&previewImage());
     previewSurface_->setGrid(document_->columns(), document_->rows());
     previewSurface_->setSurfaceSize(
         {document_->columns() * (editorGrid_->cellSize() + 1), previewSurface_->height()});
@@ -245,10 +245,59 @@ void MainWindow::hexToGlyph() {
     changePlane(QStringLiteral("Hex -> Glyph"), imported);
 }
 
-void MainWindow::imageToHex() {
+GlyphPlane MainWindow::sourcePixels() {
     const GlyphDocument::SizeTexts& size = document_->sizeTexts();
-    hexText_->setText(QString::fromStdString(ImageToHex(
-        document_->sourceImage(), DimensionValue(size.columns), DimensionValue(size.rows))));
+    Result<GlyphPlane> pixels =
+        oneBits_.glyph(document_->sourceImage(), DimensionValue(size.columns),
+                       DimensionValue(size.rows), document_->pictureSettings());
+    if (!pixels.ok()) throw UserError(WindowMessage(pixels.error()));
+    return std::move(*pixels);
+}
+
+const RasterImage& MainWindow::previewImage() {
+    const RasterImage& source = document_->sourceImage();
+    if (!pictureSettings_->showsPixels() || source.empty()) return source;
+    const GlyphDocument::SizeTexts& size = document_->sizeTexts();
+    const PixelsKey key{&source, DimensionValue(size.columns), DimensionValue(size.rows),
+                        document_->pictureSettings()};
+    if (pixelsKey_ && *pixelsKey_ == key) return pixelsImage_;
+    pixelsKey_.reset();
+    // A picture that cannot be made into pixels (memory) is shown as it is; the conversions
+    // report the error.
+    const Result<GlyphPlane> made =
+        oneBits_.glyph(source, key.columns, key.rows, document_->pictureSettings());
+    if (!made.ok()) return source;
+    const GlyphPlane& pixels = *made;
+    pixelsImage_ = RasterImage(pixels.width(), pixels.height());
+    pixels.forEachCell([&](int column, int row) {
+        const std::uint8_t level = pixels.isLit(column, row) ? 0 : 255;
+        pixelsImage_.setPixel(column, row, {level, level, level});
+    });
+    pixelsKey_ = key;
+    return pixelsImage_;
+}
+
+void MainWindow::showPreviewImage() {
+    previewSurface_->setImage(&previewImage());
+    previewSurface_->update();
+}
+
+void MainWindow::imageToHex() {
+    std::optional<GlyphPlane> pixels;
+    {
+        BusyCursor busy;
+        pixels.emplace(sourcePixels());
+    }
+    hexText_->setText(QString::fromStdString(GlyphToHex(*pixels, "0x")));
+}
+
+void MainWindow::imageToGlyph() {
+    std::optional<GlyphPlane> pixels;
+    {
+        BusyCursor busy;
+        pixels.emplace(sourcePixels());
+    }
+    changePlane(Translated("Image -> Glyph"), *pixels);
 }
 
 void MainWindow::copyText() {

@@ -1,12 +1,17 @@
 // A Japanese session is Japanese throughout: every sentence the core words and the window shows
 // has its translation, Qt's own dialogs speak Japanese, and the messages of the window do.
 
+#include "app/translations.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 
-#include "app/translations.h"
 #include "core/error/error_text.h"
 #include "support/window_support.h"
 #include "ui/widgets/hex_text_area.h"
@@ -53,7 +58,9 @@ class TranslationsTest : public QObject {
                 error.value = static_cast<std::uint64_t>(variant);
                 error.width = static_cast<std::uint64_t>(variant);
                 error.height = 1;
-                error.flags = variant == 0 ? 0 : variant < 4 ? 0xFFFF : static_cast<std::uint16_t>(variant - 4);
+                error.flags = variant == 0  ? 0
+                              : variant < 4 ? 0xFFFF
+                                            : static_cast<std::uint16_t>(variant - 4);
                 error.line = static_cast<std::uint64_t>(variant % 2);
                 error.kind = "BDF";
                 checkWords(dotforge::Words(error));
@@ -94,6 +101,27 @@ class TranslationsTest : public QObject {
         // The error box's rule puts a "." after the last character.
         QCOMPARE(shown, path + QStringLiteral(": PNG ファイルではありません: 先頭の 8 バイトが PNG "
                                               "のシグネチャではありません."));
+    }
+
+    void the_picture_settings_are_japanese() {
+        // Every caption, choice and tip of the panel below the zoom slider.
+        MainWindow window({QStringLiteral("ja_JP")});
+        QStringList english;
+        for (QWidget* child : Child(window, "pictureSettings").findChildren<QWidget*>()) {
+            QStringList texts{child->toolTip()};
+            if (auto* label = qobject_cast<QLabel*>(child)) texts << label->text();
+            if (auto* button = qobject_cast<QAbstractButton*>(child)) texts << button->text();
+            if (auto* choice = qobject_cast<QComboBox*>(child))
+                for (int i = 0; i < choice->count(); ++i) texts << choice->itemText(i);
+            for (const QString& text : texts) {
+                // Names of methods and numbers stay as they are.
+                static const QRegularExpression kept(
+                    QStringLiteral("^$|^\\d+%$|^(Floyd|Atkinson|Jarvis|Stucki|Sierra|Bayer)"));
+                if (!kept.match(text).hasMatch() && text == QString::fromLatin1(text.toLatin1()))
+                    english << text;
+            }
+        }
+        QCOMPARE(english, QStringList());
     }
 };
 
