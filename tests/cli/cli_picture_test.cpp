@@ -31,12 +31,7 @@ std::string PngOf(int width, int height, const std::function<Colour(int, int)>& 
             const Colour c = paint(x, y);
             pixels.insert(pixels.end(), {c.red, c.green, c.blue});
         }
-    png_alloc_size_t size = 0;
-    EXPECT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr));
-    std::string bytes(size, '\0');
-    EXPECT_TRUE(
-        png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr));
-    return bytes;
+    return EncodedPng(image, pixels);
 }
 
 // Dark-grey bars on navy: dark everywhere, so the nearly-black rule sees nothing.

@@ -50,6 +50,16 @@ inline void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// A PNG file of the pixels in the image's format and size, written by libpng's simple API.
+inline std::string EncodedPng(png_image image, const std::vector<std::uint8_t>& pixels) {
+    png_alloc_size_t size = 0;
+    EXPECT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr));
+    std::string bytes(size, '\0');
+    EXPECT_TRUE(
+        png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr));
+    return bytes;
+}
+
 // Pixels drawn as text: '#' black, '.' white, 'r' red, 'o' black but fully transparent.
 inline std::string PngOfArt(const std::vector<std::string>& rows) {
     png_image image{};
@@ -65,12 +75,7 @@ inline std::string PngOfArt(const std::vector<std::string>& rows) {
                                          c == 'o' ? std::uint8_t{0} : std::uint8_t{255}});
         }
     }
-    png_alloc_size_t size = 0;
-    EXPECT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr));
-    std::string bytes(size, '\0');
-    EXPECT_TRUE(
-        png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr));
-    return bytes;
+    return EncodedPng(image, pixels);
 }
 
 // The R, G, B bytes of a PNG file, decoded by libpng itself.
