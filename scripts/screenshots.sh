@@ -31,7 +31,7 @@ shoot() {  # out.png scale, then environment assignments
   xdotool type --delay 20 "$PWD/examples/arrow.png"
   xdotool key Return
   sleep 1
-  click 700 300   # nowhere: the focus leaves the buttons
+  click 640 345   # nowhere: the focus leaves the buttons
   import -window "$wid" "$out"
   kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
   kill "$xvfb"; wait "$xvfb" 2>/dev/null || true
