@@ -163,6 +163,11 @@ bool PictureSettingsPanel::showsPixels() const {
     return showPixelsBox_->isChecked();
 }
 
+QList<QWidget*> PictureSettingsPanel::focusOrder() const {
+    return {fitChoice_, methodChoice_,  levelSlider_,       autoLevelBox_,
+            invertBox_, showPixelsBox_, imageToGlyphButton_};
+}
+
 void PictureSettingsPanel::edited() {
     updateEnabled();
     Q_EMIT settingsEdited(settings());

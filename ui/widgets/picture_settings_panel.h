@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 #include "core/picture/one_bit_settings.h"
@@ -27,6 +28,8 @@ class PictureSettingsPanel : public QWidget {
     // Shows settings without reporting them as edited.
     void setSettings(const OneBitSettings& settings);
     bool showsPixels() const;
+    // The controls in the order Tab walks them.
+    QList<QWidget*> focusOrder() const;
 
   Q_SIGNALS:
     void settingsEdited(const dotforge::OneBitSettings& settings);

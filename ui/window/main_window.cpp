@@ -210,6 +210,7 @@ void MainWindow::buildRightStrip(QFrame* strip) {
     // Below the zoom slider: how pictures become pixels. It scrolls when the window is too low to
     // show it whole.
     pictureArea_ = Named(new QScrollArea(strip), "pictureArea");
+    pictureArea_->setFocusPolicy(Qt::NoFocus);
     pictureArea_->setFrameShape(QFrame::NoFrame);
     pictureArea_->setWidgetResizable(true);
     pictureArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -280,14 +281,14 @@ void MainWindow::setCaptions(const QString& localeName) {
 void MainWindow::setTabOrders() {
     // Tab walks the regions in turn: the bottom strip, the right strip, the two halves, then
     // the Reverse button, each region's controls in the order given here.
-    const QWidget* order[] = {
-        glyphToHexButton_, hexToGlyphButton_, prefixField_,     copyButton_,
-        pasteButton_,      imageToHexButton_, hexText_,         thumbnailGrid_,
-        zoomSlider_,       editorGrid_,       rowsField_,       clearButton_,
-        columnsField_,     pasteImageButton_, openImageButton_, reverseButton_,
-    };
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+    // The picture settings follow the zoom slider in the right strip.
+    QList<QWidget*> order = {glyphToHexButton_, hexToGlyphButton_, prefixField_,
+                             copyButton_,       pasteButton_,      imageToHexButton_,
+                             hexText_,          thumbnailGrid_,    zoomSlider_};
+    order += pictureSettings_->focusOrder();
+    order += {editorGrid_,       rowsField_,       clearButton_,  columnsField_,
+              pasteImageButton_, openImageButton_, reverseButton_};
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 template <class Sender, class Signal, class... Args>

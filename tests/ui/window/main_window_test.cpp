@@ -135,7 +135,8 @@ class MainWindowTest : public QObject {
                 if (!parent.contains(rect) && name != u"reverseButton")
                     return name + QStringLiteral(" leaves its region");
                 for (int i = 0; i < rects.size(); ++i)
-                    if (rects[i].intersects(rect)) return name + QStringLiteral(" overlaps another");
+                    if (rects[i].intersects(rect))
+                        return name + QStringLiteral(" overlaps another");
                 rects << rect;
             }
             return {};
@@ -232,15 +233,18 @@ class MainWindowTest : public QObject {
     }
 
     void only_the_conversion_buttons_have_tooltips() {
+        // Of the controls the window started with; the picture settings added below the zoom
+        // slider explain themselves.
         MainWindow window(English());
         QCOMPARE(Child(window, "glyphToHexButton").toolTip(), QStringLiteral("絵から16進を作成"));
         QCOMPARE(Child(window, "hexToGlyphButton").toolTip(), QStringLiteral("16進から絵を作成"));
         QCOMPARE(Child(window, "imageToHexButton").toolTip(),
                  QStringLiteral("白黒画像から16進作成"));
+        const QWidget& added = Child(window, "pictureArea");
         for (const QWidget* widget : window.findChildren<QWidget*>()) {
             const QString name = widget->objectName();
             if (name == "glyphToHexButton" || name == "hexToGlyphButton" ||
-                name == "imageToHexButton")
+                name == "imageToHexButton" || added.isAncestorOf(widget))
                 continue;
             QVERIFY2(widget->toolTip().isEmpty(), qPrintable(name));
         }
@@ -261,11 +265,15 @@ class MainWindowTest : public QObject {
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         Child(window, "glyphToHexButton").setFocus();
-        const QStringList expected = {
-            "hexToGlyphButton", "prefixField",     "copyButton",    "pasteButton",
-            "imageToHexButton", "hexText",         "thumbnailGrid", "zoomSlider",
-            "editorGrid",       "rowsField",       "clearButton",   "columnsField",
-            "pasteImageButton", "openImageButton", "reverseButton", "glyphToHexButton"};
+        // The picture settings follow the zoom slider, the last control of the right strip (the
+        // level and Auto wait, disabled, for a threshold).
+        const QStringList expected = {"hexToGlyphButton",   "prefixField",      "copyButton",
+                                      "pasteButton",        "imageToHexButton", "hexText",
+                                      "thumbnailGrid",      "zoomSlider",       "fitChoice",
+                                      "methodChoice",       "invertBox",        "showPixelsBox",
+                                      "imageToGlyphButton", "editorGrid",       "rowsField",
+                                      "clearButton",        "columnsField",     "pasteImageButton",
+                                      "openImageButton",    "reverseButton",    "glyphToHexButton"};
         QStringList walked;
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
