@@ -40,6 +40,10 @@ HexReader::HexReader(std::string_view prefix, HexSyntax syntax, std::uint64_t ke
 bool HexReader::kept(std::string_view run, std::uint64_t offset) {
     const std::uint64_t firstStart = afterRemoval_ ? removalsFrom_ : offset;
     removalsInFront_ = afterRemoval_ ? pendingRemovals_ : 0;
+    if (afterRemoval_) {
+        prefixRunFrom_ = removalsFrom_;
+        prefixRunCount_ = pendingRemovals_;
+    }
     pendingRemovals_ = 0;
     afterRemoval_ = false;
     runOffset_ = offset;
@@ -52,7 +56,8 @@ void HexReader::removed(std::uint64_t offset) {
     // A prefix removed inside an element is part of the literal as written.
     if (itemMode_ == ItemMode::Literal && splitter_.inItem()) {
         literal_.add(stripper_.prefix());
-        literalText_.append(stripper_.prefix().substr(0, Error::kKeptBytes - std::min(Error::kKeptBytes, literalText_.size())));
+        literalText_.append(stripper_.prefix().substr(
+            0, Error::kKeptBytes - std::min(Error::kKeptBytes, literalText_.size())));
     }
     if (!afterRemoval_) removalsFrom_ = offset;
     afterRemoval_ = true;
@@ -76,7 +81,8 @@ void HexReader::begin(std::uint64_t offset) {
         literal_ = CLiteral();
         literalText_.clear();
         // The prefixes removed in front of it are part of the literal as written.
-        for (std::uint64_t i = 0; itemAfterPrefix_ && i < removalsInFront_; ++i) {
+        const std::uint64_t inFront = offset == prefixRunFrom_ ? prefixRunCount_ : 0;
+        for (std::uint64_t i = 0; itemAfterPrefix_ && i < inFront; ++i) {
             literal_.add(stripper_.prefix());
             literalText_ += stripper_.prefix();
         }
@@ -124,7 +130,8 @@ bool HexReader::characters(std::string_view piece) {
 
     if (itemMode_ == ItemMode::Literal) {
         literal_.add(piece);
-        literalText_.append(piece.substr(0, Error::kKeptBytes - std::min(Error::kKeptBytes, literalText_.size())));
+        literalText_.append(
+            piece.substr(0, Error::kKeptBytes - std::min(Error::kKeptBytes, literalText_.size())));
         // What cannot be a literal is settled once the report has its bytes.
         return !literal_.invalid() || itemLength_ <= itemStart_.size() || endLiteral();
     }
@@ -421,8 +428,7 @@ Status HexReader::finish() {
     if (!error_ && stripper_.finish(*this)) {
         const bool inComment = splitter_.inBlockComment();
         if (splitter_.finish(stripper_.offset(), *this)) {
-            const bool declarations =
-                source_.structure() == SourceReader::Structure::Declaration;
+            const bool declarations = source_.structure() == SourceReader::Structure::Declaration;
             if (inComment || source_.insideArray())
                 failWith(ErrorCode::Unclosed, stripper_.offset(), inComment ? "/*" : "{");
             else if (declarations && !source_.sawArray() && source_.wantedArray().empty())

@@ -98,6 +98,11 @@ class HexReader {
     // being split.
     std::uint64_t pendingRemovals_ = 0;
     std::uint64_t removalsInFront_ = 0;
+    // The last removals that kept characters followed: where they began and how many. An item
+    // that begins there begins with them, even when the splitter reports it only in a later run
+    // (a '/' held back to see whether a comment starts).
+    std::uint64_t prefixRunFrom_ = 0;
+    std::uint64_t prefixRunCount_ = 0;
 
     // The item being read.
     std::uint64_t itemOffset_ = 0;
@@ -107,7 +112,7 @@ class HexReader {
     std::array<char, Error::kKeptBytes> itemStart_{};
     std::size_t index_ = 0;  // items completed
     ItemMode itemMode_ = ItemMode::Hex;
-    bool itemAfterPrefix_ = false;  // the item starts right behind a removed prefix
+    bool itemAfterPrefix_ = false;    // the item starts right behind a removed prefix
     std::uint64_t itemFirstBit_ = 0;  // where the item's bits start
     // The element being read as written, removed prefixes put back, and its first characters for
     // a report.

@@ -137,7 +137,8 @@ TEST(HexSource, ArrayElementsAreCValues) {
         Bytes bytes;
     } cases[] = {
         {"const uint8_t g[] = {0, 10, 31, 255};", {0, 10, 31, 255}},
-        {"const uint8_t g[] = {0x0, 0xA, 0x1F, 0xFF, 0x00000001, 0X3c};", {0, 10, 31, 255, 1, 0x3C}},
+        {"const uint8_t g[] = {0x0, 0xA, 0x1F, 0xFF, 0x00000001, 0X3c};",
+         {0, 10, 31, 255, 1, 0x3C}},
         {"const unsigned char g[] = {0, 07, 017, 0377};", {0, 7, 15, 255}},
         {"static const char g[] = {0b0, 0b101, 0B11111111};", {0, 5, 255}},
         // Arduino's binary constants, as HD44780 custom characters are written.
@@ -145,7 +146,8 @@ TEST(HexSource, ArrayElementsAreCValues) {
          {0x00, 0x0A, 0x00, 0x11, 0x0E, 0x00, 0x00, 0xFF}},
         {"const char g[] = {'A', ' ', ',', '\\'', '\\n', '\\x41', '\\101', '\\0', '\\\\'};",
          {'A', ' ', ',', '\'', '\n', 0x41, 0x41, 0, '\\'}},
-        {"const uint8_t g[] = {1u, 2U, 3l, 4L, 5ul, 6UL, 7lu, 8ull, 9LLU};", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"const uint8_t g[] = {1u, 2U, 3l, 4L, 5ul, 6UL, 7lu, 8ull, 9LLU};",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"const uint16_t g[] = {0x8001, 2, 0x1};", {0x80, 0x01, 0x00, 0x02, 0x00, 0x01}},
         {"const unsigned short g[] = {65535};", {0xFF, 0xFF}},
         {"const uint32_t g[] = {0x80000001};", {0x80, 0x00, 0x00, 0x01}},
@@ -207,6 +209,10 @@ TEST(HexSource, ElementsThatAreNotCValuesAreNamed) {
         {"const uint8_t a[] = {1};", "b", ErrorCode::NoArray, 0, 0, 0, "b",
          "holds no array named \"b\""},
         {"0x01, 0x02", "b", ErrorCode::NoArray, 0, 0, 0, "b", "holds no array named \"b\""},
+        // A prefix in front of a '/' that might start a comment, read in blocks that part them
+        // (found by fuzzing): the item as written, in blocks as whole.
+        {"{ {0x01, 0x/2}, {0x03} };", "", ErrorCode::NotALiteral, 1, 1, 10, "0x/2",
+         "line 1, column 10: item 2, \"0x/2\", is not a C integer literal"},
     };
     for (const auto& c : cases) {
         const Read read = ReadSource(c.text, 0, "0x", c.array);
@@ -220,6 +226,12 @@ TEST(HexSource, ElementsThatAreNotCValuesAreNamed) {
         }
         if (!c.message.empty()) {
             EXPECT_EQ(Describe(*read.error), c.message) << c.text;
+        }
+        for (std::size_t size = 1; size <= 4; ++size) {
+            const Read blocks = ReadSource(c.text, size, "0x", c.array);
+            ASSERT_TRUE(blocks.error) << c.text << " in blocks of " << size;
+            EXPECT_EQ(Describe(*blocks.error), Describe(*read.error))
+                << c.text << " in blocks of " << size;
         }
     }
 }
