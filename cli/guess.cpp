@@ -84,6 +84,27 @@ std::string DescribeReading(std::size_t rank, const GuessCandidate& r,
     return out;
 }
 
+// What the text said that the readings follow.
+std::string DescribeHints(const TableHints& hints) {
+    std::vector<std::string> said;
+    if (hints.width && hints.height)
+        said.push_back(std::to_string(*hints.width) + " x " + std::to_string(*hints.height));
+    else if (hints.width)
+        said.push_back(std::to_string(*hints.width) + " wide");
+    else if (hints.height)
+        said.push_back(std::to_string(*hints.height) + " high");
+    if (hints.layout)
+        said.push_back(std::string(LayoutName(hints.layout->layout)) + ", " +
+                       std::string(BitOrderName(hints.layout->order)) + " first");
+    if (hints.glyphs && hints.glyphBytes)
+        said.push_back(std::to_string(*hints.glyphs) + " glyphs of " +
+                       std::to_string(*hints.glyphBytes) +
+                       (*hints.glyphBytes == 1 ? " byte" : " bytes"));
+    std::string text = "The text says ";
+    for (std::size_t i = 0; i < said.size(); ++i) text += (i == 0 ? "" : "; ") + said[i];
+    return text + ": the readings that fit it, best first.\n";
+}
+
 }  // namespace
 
 Subcommand AddGuess(CLI::App& app) {
@@ -111,52 +132,55 @@ Subcommand AddGuess(CLI::App& app) {
         ->type_name("")
         ->capture_default_str();
 
-    return {sub, [options]() -> Outcome {
-                const std::string& file = options->input;
-                HexImport import(options->prefix.text, HexSyntax{true, options->name},
-                                 HexImport::kMaxBytes);
-                if (const Status read = ReadHexFile(file, import); !read.ok())
-                    return InFile(file, read.error());
-                Error error;
-                if (import.bitCount() > HexImport::kMaxBytes * 8) {
-                    error.code = ErrorCode::TooManyBytes;
-                    error.value = HexImport::kMaxBytes;
-                    return InFile(file, error);
-                }
-                const auto used = static_cast<std::size_t>((import.bitCount() + 7) / 8);
-                if (used == 0) {
-                    error.code = ErrorCode::NoBytes;
-                    return InFile(file, error);
-                }
-                const std::span<const std::uint8_t> bytes(import.bytes().data(), used);
+    return {
+        sub, [options]() -> Outcome {
+            const std::string& file = options->input;
+            HexImport import(options->prefix.text, HexSyntax{true, options->name},
+                             HexImport::kMaxBytes);
+            std::string head;
+            if (const Status read = ReadHexFile(file, import, &head, kHintTextBytes); !read.ok())
+                return InFile(file, read.error());
+            Error error;
+            if (import.bitCount() > HexImport::kMaxBytes * 8) {
+                error.code = ErrorCode::TooManyBytes;
+                error.value = HexImport::kMaxBytes;
+                return InFile(file, error);
+            }
+            const auto used = static_cast<std::size_t>((import.bitCount() + 7) / 8);
+            if (used == 0) {
+                error.code = ErrorCode::NoBytes;
+                return InFile(file, error);
+            }
+            const std::span<const std::uint8_t> bytes(import.bytes().data(), used);
 
-                GuessOptions guess;
-                guess.top = options->top;
-                if (options->size.given()) {
-                    guess.width = options->size.size().columns;
-                    guess.height = options->size.size().rows;
-                }
-                const std::vector<GuessCandidate> readings = GuessLayouts(bytes, guess);
-                if (readings.empty()) {
-                    error.code = ErrorCode::NoGlyphFits;
-                    error.value = used;
-                    error.width =
-                        static_cast<std::uint64_t>(guess.width.value_or(kGuessSmallestSide));
-                    error.height =
-                        static_cast<std::uint64_t>(guess.height.value_or(kGuessSmallestSide));
-                    error.flags = options->size.given() ? 0 : 1;
-                    return InFile(file, error);
-                }
+            GuessOptions guess;
+            guess.top = options->top;
+            guess.hints = ReadTableHints(head);
+            if (options->size.given()) {
+                guess.width = options->size.size().columns;
+                guess.height = options->size.size().rows;
+            }
+            const std::vector<GuessCandidate> readings = GuessLayouts(bytes, guess);
+            if (readings.empty()) {
+                error.code = ErrorCode::NoGlyphFits;
+                error.value = used;
+                error.width = static_cast<std::uint64_t>(guess.width.value_or(kGuessSmallestSide));
+                error.height =
+                    static_cast<std::uint64_t>(guess.height.value_or(kGuessSmallestSide));
+                error.flags = options->size.given() ? 0 : 1;
+                return InFile(file, error);
+            }
 
-                std::string out;
-                if (readings.front().saved < kLooksDrawn)
-                    out +=
-                        "Nothing here looks like a picture: in the best reading, no pixel is told "
-                        "from its neighbours much better than by chance.\n";
-                for (std::size_t i = 0; i < readings.size(); ++i)
-                    out += DescribeReading(i + 1, readings[i], bytes, options->prefix.text, file);
-                return out;
-            }};
+            std::string out;
+            if (readings.front().hinted) out += DescribeHints(guess.hints);
+            if (readings.front().saved < kLooksDrawn)
+                out +=
+                    "Nothing here looks like a picture: in the best reading, no pixel is told "
+                    "from its neighbours much better than by chance.\n";
+            for (std::size_t i = 0; i < readings.size(); ++i)
+                out += DescribeReading(i + 1, readings[i], bytes, options->prefix.text, file);
+            return out;
+        }};
 }
 
 }  // namespace dotforge::cli

@@ -1,5 +1,7 @@
 #include "cli/inputs.h"
 
+#include <algorithm>
+
 #include "cli/file_io.h"
 
 namespace dotforge::cli {
@@ -10,11 +12,14 @@ constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
 
 }  // namespace
 
-Status ReadHexFile(const std::string& file, HexImport& import) {
+Status ReadHexFile(const std::string& file, HexImport& import, std::string* head,
+                   std::size_t headBytes) {
     InputFile input(file);
     std::string block(kBlockBytes, '\0');
     while (input.status().ok()) {
         const std::size_t got = input.read(block.data(), block.size());
+        if (head && head->size() < headBytes)
+            head->append(block.data(), std::min(got, headBytes - head->size()));
         if (got == 0 || !import.feed(std::string_view(block.data(), got))) break;
     }
     if (!input.status().ok()) return input.status();

@@ -12,8 +12,10 @@
 
 namespace dotforge::cli {
 
-// Feeds the hex text of file (or standard input for "-") to the import, block by block.
-Status ReadHexFile(const std::string& file, HexImport& import);
+// Feeds the hex text of file (or standard input for "-") to the import, block by block; keeps
+// the text's first headBytes in head when one is given.
+Status ReadHexFile(const std::string& file, HexImport& import, std::string* head = nullptr,
+                   std::size_t headBytes = 0);
 
 // The picture of the PNG file (or standard input for "-") made into a glyph of the size.
 Result<OneBitPicture> ReadPictureFile(const std::string& file, Size size,

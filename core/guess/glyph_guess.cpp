@@ -132,8 +132,11 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
 
 }  // namespace
 
-std::vector<GuessCandidate> GuessLayouts(std::span<const std::uint8_t> bytes,
-                                         const GuessOptions& options) {
+// Ranks the readings that options allow and that the layout and glyph length, when given, name.
+// A size the user gives may leave bytes over; one the text states must divide them.
+std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const GuessOptions& options,
+                                 std::optional<ByteLayout> onlyLayout,
+                                 std::optional<std::size_t> onlyGlyphBytes, bool userSize) {
     const std::size_t total = bytes.size();
     std::vector<Reading> readings;
     if (total == 0) return {};
@@ -142,13 +145,19 @@ std::vector<GuessCandidate> GuessLayouts(std::span<const std::uint8_t> bytes,
     const auto add = [&](Layout layout, int width, int height) {
         const std::size_t glyphBytes = GlyphBytes(layout, width, height);
         if (glyphBytes == 0 || glyphBytes > total) return;
-        const bool fixed = options.width && options.height;
+        if (onlyGlyphBytes && glyphBytes != *onlyGlyphBytes) return;
+        if (onlyLayout && onlyLayout->layout != layout) return;
+        const bool fixed = userSize && options.width && options.height;
         if (!fixed && total % glyphBytes != 0) return;
         const ByteLayout natural = DefaultLayout(layout);
         const BitOrder other = natural.order == BitOrder::Msb ? BitOrder::Lsb : BitOrder::Msb;
         for (const BitOrder order : {natural.order, other})
             for (const PartialByte partial : {PartialByte::Low, PartialByte::High}) {
                 if (partial == PartialByte::High && !HasPartialBytes(layout, width, height))
+                    continue;
+                if (onlyLayout && (onlyLayout->order != order ||
+                                   (HasPartialBytes(layout, width, height) &&
+                                    layout != Layout::Packed && onlyLayout->partial != partial)))
                     continue;
                 Reading reading;
                 reading.candidate = {
@@ -236,6 +245,25 @@ std::vector<GuessCandidate> GuessLayouts(std::span<const std::uint8_t> bytes,
         best.push_back(reading.candidate);
     }
     return best;
+}
+
+std::vector<GuessCandidate> GuessLayouts(std::span<const std::uint8_t> bytes,
+                                         const GuessOptions& options) {
+    if (!options.hints.empty()) {
+        // What the text says first; the size the user gives stands over the text's.
+        GuessOptions hinted = options;
+        hinted.hints = {};
+        if (!options.width && !options.height) {
+            hinted.width = options.hints.width;
+            hinted.height = options.hints.height;
+        }
+        const bool userSize = options.width || options.height;
+        std::vector<GuessCandidate> best =
+            Rank(bytes, hinted, options.hints.layout, options.hints.glyphBytes, userSize);
+        for (GuessCandidate& candidate : best) candidate.hinted = true;
+        if (!best.empty()) return best;
+    }
+    return Rank(bytes, options, std::nullopt, std::nullopt, true);
 }
 
 GlyphPlane GlyphOfTable(std::span<const std::uint8_t> bytes, const GuessCandidate& candidate,

@@ -8,6 +8,7 @@
 
 #include "core/glyph/byte_layout.h"
 #include "core/glyph/glyph_plane.h"
+#include "core/guess/table_hints.h"
 
 namespace dotforge {
 
@@ -23,6 +24,8 @@ struct GuessCandidate {
     // Bits saved per bit of the bytes when each cell is told from its neighbours rather than by
     // chance: 0 or less for noise.
     double saved = 0;
+    // The reading was among those that the text's hints allow.
+    bool hinted = false;
 };
 
 // Sides below this are too thin to show a drawing; only a size the user gives goes below it.
@@ -34,6 +37,10 @@ struct GuessOptions {
     std::optional<int> width;
     std::optional<int> height;
     std::size_t top = 3;
+    // What the table's text says of it (ReadTableHints): readings that contradict it are left
+    // out, unless none is left, when the hints are set aside. A size given above stands over the
+    // hints' size.
+    TableHints hints;
 };
 
 // A best reading that saves less than this (GuessCandidate::saved) shows noise rather than a

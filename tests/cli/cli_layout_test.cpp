@@ -244,11 +244,20 @@ TEST_F(Cli, GuessShowsTheBestReadings) {
     EXPECT_EQ(guess.status, 0) << guess.err;
     const std::string command =
         "dotforge-cli hex2glyph --size 8x8 --layout pages --bit-order lsb f.h";
-    EXPECT_EQ(guess.out.rfind("1. 8 x 8, pages, lsb first: 1 glyph of 8 bytes, score ", 0), 0u)
+    // The comment glyph2hex writes says the size and layout; guess follows it and says so.
+    EXPECT_EQ(guess.out.rfind("The text says 8 x 8; pages, lsb first: the readings that fit it, "
+                              "best first.\n1. 8 x 8, pages, lsb first: 1 glyph of 8 bytes, score ",
+                              0),
+              0u)
         << guess.out;
     EXPECT_NE(guess.out.find("   " + command + "\n"), std::string::npos) << guess.out;
-    EXPECT_NE(guess.out.find("\n2. "), std::string::npos) << guess.out;
     EXPECT_EQ(guess.out.find("\n3. "), std::string::npos) << guess.out;
+    // Without the comment, the bytes alone give the same first reading.
+    WriteFile(Scratch("bare.h"), hex.out.substr(hex.out.find('\n') + 1));
+    const Result bare = Run({"guess", "--top", "2", "bare.h"});
+    EXPECT_EQ(bare.out.rfind("1. 8 x 8, pages, lsb first: 1 glyph of 8 bytes, score ", 0), 0u)
+        << bare.out;
+    EXPECT_NE(bare.out.find("\n2. "), std::string::npos) << bare.out;
     // The command it prints reads the glyph.
     EXPECT_EQ(
         Run({"hex2glyph", "--size", "8x8", "--layout", "pages", "--bit-order", "lsb", "f.h"}).out,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -177,6 +178,47 @@ TEST(GuessLayouts, TheUsersSizeAndTopAreKept) {
     std::vector<std::uint8_t> big(GlyphBytes(Layout::Rows, 1024, 1024), 0);
     big[5] = 0xFF;
     EXPECT_FALSE(GuessLayouts(big, options).empty());
+}
+
+TEST(GuessLayouts, TheTextsOwnHintsComeFirst) {
+    // A 128 x 64 frame in the page layout of SSD1306 displays: a ring and a bar of text.
+    GlyphPlane logo(128, 64);
+    logo.forEachCell([&](int x, int y) {
+        const double r = std::hypot(x - 32.0, y - 32.0);
+        const bool ink =
+            (r > 20 && r < 27) || (x > 64 && x < 120 && y > 26 && y < 38 && (x / 4) % 3 != 0);
+        logo.set(x, y, ink ? CellState::Lit : CellState::Dark);
+    });
+    const ByteLayout pages{Layout::Pages, BitOrder::Lsb, PartialByte::Low};
+    const std::vector<std::uint8_t> frame = PackGlyph(logo, pages);
+    GuessOptions options;
+    options.hints = ReadTableHints(
+        "// logo: 128 x 64 pixels, 1024 bytes; read back with: dotforge-cli hex2glyph --size "
+        "128x64 --layout pages --bit-order lsb --partial-byte low\n");
+    std::vector<GuessCandidate> ranked = GuessLayouts(frame, options);
+    ASSERT_FALSE(ranked.empty());
+    EXPECT_EQ(Describe(ranked[0]), "128x64 pages lsb low");
+
+    // A column font declared as ten glyphs of five bytes: the digits, whatever else the
+    // reading leaves open; with the size in its comment as well, the size is 5 x 7.
+    const std::vector<std::uint8_t> digits =
+        Table(kDigits5x7, {Layout::Columns, BitOrder::Lsb, PartialByte::Low});
+    options.hints = ReadTableHints("const uint8_t digits[10][5] = {");
+    ranked = GuessLayouts(digits, options);
+    ASSERT_FALSE(ranked.empty());
+    for (const auto& r : ranked)
+        EXPECT_EQ(GlyphBytes(r.layout.layout, r.width, r.height), 5u) << Describe(r);
+    options.hints = ReadTableHints("// 5x7 digits\nconst uint8_t digits[10][5] = {");
+    ranked = GuessLayouts(digits, options);
+    ASSERT_FALSE(ranked.empty());
+    EXPECT_EQ(ranked[0].width, 5);
+    EXPECT_EQ(ranked[0].height, 7);
+
+    // A hint that no reading fits is set aside: the bytes still rank.
+    options.hints = ReadTableHints("// 9x9 digits");
+    ranked = GuessLayouts(digits, options);
+    ASSERT_FALSE(ranked.empty());
+    EXPECT_NE(ranked[0].width, 9);
 }
 
 }  // namespace
