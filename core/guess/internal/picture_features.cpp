@@ -26,12 +26,11 @@ std::uint64_t ModeCount(const std::vector<std::uint32_t>& histogram) {
 
 double ContextCodeLength(const std::vector<std::vector<std::uint8_t>>& glyphs, int width,
                          int height) {
-    std::array<double, 16> zeros{}, ones{};
-    for (std::size_t i = 0; i < 16; ++i) {
-        ones[i] = kDrawnWeight * kDrawnLit[i];
-        zeros[i] = kDrawnWeight - ones[i];
-    }
-    double bits = 0;
+    // The adaptive model's cost of a context's bits does not depend on their order: with prior
+    // counts z and o and n0 zeros and n1 ones seen, it is log2 of
+    // Gamma(z + o + n) Gamma(z) Gamma(o) / (Gamma(z + o) Gamma(z + n0) Gamma(o + n1)). So the
+    // cells are only counted, and the cost worked out once per context.
+    std::array<std::uint64_t, 16> zerosSeen{}, onesSeen{};
     const auto w = static_cast<std::size_t>(width);
     const auto h = static_cast<std::size_t>(height);
     for (const auto& cells : glyphs) {
@@ -43,14 +42,21 @@ double ContextCodeLength(const std::vector<std::vector<std::uint8_t>>& glyphs, i
                                          (above != nullptr ? above[x] << 1 : 0u) |
                                          (above != nullptr && x > 0 ? above[x - 1] << 2 : 0u) |
                                          (above != nullptr && x + 1 < w ? above[x + 1] << 3 : 0u);
-                const double total = zeros[context] + ones[context];
-                const bool lit = row[x] != 0;
-                bits -= std::log2((lit ? ones[context] : zeros[context]) / total);
-                ++(lit ? ones : zeros)[context];
+                ++(row[x] != 0 ? onesSeen : zerosSeen)[context];
             }
         }
     }
-    return bits;
+    double nats = 0;
+    for (std::size_t i = 0; i < 16; ++i) {
+        const double ones = kDrawnWeight * kDrawnLit[i];
+        const double zeros = kDrawnWeight - ones;
+        const auto n0 = static_cast<double>(zerosSeen[i]);
+        const auto n1 = static_cast<double>(onesSeen[i]);
+        nats += std::lgamma(zeros + ones + n0 + n1) - std::lgamma(zeros + ones) -
+                (std::lgamma(zeros + n0) - std::lgamma(zeros)) -
+                (std::lgamma(ones + n1) - std::lgamma(ones));
+    }
+    return nats / std::log(2.0);
 }
 
 PictureFeatures MeasureGlyphs(int width, int height,
