@@ -56,6 +56,23 @@ std::string ShellWord(const std::string& text) {
     return quoted + "'";
 }
 
+// The other sizes of a reading's family: " (or 7, 6 wide: same pixels)".
+std::string SamePixels(const GuessCandidate& r) {
+    if (r.samePixels.empty()) return {};
+    const bool sameHeight = std::all_of(r.samePixels.begin(), r.samePixels.end(),
+                                        [&](const auto& size) { return size.second == r.height; });
+    const bool sameWidth = std::all_of(r.samePixels.begin(), r.samePixels.end(),
+                                       [&](const auto& size) { return size.first == r.width; });
+    std::string sizes;
+    for (const auto& [width, height] : r.samePixels) {
+        if (!sizes.empty()) sizes += ", ";
+        sizes += sameHeight  ? std::to_string(width)
+                 : sameWidth ? std::to_string(height)
+                             : std::to_string(width) + " x " + std::to_string(height);
+    }
+    return " (or " + sizes + (sameHeight ? " wide" : sameWidth ? " high" : "") + ": same pixels)";
+}
+
 // One reading as guess prints it: its rank, size, layout and score, the command that reads it,
 // and its first glyphs.
 std::string DescribeReading(std::size_t rank, const GuessCandidate& r,
@@ -65,8 +82,9 @@ std::string DescribeReading(std::size_t rank, const GuessCandidate& r,
     char score[32];
     std::snprintf(score, sizeof score, "%.2f", r.score);
     std::string out = std::to_string(rank) + ". " + std::to_string(r.width) + " x " +
-                      std::to_string(r.height) + ", " + std::string(LayoutName(r.layout.layout)) +
-                      ", " + std::string(BitOrderName(r.layout.order)) + " first";
+                      std::to_string(r.height) + SamePixels(r) + ", " +
+                      std::string(LayoutName(r.layout.layout)) + ", " +
+                      std::string(BitOrderName(r.layout.order)) + " first";
     if (HasPartialBytes(r.layout.layout, r.width, r.height))
         out += ", partial bytes " + std::string(PartialByteName(r.layout.partial));
     out += ": " + std::to_string(r.glyphs) + (r.glyphs == 1 ? " glyph" : " glyphs") + " of " +

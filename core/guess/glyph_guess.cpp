@@ -35,6 +35,9 @@ struct Reading {
     std::size_t glyphBytes = 0;
     std::size_t order = 0;      // of enumeration: among equal pictures the first is the simplest
     std::uint64_t picture = 0;  // a hash of the sampled pixels
+    // A hash of the sampled pixels inside the box that holds their ink, when whole glyphs were
+    // sampled (else 0): the same for sizes that differ by blank padding alone.
+    std::uint64_t ink = 0;
 };
 
 // The entropy of a bit that is 1 with probability p.
@@ -51,10 +54,36 @@ std::size_t GlyphIndex(std::size_t k, std::size_t sampled, std::size_t glyphs) {
     return std::min(glyphs - 1, k / 2 * (glyphs / pairs) + k % 2);
 }
 
+// A hash of the glyphs' cells inside the box that holds the ink of them all, and of the count of
+// glyphs in the table: blank padding around every glyph does not change it. 0 for no ink.
+std::uint64_t InkHash(const std::vector<std::vector<std::uint8_t>>& glyphs, int width, int height,
+                      std::size_t count) {
+    int left = width, right = -1, top = height, bottom = -1;
+    for (const auto& cells : glyphs)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (cells[static_cast<std::size_t>(y * width + x)] != 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+    if (right < 0) return 0;
+    std::uint64_t hash = 1469598103934665603u ^ count;
+    hash = (hash ^ static_cast<std::uint64_t>(right - left)) * 1099511628211u;
+    hash = (hash ^ static_cast<std::uint64_t>(bottom - top)) * 1099511628211u;
+    for (const auto& cells : glyphs)
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                hash = (hash ^ cells[static_cast<std::size_t>(y * width + x)]) * 1099511628211u;
+    return hash;
+}
+
 // Samples a reading: glyphs spread over the table, each decoded down to as many rows as the
 // budget allows. Fills features and returns a hash of the pixels.
 std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& reading,
-                      std::size_t maxCells, std::size_t maxGlyphs, PictureFeatures& features) {
+                      std::size_t maxCells, std::size_t maxGlyphs, PictureFeatures& features,
+                      std::uint64_t* ink = nullptr) {
     const GuessCandidate& c = reading.candidate;
     const int width = c.width;
     const int rows = static_cast<int>(std::clamp<std::size_t>(
@@ -106,6 +135,7 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
             dropped += static_cast<std::uint64_t>(
                 std::popcount(static_cast<unsigned>(base[b] & ~used[b])));
     }
+    if (ink != nullptr) *ink = rows == c.height ? InkHash(glyphs, width, rows, c.glyphs) : 0;
     features = MeasureGlyphs(width, rows, glyphs, indices);
     // The code lengths: the cells from their contexts, the bytes' bits from their share.
     const double contextBits = ContextCodeLength(glyphs, width, rows);
@@ -229,21 +259,37 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
     const bool whole = total * 8 <= kWholeTableCells;
     for (Reading& reading : readings) {
         PictureFeatures features;
-        reading.picture = Measure(bytes, reading, whole ? kWholeTableCells : kFinalCells,
-                                  whole ? reading.candidate.glyphs : kFinalGlyphs, features);
+        reading.picture =
+            Measure(bytes, reading, whole ? kWholeTableCells : kFinalCells,
+                    whole ? reading.candidate.glyphs : kFinalGlyphs, features, &reading.ink);
         reading.candidate.score = LooksDrawnScore(features);
         reading.candidate.saved = features.saved;
     }
     std::sort(readings.begin(), readings.end(), better);
 
+    // The best `top` pictures; readings of a picture shown are dropped, those of a family shown
+    // join it.
     std::vector<GuessCandidate> best;
-    std::vector<std::uint64_t> shown;
+    std::vector<std::uint64_t> shown, families;
+    std::vector<std::vector<const Reading*>> members;
     for (const Reading& reading : readings) {
-        if (best.size() == options.top) break;
         if (std::find(shown.begin(), shown.end(), reading.picture) != shown.end()) continue;
         shown.push_back(reading.picture);
+        const auto family = std::find(families.begin(), families.end(), reading.ink);
+        if (reading.ink != 0 && family != families.end()) {
+            members[static_cast<std::size_t>(family - families.begin())].push_back(&reading);
+            continue;
+        }
+        if (best.size() == options.top) continue;
         best.push_back(reading.candidate);
+        families.push_back(reading.ink);
+        members.push_back({&reading});
     }
+    // A family is shown as its best reading, with the other sizes beside it.
+    for (std::size_t i = 0; i < best.size(); ++i)
+        for (std::size_t m = 1; m < members[i].size(); ++m)
+            best[i].samePixels.emplace_back(members[i][m]->candidate.width,
+                                            members[i][m]->candidate.height);
     return best;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/glyph/byte_layout.h"
@@ -26,6 +27,9 @@ struct GuessCandidate {
     double saved = 0;
     // The reading was among those that the text's hints allow.
     bool hinted = false;
+    // Other sizes that show the same pixels, blank columns or rows of padding aside (a glyph of
+    // 6 columns stored in bytes of 8 reads the same at widths 6, 7 and 8), as width and height.
+    std::vector<std::pair<int, int>> samePixels;
 };
 
 // Sides below this are too thin to show a drawing; only a size the user gives goes below it.
@@ -49,10 +53,12 @@ inline constexpr double kLooksDrawn = 0.03;
 
 // Tries every size, layout, bit order and partial byte that fits the table's bytes, and gives the
 // best `top` readings, best first; readings that show the same pixels as a better one are left
-// out. Every reading is first scored on a sample of at most 16 of its glyphs and 2048 cells (fewer
-// when there are more than 8192 readings, so that all of them take at most 2^24 cells), and the
-// best 256 again on the whole table when it has at most 2^18 cells, else on 64 glyphs and 2^16
-// cells: the time stays bounded whatever the table's length or the size asked for.
+// out. Sizes that show the same pixels but for padding are one family, given as its best reading
+// with the others in samePixels. Every reading is first scored on a sample of at most 16 of its
+// glyphs and 2048 cells (fewer when there are more than 8192 readings, so that all of them take at
+// most 2^24 cells), and the best 256 again on the whole table when it has at most 2^18 cells, else
+// on 64 glyphs and 2^16 cells: the time stays bounded whatever the table's length or the size asked
+// for.
 std::vector<GuessCandidate> GuessLayouts(std::span<const std::uint8_t> bytes,
                                          const GuessOptions& options);
 

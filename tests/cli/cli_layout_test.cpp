@@ -255,7 +255,10 @@ TEST_F(Cli, GuessShowsTheBestReadings) {
     // Without the comment, the bytes alone give the same first reading.
     WriteFile(Scratch("bare.h"), hex.out.substr(hex.out.find('\n') + 1));
     const Result bare = Run({"guess", "--top", "2", "bare.h"});
-    EXPECT_EQ(bare.out.rfind("1. 8 x 8, pages, lsb first: 1 glyph of 8 bytes, score ", 0), 0u)
+    EXPECT_EQ(
+        bare.out.rfind(
+            "1. 8 x 8 (or 7 high: same pixels), pages, lsb first: 1 glyph of 8 bytes, score ", 0),
+        0u)
         << bare.out;
     EXPECT_NE(bare.out.find("\n2. "), std::string::npos) << bare.out;
     // The command it prints reads the glyph.
@@ -273,6 +276,13 @@ TEST_F(Cli, GuessShowsTheBestReadings) {
     const Result random = Run({"guess", "--top", "1"}, noise);
     EXPECT_EQ(random.status, 0) << random.err;
     EXPECT_EQ(random.out.rfind("Nothing here looks like a picture: ", 0), 0u) << random.out;
+
+    // Sizes that show the same pixels but for blank padding come as one reading.
+    const Result zero = Run({"glyph2hex"}, ".###.\n#...#\n#..##\n#.#.#\n##..#\n#...#\n.###.\n");
+    const Result family = Run({"guess", "--top", "1"}, zero.out);
+    EXPECT_EQ(family.out.rfind("1. 5 x 7 (or ", 0), 0u) << family.out;
+    EXPECT_NE(family.out.find(" wide: same pixels), rows, msb first"), std::string::npos)
+        << family.out;
 
     // A size near the limit ranks at once, its art cut to what a terminal shows.
     std::string frame = "0xFF";

@@ -221,5 +221,29 @@ TEST(GuessLayouts, TheTextsOwnHintsComeFirst) {
     EXPECT_NE(ranked[0].width, 9);
 }
 
+TEST(GuessLayouts, SizesThatShowTheSamePixelsAreOneFamily) {
+    // Digits 5 wide in bytes of 8, their pixels in the low bits: widths 5 to 8 show the same
+    // pixels with blank columns at the left, and come as one reading.
+    const std::vector<std::uint8_t> bytes =
+        Table(kDigits5x7, {Layout::Rows, BitOrder::Msb, PartialByte::Low});
+    GuessOptions options;
+    const auto ranked = GuessLayouts(bytes, options);
+    ASSERT_FALSE(ranked.empty());
+    EXPECT_TRUE(ShowsGlyphs(bytes, ranked[0], kDigits5x7)) << Describe(ranked[0]);
+    std::vector<int> widths{ranked[0].width};
+    for (const auto& [width, height] : ranked[0].samePixels) {
+        EXPECT_EQ(height, ranked[0].height);
+        widths.push_back(width);
+    }
+    std::sort(widths.begin(), widths.end());
+    EXPECT_EQ(widths, (std::vector<int>{5, 6, 7, 8}));
+    // No other reading of the list shows those pixels again.
+    for (std::size_t i = 1; i < ranked.size(); ++i)
+        EXPECT_FALSE(ranked[i].width != ranked[0].width && ranked[i].height == ranked[0].height &&
+                     ranked[i].layout.layout == ranked[0].layout.layout &&
+                     ShowsGlyphs(bytes, ranked[i], kDigits5x7))
+            << Describe(ranked[i]);
+}
+
 }  // namespace
 }  // namespace dotforge
