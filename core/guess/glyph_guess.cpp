@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "core/guess/internal/glyph_shapes.h"
 #include "core/guess/internal/looks_drawn_score.h"
 #include "core/guess/internal/picture_features.h"
 
@@ -137,6 +138,21 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
     }
     if (ink != nullptr) *ink = rows == c.height ? InkHash(glyphs, width, rows, c.glyphs) : 0;
     features = MeasureGlyphs(width, rows, glyphs, indices);
+    if (rows == c.height) {
+        // Shapes of whole glyphs only, spread over those sampled.
+        const std::size_t step = std::max<std::size_t>(1, sampled / kShapedGlyphs);
+        for (std::size_t k = 0; k < sampled && features.shaped < kShapedGlyphs; k += step) {
+            GlyphShape shape;
+            const bool shaped = ShapeOf(glyphs[k].data(), width, rows, shape);
+            if (!shaped && std::all_of(glyphs[k].begin(), glyphs[k].end(),
+                                       [](std::uint8_t cell) { return cell == 0; }))
+                continue;
+            // Ink too small for a shape tells nothing of a glyph: as far as unknown shapes lie.
+            ++features.shaped;
+            features.shapeDistance += static_cast<std::uint64_t>(
+                shaped ? DistanceToKnownShapes(shape) : kUnknownShapeDistance);
+        }
+    }
     // The code lengths: the cells from their contexts, the bytes' bits from their share.
     const double contextBits = ContextCodeLength(glyphs, width, rows);
     std::uint64_t ones = 0, bits = 0;
@@ -191,7 +207,7 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
                     continue;
                 Reading reading;
                 reading.candidate = {
-                    width, height, {layout, order, partial}, total / glyphBytes, 0};
+                    width, height, {layout, order, partial}, total / glyphBytes, 0, 0, false, {}};
                 reading.glyphBytes = glyphBytes;
                 reading.order = readings.size();
                 readings.push_back(reading);

@@ -42,7 +42,6 @@ double LooksDrawnScore(const PictureFeatures& f) {
     if (f.inked > 0) {
         const double inked = static_cast<double>(f.inked);
         score -= w.touchedSide * static_cast<double>(f.touchedSides) / inked;
-        score += w.rightMargin * static_cast<double>(f.rightMargins) / inked;
         score += w.leftHeavy * static_cast<double>(f.leftHeavy) / inked;
     }
     if (f.inked >= 4) {
@@ -64,6 +63,10 @@ double LooksDrawnScore(const PictureFeatures& f) {
     if (f.usualOrder) score += w.usualOrder;
     if (f.height >= f.width) score += w.upright;
     if (IsCommonCell(f.width, f.height)) score += w.commonCell;
+    score -= w.torn * f.torn;
+    if (f.shaped > 0)
+        score -= w.unlikeKnown * static_cast<double>(f.shapeDistance) /
+                 (64.0 * static_cast<double>(f.shaped));
     return score;
 }
 

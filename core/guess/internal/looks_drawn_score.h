@@ -21,9 +21,6 @@ struct ScoreWeights {
     // on average over the glyphs (a font without margins in its cells touches every side in
     // every reading).
     double touchedSide = 0.25;
-    // Glyph cells mostly leave their spacing at the right (as most console fonts do), when every
-    // glyph does: tells a reading from its mirror image, which shows the same strokes.
-    double rightMargin = 0.2;
     // Latin letters mostly hold their stems at the left (B, D, E, F, K, L, P, R, b, h, k, p), when
     // every glyph is heavier at the left: for the same.
     double leftHeavy = 0.2;
@@ -55,6 +52,13 @@ struct ScoreWeights {
     // Letters are taller than wide, and a turned reading of a table is wider than high: for a
     // glyph that is not wider than high.
     double upright = 0.3;
+    // A table read at the wrong size or layout often cuts every glyph in two or more strips, the
+    // strips alternating between ink and almost none: on PictureFeatures::torn.
+    double torn = 1.0;
+    // Glyphs that look like the letters, digits and signs of known fonts, rather than mirrored,
+    // turned or cut in the wrong places: on the share of an 8 x 8 shape that differs from the
+    // nearest known glyph, on average over the glyphs.
+    double unlikeKnown = 16.0;
     // Font tables are mostly drawn in a few cells that displays and font formats made common;
     // where the pixels leave the height of a table open (glyphs with no blank rows between them),
     // one of these is the likelier.

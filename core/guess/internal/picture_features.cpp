@@ -22,6 +22,36 @@ std::uint64_t ModeCount(const std::vector<std::uint32_t>& histogram) {
     return histogram.empty() ? 0 : *std::max_element(histogram.begin(), histogram.end());
 }
 
+// PictureFeatures::torn of glyphs with the ink given, each at indices[i] in its table.
+double Torn(const std::vector<std::uint64_t>& ink, const std::vector<std::size_t>& indices) {
+    double torn = 0;
+    for (std::size_t k = 2; k <= 4; ++k) {
+        if (ink.size() < 2 * k) break;
+        std::array<double, 4> sum{}, count{};
+        for (std::size_t g = 0; g < ink.size(); ++g) {
+            sum[indices[g] % k] += static_cast<double>(ink[g]);
+            ++count[indices[g] % k];
+        }
+        std::size_t sparse = 0;
+        for (std::size_t r = 1; r < k; ++r)
+            if (sum[r] * count[sparse] < sum[sparse] * count[r]) sparse = r;
+        double othersInk = 0, others = 0;
+        for (std::size_t r = 0; r < k; ++r)
+            if (r != sparse) {
+                othersInk += sum[r];
+                others += count[r];
+            }
+        if (count[sparse] == 0 || others == 0 || othersInk == 0) continue;
+        const double half = othersInk / others / 2;
+        double lowSparse = 0, lowOthers = 0;
+        for (std::size_t g = 0; g < ink.size(); ++g)
+            if (static_cast<double>(ink[g]) < half)
+                ++(indices[g] % k == sparse ? lowSparse : lowOthers);
+        torn = std::max(torn, lowSparse / count[sparse] - lowOthers / others);
+    }
+    return torn;
+}
+
 }  // namespace
 
 double ContextCodeLength(const std::vector<std::vector<std::uint8_t>>& glyphs, int width,
@@ -71,6 +101,7 @@ PictureFeatures MeasureGlyphs(int width, int height,
     const auto h = static_cast<std::size_t>(height);
     std::vector<std::uint32_t> bottoms(h), tops(h);
     std::vector<std::uint32_t> litAt(w * h);
+    std::vector<std::uint64_t> glyphInk(count);
     for (std::size_t g = 0; g < count; ++g) {
         const std::uint8_t* cells = glyphs[g].data();
         const auto at = [&](std::size_t x, std::size_t y) -> std::uint8_t {
@@ -97,6 +128,7 @@ PictureFeatures MeasureGlyphs(int width, int height,
         f.pairsDown += w * (h - 1);
         f.cells += w * h;
         f.lit += glyphLit;
+        glyphInk[g] = glyphLit;
         if (glyphLit == 0) continue;
         ++f.inked;
         std::uint64_t leftInk = 0, rightInk = 0;
@@ -106,9 +138,7 @@ PictureFeatures MeasureGlyphs(int width, int height,
                 rightInk += at(w - 1 - x, y);
             }
         f.leftHeavy += leftInk > rightInk ? 1 : leftInk < rightInk ? -1 : 0;
-        const auto sign = [](std::size_t a, std::size_t b) { return a > b ? 1 : a < b ? -1 : 0; };
         f.touchedSides += (top == 0) + (bottom + 1 == h) + (left == 0) + (right + 1 == w);
-        f.rightMargins += sign(w - 1 - right, left);
         ++bottoms[bottom];
         ++tops[top];
     }
@@ -131,6 +161,7 @@ PictureFeatures MeasureGlyphs(int width, int height,
             f.seamLitAcross += end && start;
         }
     }
+    f.torn = Torn(glyphInk, indices);
     f.sameBottom = ModeCount(bottoms);
     f.sameTop = ModeCount(tops);
     // Inner bands of always dark rows and columns.

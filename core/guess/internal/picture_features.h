@@ -30,9 +30,6 @@ struct PictureFeatures {
     // beyond what the number of glyphs explains: 0 when every position is alike, 1 when each is
     // lit in every glyph or in none. The margins and strokes that a table's glyphs share.
     double structure = 0;
-    // Over the inked glyphs: how many have a wider empty margin at the right than at the left,
-    // less that of the other way round.
-    std::int64_t rightMargins = 0;
     // Sides of their glyph (top, bottom, left, right) that the ink of inked glyphs touches.
     std::uint64_t touchedSides = 0;
     // The same for glyphs with more ink in their left half than in their right half.
@@ -51,11 +48,23 @@ struct PictureFeatures {
     std::uint64_t seamEndsAcross = 0;
     std::uint64_t seamStartsAcross = 0;
     std::uint64_t seamLitAcross = 0;
+    // How much glyphs at every k-th place of the table (k of 2 to 4) hold less ink than the
+    // others, as where each glyph of a table was cut in two or more: of the glyphs at the
+    // sparest places, the share with less than half the others' mean ink, less that share among
+    // the others; 0 when no places are sparer, 1 for a table torn in strips.
+    double torn = 0;
+    // Of up to kShapedGlyphs inked glyphs measured whole: how many, and the sum of their shapes'
+    // distances to the nearest known shape of a drawn glyph (DistanceToKnownShapes, 0 to 64).
+    std::uint64_t shaped = 0;
+    std::uint64_t shapeDistance = 0;
     int width = 0;
     int height = 0;
     std::size_t glyphs = 0;  // in the table, measured or not
     bool usualOrder = true;  // the bit order that the layout mostly has (lsb for pages, else msb)
 };
+
+// The most glyphs of a reading whose shapes are compared with those of known glyphs.
+inline constexpr std::size_t kShapedGlyphs = 16;
 
 // The features of glyphs of width x height, each a row-major array of cells, 1 for lit, and each
 // at indices[i] in its table. Leaves saved, dropped, glyphs and usualOrder for the caller, who

@@ -1,0 +1,55 @@
+#include "core/guess/internal/glyph_shapes.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+
+namespace dotforge {
+namespace {
+
+// Written by bench/make_glyph_shapes from the fonts that the guesser is tuned on; the fonts that
+// measure it (bench/guess_heldout) are not among them.
+constexpr GlyphShape kKnownShapes[] = {
+#include "core/guess/internal/known_shapes.inc"
+};
+
+constexpr int kAspectStep = 4;
+
+}  // namespace
+
+bool ShapeOf(const std::uint8_t* cells, int width, int height, GlyphShape& shape) {
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (cells[y * width + x] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    const int across = right - left + 1, down = bottom - top + 1;
+    if (right < 0 || across < kShapedSide || down < kShapedSide) return false;
+    shape.points = 0;
+    for (int i = 0; i < 8; ++i) {
+        const int y = top + (2 * i + 1) * down / 16;
+        for (int j = 0; j < 8; ++j) {
+            const int x = left + (2 * j + 1) * across / 16;
+            shape.points = shape.points << 1 | static_cast<std::uint64_t>(cells[y * width + x] != 0);
+        }
+    }
+    shape.aspect = static_cast<int>(std::lround(2 * std::log2(static_cast<double>(down) / across)));
+    return true;
+}
+
+int DistanceToKnownShapes(const GlyphShape& shape) {
+    int nearest = 64 + kAspectStep * 64;
+    for (const GlyphShape& known : kKnownShapes) {
+        const int distance = std::popcount(shape.points ^ known.points) +
+                             kAspectStep * std::abs(shape.aspect - known.aspect);
+        nearest = std::min(nearest, distance);
+    }
+    return nearest;
+}
+
+}  // namespace dotforge
