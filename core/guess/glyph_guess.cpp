@@ -28,6 +28,7 @@ constexpr std::size_t kFinalGlyphs = 64;
 // it is judged on the same pixels.
 constexpr std::size_t kWholeTableCells = std::size_t{1} << 18;
 constexpr std::size_t kFinalists = 256;
+constexpr std::size_t kFinalistsPerGroup = 4;
 // The bytes of the largest glyph, 1024 x 1024.
 constexpr std::size_t kMaxGlyphBytes = std::size_t{1} << 17;
 
@@ -150,7 +151,8 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
             // Ink too small for a shape tells nothing of a glyph: as far as unknown shapes lie.
             ++features.shaped;
             features.shapeDistance += static_cast<std::uint64_t>(
-                shaped ? DistanceToKnownShapes(shape) : kUnknownShapeDistance);
+                shaped ? std::min(DistanceToKnownShapes(shape), kUnknownShapeDistance)
+                       : kUnknownShapeDistance);
         }
     }
     // The code lengths: the cells from their contexts, the bytes' bits from their share.
@@ -267,10 +269,27 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
         if (a.candidate.score != b.candidate.score) return a.candidate.score > b.candidate.score;
         return a.order < b.order;
     };
-    const std::size_t finalists = std::min(readings.size(), kFinalists + options.top);
-    std::partial_sort(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(finalists),
-                      readings.end(), better);
-    readings.resize(finalists);
+    // The finalists: the best of all, and the best few of each layout and glyph length, so that
+    // the right cut of a table, which a sample of a few glyphs may judge poorly against the many
+    // readings of tiny glyphs, is judged on the whole table.
+    std::sort(readings.begin(), readings.end(), better);
+    std::vector<Reading> finalists;
+    std::vector<std::pair<std::pair<Layout, std::size_t>, std::size_t>> kept;
+    for (Reading& reading : readings) {
+        const std::pair<Layout, std::size_t> group{reading.candidate.layout.layout,
+                                                   reading.glyphBytes};
+        auto taken = std::find_if(kept.begin(), kept.end(),
+                                  [&](const auto& entry) { return entry.first == group; });
+        if (taken == kept.end()) {
+            kept.push_back({group, 0});
+            taken = kept.end() - 1;
+        }
+        if (finalists.size() < kFinalists + options.top || taken->second < kFinalistsPerGroup) {
+            ++taken->second;
+            finalists.push_back(std::move(reading));
+        }
+    }
+    readings = std::move(finalists);
     // The ranking: the finalists on a larger sample.
     const bool whole = total * 8 <= kWholeTableCells;
     for (Reading& reading : readings) {

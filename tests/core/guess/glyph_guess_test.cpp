@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/guess/internal/picture_features.h"
+#include "support/console_font.h"
 #include "support/glyph_art.h"
 #include "support/glyph_ink.h"
 
@@ -180,8 +182,8 @@ TEST(GuessLayouts, TheUsersSizeAndTopAreKept) {
     EXPECT_FALSE(GuessLayouts(big, options).empty());
 }
 
-TEST(GuessLayouts, TheTextsOwnHintsComeFirst) {
-    // A 128 x 64 frame in the page layout of SSD1306 displays: a ring and a bar of text.
+// A 128 x 64 frame in the page layout of SSD1306 displays: a ring and a bar of text.
+std::vector<std::uint8_t> PageLogo() {
     GlyphPlane logo(128, 64);
     logo.forEachCell([&](int x, int y) {
         const double r = std::hypot(x - 32.0, y - 32.0);
@@ -189,8 +191,11 @@ TEST(GuessLayouts, TheTextsOwnHintsComeFirst) {
             (r > 20 && r < 27) || (x > 64 && x < 120 && y > 26 && y < 38 && (x / 4) % 3 != 0);
         logo.set(x, y, ink ? CellState::Lit : CellState::Dark);
     });
-    const ByteLayout pages{Layout::Pages, BitOrder::Lsb, PartialByte::Low};
-    const std::vector<std::uint8_t> frame = PackGlyph(logo, pages);
+    return PackGlyph(logo, {Layout::Pages, BitOrder::Lsb, PartialByte::Low});
+}
+
+TEST(GuessLayouts, TheTextsOwnHintsComeFirst) {
+    const std::vector<std::uint8_t> frame = PageLogo();
     GuessOptions options;
     options.hints = ReadTableHints(
         "// logo: 128 x 64 pixels, 1024 bytes; read back with: dotforge-cli hex2glyph --size "
@@ -243,6 +248,118 @@ TEST(GuessLayouts, SizesThatShowTheSamePixelsAreOneFamily) {
                      ranked[i].layout.layout == ranked[0].layout.layout &&
                      ShowsGlyphs(bytes, ranked[i], kDigits5x7))
             << Describe(ranked[i]);
+}
+
+// Glyphs of a console font as planes of its cell, or a note of why there are none.
+std::vector<GlyphPlane> ConsoleGlyphs(const std::string& name, std::size_t first,
+                                      std::size_t count, std::string& fault) {
+    const testing::ConsoleFont font = testing::ReadConsoleFont(name, fault);
+    std::vector<GlyphPlane> glyphs;
+    for (std::size_t i = first; fault.empty() && i < first + count; ++i) {
+        const auto bytes = font.glyphs.substr(i * static_cast<std::size_t>(font.bytesPerGlyph),
+                                              static_cast<std::size_t>(font.bytesPerGlyph));
+        GlyphPlane plane(font.width, font.height);
+        UnpackGlyph({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+                    DefaultLayout(Layout::Rows), plane);
+        glyphs.push_back(plane);
+    }
+    return glyphs;
+}
+
+std::vector<std::uint8_t> Packed(const std::vector<GlyphPlane>& glyphs, const ByteLayout& layout) {
+    std::vector<std::uint8_t> bytes;
+    for (const GlyphPlane& glyph : glyphs) {
+        const auto packed = PackGlyph(glyph, layout);
+        bytes.insert(bytes.end(), packed.begin(), packed.end());
+    }
+    return bytes;
+}
+
+bool Shows(std::span<const std::uint8_t> bytes, const GuessCandidate& reading,
+           const std::vector<GlyphPlane>& glyphs) {
+    if (reading.glyphs != glyphs.size()) return false;
+    std::vector<GlyphPlane> shown;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) shown.push_back(GlyphOfTable(bytes, reading, i));
+    return SameInk(shown, glyphs);
+}
+
+TEST(GuessLayouts, TablesOfFontsAsFirmwareHoldThem) {
+    // A 5 x 7 column font, as character LCD libraries keep it, shows upright; so do the same
+    // digits in a cell of 6 x 8 whose blank column is at the left (where the spacing of some
+    // fonts lies) rather than at the right.
+    for (const ByteLayout& layout : {DefaultLayout(Layout::Columns),
+                                     ByteLayout{Layout::Columns, BitOrder::Lsb, PartialByte::Low}}) {
+        const std::vector<std::uint8_t> bytes = Table(kDigits5x7, layout);
+        const auto ranked = GuessLayouts(bytes, GuessOptions{});
+        ASSERT_FALSE(ranked.empty());
+        EXPECT_TRUE(ShowsGlyphs(bytes, ranked[0], kDigits5x7)) << Describe(ranked[0]);
+    }
+    std::vector<Art> leftBlank;
+    for (const Art& digit : kDigits5x7) {
+        Art cell;
+        for (const std::string& row : digit) cell.push_back("." + row);
+        cell.push_back("......");
+        leftBlank.push_back(cell);
+    }
+    for (const ByteLayout& layout :
+         {DefaultLayout(Layout::Rows), DefaultLayout(Layout::Pages), DefaultLayout(Layout::Columns)}) {
+        const std::vector<std::uint8_t> bytes = Table(leftBlank, layout);
+        const auto ranked = GuessLayouts(bytes, GuessOptions{});
+        ASSERT_FALSE(ranked.empty());
+        EXPECT_TRUE(ShowsGlyphs(bytes, ranked[0], leftBlank))
+            << Describe({0, 0, layout, 0, 0, 0}) << ": " << Describe(ranked[0]);
+    }
+}
+
+TEST(GuessLayouts, AWholeConsoleFontReadsAtItsCell) {
+    // All 256 glyphs of an 8 x 16 console font, 4 KiB, in the layouts that a 16-row cell cuts
+    // into pages or columns of 8: not two glyphs of 8 x 8, nor 16 x 16 of two glyphs.
+    std::string fault;
+    const std::vector<GlyphPlane> glyphs = ConsoleGlyphs("Lat15-Fixed16.psf.gz", 0, 256, fault);
+    ASSERT_TRUE(fault.empty()) << fault;
+    for (const ByteLayout& layout : {DefaultLayout(Layout::Rows), DefaultLayout(Layout::Pages),
+                                     DefaultLayout(Layout::Columns)}) {
+        const std::vector<std::uint8_t> bytes = Packed(glyphs, layout);
+        ASSERT_EQ(bytes.size(), 4096u);
+        const auto ranked = GuessLayouts(bytes, GuessOptions{});
+        ASSERT_FALSE(ranked.empty());
+        EXPECT_TRUE(Shows(bytes, ranked[0], glyphs))
+            << Describe({0, 0, layout, 0, 0, 0}) << ": " << Describe(ranked[0]);
+    }
+}
+
+TEST(GuessLayouts, ReadingsThatTearGlyphsInStripsLose) {
+    // Ten letters of 8 x 16 in pages or columns: read 8 rows high, each glyph falls in two, the
+    // lower half nearly blank; the whole glyphs come first.
+    std::string fault;
+    const std::vector<GlyphPlane> letters =
+        ConsoleGlyphs("Lat15-Fixed16.psf.gz", 'a', 10, fault);
+    ASSERT_TRUE(fault.empty()) << fault;
+    for (const ByteLayout& layout : {ByteLayout{Layout::Pages, BitOrder::Msb, PartialByte::Low},
+                                     DefaultLayout(Layout::Pages), DefaultLayout(Layout::Columns)}) {
+        const std::vector<std::uint8_t> bytes = Packed(letters, layout);
+        const auto ranked = GuessLayouts(bytes, GuessOptions{});
+        ASSERT_FALSE(ranked.empty());
+        EXPECT_TRUE(Shows(bytes, ranked[0], letters))
+            << Describe({0, 0, layout, 0, 0, 0}) << ": " << Describe(ranked[0]);
+    }
+
+    // What the score counts: glyphs at every other place nearly blank, and nothing of the kind
+    // in a table whose light glyphs fall anywhere.
+    const auto torn = [](const std::vector<int>& inks) {
+        std::vector<std::vector<std::uint8_t>> glyphs;
+        std::vector<std::size_t> indices;
+        for (const int ink : inks) {
+            std::vector<std::uint8_t> cells(16, 0);
+            std::fill_n(cells.begin(), ink, 1);
+            glyphs.push_back(cells);
+            indices.push_back(indices.size());
+        }
+        return MeasureGlyphs(4, 4, glyphs, indices).torn;
+    };
+    EXPECT_DOUBLE_EQ(torn({9, 1, 8, 0, 10, 2, 9, 1, 7, 1}), 1.0);
+    EXPECT_LT(torn({9, 1, 8, 9, 10, 9, 2, 9, 7, 8}), 0.5);
+    EXPECT_DOUBLE_EQ(torn({9, 9, 1, 8, 10, 2, 9, 9, 0, 8, 9, 1}), 1.0);  // every third
 }
 
 }  // namespace
