@@ -34,9 +34,10 @@ int main(int argc, char** argv) {
     std::printf("// %zu shapes of the printable ASCII glyphs of %zu fonts; written by\n"
                 "// bench/make_glyph_shapes.\n",
                 shapes.size(), fonts.size());
-    for (std::size_t i = 0; i < shapes.size(); ++i)
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const bool lineEnds = i % 3 == 2 || i + 1 == shapes.size();
         std::printf("{0x%016" PRIx64 "u, %d},%s", shapes[i].points, shapes[i].aspect,
-                    i % 3 == 2 ? "\n" : " ");
-    if (shapes.size() % 3 != 0) std::printf("\n");
+                    lineEnds ? "\n" : " ");
+    }
     return 0;
 }

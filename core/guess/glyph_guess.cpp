@@ -139,20 +139,22 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
     }
     if (ink != nullptr) *ink = rows == c.height ? InkHash(glyphs, width, rows, c.glyphs) : 0;
     features = MeasureGlyphs(width, rows, glyphs, indices);
-    if (rows == c.height) {
-        // Shapes of whole glyphs only, spread over those sampled.
-        const std::size_t step = std::max<std::size_t>(1, sampled / kShapedGlyphs);
-        for (std::size_t k = 0; k < sampled && features.shaped < kShapedGlyphs; k += step) {
+    if (rows == c.height && width <= kShapedCell && rows <= kShapedCell) {
+        // Shapes of whole glyphs with ink only, spread over those sampled.
+        std::vector<std::size_t> inked;
+        for (std::size_t k = 0; k < sampled; ++k)
+            if (std::any_of(glyphs[k].begin(), glyphs[k].end(),
+                            [](std::uint8_t cell) { return cell != 0; }))
+                inked.push_back(k);
+        const std::size_t step = std::max<std::size_t>(1, inked.size() / kShapedGlyphs);
+        for (std::size_t i = 0; i < inked.size() && features.shaped < kShapedGlyphs; i += step) {
             GlyphShape shape;
-            const bool shaped = ShapeOf(glyphs[k].data(), width, rows, shape);
-            if (!shaped && std::all_of(glyphs[k].begin(), glyphs[k].end(),
-                                       [](std::uint8_t cell) { return cell == 0; }))
-                continue;
-            // Ink too small for a shape tells nothing of a glyph: as far as unknown shapes lie.
+            // A glyph without a shape of its own tells nothing of it: as far as unknown shapes lie.
             ++features.shaped;
             features.shapeDistance += static_cast<std::uint64_t>(
-                shaped ? std::min(DistanceToKnownShapes(shape), kUnknownShapeDistance)
-                       : kUnknownShapeDistance);
+                ShapeOf(glyphs[inked[i]].data(), width, rows, shape)
+                    ? std::min(DistanceToKnownShapes(shape), kUnknownShapeDistance)
+                    : kUnknownShapeDistance);
         }
     }
     // The code lengths: the cells from their contexts, the bytes' bits from their share.

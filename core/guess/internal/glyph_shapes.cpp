@@ -15,6 +15,7 @@ constexpr GlyphShape kKnownShapes[] = {
 };
 
 constexpr int kAspectStep = 4;
+constexpr int kBlankPoints = 4;
 
 }  // namespace
 
@@ -38,6 +39,9 @@ bool ShapeOf(const std::uint8_t* cells, int width, int height, GlyphShape& shape
             shape.points = shape.points << 1 | static_cast<std::uint64_t>(cells[y * width + x] != 0);
         }
     }
+    // A block of ink, or a few thin strokes that the points miss, has no shape of its own.
+    const int points = std::popcount(shape.points);
+    if (points > 64 - kBlankPoints || points < kBlankPoints) return false;
     shape.aspect = static_cast<int>(std::lround(2 * std::log2(static_cast<double>(down) / across)));
     return true;
 }

@@ -21,7 +21,8 @@ struct GlyphShape {
 inline constexpr int kShapedSide = 3;
 
 // The shape of a glyph of width x height cells (row by row, nonzero for ink); none for a glyph
-// whose ink is smaller than kShapedSide either way or that has none.
+// whose ink is smaller than kShapedSide either way or that has none, and for a block of ink
+// (almost every point lit) or strokes too thin for the points (almost none).
 bool ShapeOf(const std::uint8_t* cells, int width, int height, GlyphShape& shape);
 
 // How far a shape lies from the nearest of the shapes of drawn glyphs that the guesser knows (the
@@ -29,6 +30,10 @@ bool ShapeOf(const std::uint8_t* cells, int width, int height, GlyphShape& shape
 // proportions. A letter, digit or sign of another font lies near one of them; the same glyph
 // mirrored, upside down or turned, or cut in the wrong place, mostly does not.
 int DistanceToKnownShapes(const GlyphShape& shape);
+
+// The known shapes are those of glyphs of fonts, whose cells are at most this wide and high; a
+// larger picture is not compared with them.
+inline constexpr int kShapedCell = 48;
 
 // What DistanceToKnownShapes gives, about, for the glyphs of no font, and what a glyph whose ink
 // is too small for a shape counts.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/guess/internal/glyph_shapes.h"
+
 namespace dotforge {
 namespace {
 
@@ -61,12 +63,16 @@ double LooksDrawnScore(const PictureFeatures& f) {
                           static_cast<double>(std::max(1, std::min(f.width, f.height)));
     if (aspect > 4) score -= w.elongation * std::log2(aspect / 4);
     if (f.usualOrder) score += w.usualOrder;
-    if (f.height >= f.width) score += w.upright;
+    if (f.height >= f.width && f.width <= kShapedCell && f.height <= kShapedCell)
+        score += w.upright;
     if (IsCommonCell(f.width, f.height)) score += w.commonCell;
     score -= w.torn * f.torn;
+    // Readings whose glyphs were not compared with known shapes count as unlike them.
     if (f.shaped > 0)
-        score -= w.unlikeKnown * static_cast<double>(f.shapeDistance) /
-                 (64.0 * static_cast<double>(f.shaped));
+        score += w.likeKnown *
+                 (kUnknownShapeDistance - static_cast<double>(f.shapeDistance) /
+                                              static_cast<double>(f.shaped)) /
+                 64.0;
     return score;
 }
 

@@ -50,15 +50,15 @@ struct ScoreWeights {
     // glyphs' own shapes leave open.
     double usualOrder = 0.1;
     // Letters are taller than wide, and a turned reading of a table is wider than high: for a
-    // glyph that is not wider than high.
+    // glyph of a font's size (not a picture, which is as often wide) that is not wider than high.
     double upright = 0.3;
     // A table read at the wrong size or layout often cuts every glyph in two or more strips, the
     // strips alternating between ink and almost none: on PictureFeatures::torn.
     double torn = 1.0;
     // Glyphs that look like the letters, digits and signs of known fonts, rather than mirrored,
-    // turned or cut in the wrong places: on the share of an 8 x 8 shape that differs from the
-    // nearest known glyph, on average over the glyphs.
-    double unlikeKnown = 16.0;
+    // turned or cut in the wrong places: on how much nearer than an unknown shape the glyphs'
+    // shapes lie to the nearest known glyph, in shares of the 8 x 8 points, on average.
+    double likeKnown = 16.0;
     // Font tables are mostly drawn in a few cells that displays and font formats made common;
     // where the pixels leave the height of a table open (glyphs with no blank rows between them),
     // one of these is the likelier.

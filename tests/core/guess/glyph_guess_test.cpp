@@ -85,6 +85,13 @@ std::string Describe(const GuessCandidate& r) {
            std::string(PartialByteName(r.layout.partial));
 }
 
+// A reading of nothing but the layout, to name the layout that a table was written in.
+GuessCandidate Written(const ByteLayout& layout) {
+    GuessCandidate reading;
+    reading.layout = layout;
+    return reading;
+}
+
 // Where the reading that shows the glyphs ranks among the best three: 1 for first, 0 for not
 // among them.
 int PlaceOfGlyphs(std::span<const std::uint8_t> bytes, const std::vector<GuessCandidate>& ranked,
@@ -123,7 +130,7 @@ TEST(GuessLayouts, FindsWhatGlyph2HexWrote) {
     for (const auto& c : cases)
         for (const ByteLayout& layout : layouts) {
             const std::string what =
-                std::string(c.name) + " written " + Describe({0, 0, layout, 0, 0, 0});
+                std::string(c.name) + " written " + Describe(Written(layout));
             const std::vector<std::uint8_t> bytes = Table(c.glyphs, layout);
             const std::vector<GuessCandidate> ranked = GuessLayouts(bytes, GuessOptions{});
             ASSERT_FALSE(ranked.empty()) << what;
@@ -307,7 +314,7 @@ TEST(GuessLayouts, TablesOfFontsAsFirmwareHoldThem) {
         const auto ranked = GuessLayouts(bytes, GuessOptions{});
         ASSERT_FALSE(ranked.empty());
         EXPECT_TRUE(ShowsGlyphs(bytes, ranked[0], leftBlank))
-            << Describe({0, 0, layout, 0, 0, 0}) << ": " << Describe(ranked[0]);
+            << Describe(Written(layout)) << ": " << Describe(ranked[0]);
     }
 }
 
@@ -324,7 +331,7 @@ TEST(GuessLayouts, AWholeConsoleFontReadsAtItsCell) {
         const auto ranked = GuessLayouts(bytes, GuessOptions{});
         ASSERT_FALSE(ranked.empty());
         EXPECT_TRUE(Shows(bytes, ranked[0], glyphs))
-            << Describe({0, 0, layout, 0, 0, 0}) << ": " << Describe(ranked[0]);
+            << Describe(Written(layout)) << ": " << Describe(ranked[0]);
     }
 }
 
@@ -341,7 +348,7 @@ TEST(GuessLayouts, ReadingsThatTearGlyphsInStripsLose) {
         const auto ranked = GuessLayouts(bytes, GuessOptions{});
         ASSERT_FALSE(ranked.empty());
         EXPECT_TRUE(Shows(bytes, ranked[0], letters))
-            << Describe({0, 0, layout, 0, 0, 0}) << ": " << Describe(ranked[0]);
+            << Describe(Written(layout)) << ": " << Describe(ranked[0]);
     }
 
     // What the score counts: glyphs at every other place nearly blank, and nothing of the kind
@@ -360,6 +367,27 @@ TEST(GuessLayouts, ReadingsThatTearGlyphsInStripsLose) {
     EXPECT_DOUBLE_EQ(torn({9, 1, 8, 0, 10, 2, 9, 1, 7, 1}), 1.0);
     EXPECT_LT(torn({9, 1, 8, 9, 10, 9, 2, 9, 7, 8}), 0.5);
     EXPECT_DOUBLE_EQ(torn({9, 9, 1, 8, 10, 2, 9, 9, 0, 8, 9, 1}), 1.0);  // every third
+}
+
+TEST(GuessLayouts, APageLogoWithoutItsComment) {
+    // Without the comment that states its size, a logo of 128 x 64 in pages still shows as a
+    // picture among the first readings: at its size, or at a size that differs from it only by
+    // blank rows below, with 128 x 64 beside it.
+    const std::vector<std::uint8_t> frame = PageLogo();
+    GuessOptions options;
+    options.top = 3;
+    const auto ranked = GuessLayouts(frame, options);
+    ASSERT_FALSE(ranked.empty());
+    bool found = false;
+    for (GuessCandidate r : ranked) {
+        found = found || Describe(r) == "128x64 pages lsb low";
+        for (const auto& [width, height] : r.samePixels) {
+            r.width = width;
+            r.height = height;
+            found = found || Describe(r) == "128x64 pages lsb low";
+        }
+    }
+    EXPECT_TRUE(found) << "first " << Describe(ranked[0]);
 }
 
 }  // namespace
