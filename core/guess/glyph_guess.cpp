@@ -82,10 +82,12 @@ std::uint64_t InkHash(const std::vector<std::vector<std::uint8_t>>& glyphs, int 
 }
 
 // Samples a reading: glyphs spread over the table, each decoded down to as many rows as the
-// budget allows. Fills features and returns a hash of the pixels.
+// budget allows. Fills features and returns a hash of the pixels. The glyphs' shapes, which cost
+// the most to compare, are compared with known ones only when `shapes` is set: in the ranking's
+// second pass.
 std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& reading,
                       std::size_t maxCells, std::size_t maxGlyphs, PictureFeatures& features,
-                      std::uint64_t* ink = nullptr) {
+                      std::uint64_t* ink = nullptr, bool shapes = false) {
     const GuessCandidate& c = reading.candidate;
     const int width = c.width;
     const int rows = static_cast<int>(std::clamp<std::size_t>(
@@ -139,7 +141,7 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
     }
     if (ink != nullptr) *ink = rows == c.height ? InkHash(glyphs, width, rows, c.glyphs) : 0;
     features = MeasureGlyphs(width, rows, glyphs, indices);
-    if (rows == c.height && width <= kShapedCell && rows <= kShapedCell) {
+    if (shapes && rows == c.height && width <= kShapedCell && rows <= kShapedCell) {
         // Shapes of whole glyphs with ink only, spread over those sampled.
         std::vector<std::size_t> inked;
         for (std::size_t k = 0; k < sampled; ++k)
@@ -298,7 +300,7 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
         PictureFeatures features;
         reading.picture =
             Measure(bytes, reading, whole ? kWholeTableCells : kFinalCells,
-                    whole ? reading.candidate.glyphs : kFinalGlyphs, features, &reading.ink);
+                    whole ? reading.candidate.glyphs : kFinalGlyphs, features, &reading.ink, true);
         reading.candidate.score = LooksDrawnScore(features);
         reading.candidate.saved = features.saved;
     }
