@@ -54,7 +54,8 @@ struct PictureFeatures {
     // the others; 0 when no places are sparer, 1 for a table torn in strips.
     double torn = 0;
     // Of up to kShapedGlyphs inked glyphs measured whole: how many, and the sum of their shapes'
-    // distances to the nearest known shape of a drawn glyph (DistanceToKnownShapes, 0 to 64).
+    // distances to the nearest known shape of a drawn glyph (DistanceToKnownShapes, each at most
+    // kUnknownShapeDistance, which a glyph without a shape of its own counts).
     std::uint64_t shaped = 0;
     std::uint64_t shapeDistance = 0;
     int width = 0;
