@@ -67,7 +67,10 @@ bool Exact(const std::vector<GlyphPlane>& table, std::span<const std::uint8_t> b
 struct Tally {
     int tables = 0, rightFirst = 0, exactFirst = 0, exactTop3 = 0, turnedFirst = 0;
     int hintedExact = 0;
+    int tightExact = 0, wholeBytesExact = 0;  // exact first, were the family ranked by a rule
     void add(const Tally& t) {
+        tightExact += t.tightExact;
+        wholeBytesExact += t.wholeBytesExact;
         tables += t.tables;
         rightFirst += t.rightFirst;
         exactFirst += t.exactFirst;
@@ -148,6 +151,29 @@ int main(int argc, char** argv) {
                     const auto shown = Shown(bytes, best[0]);
                     t.rightFirst = best[0].glyphs == table.size() && SameInk(table, shown);
                     t.exactFirst = t.rightFirst && best[0].width == w && best[0].height == h;
+                    if (t.rightFirst) {
+                        // The family's sizes, as a rule within it would choose among them.
+                        std::vector<std::pair<int, int>> sizes{{best[0].width, best[0].height}};
+                        sizes.insert(sizes.end(), best[0].samePixels.begin(),
+                                     best[0].samePixels.end());
+                        const auto tight = *std::min_element(
+                            sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
+                                return a.first * a.second < b.first * b.second;
+                            });
+                        t.tightExact = tight == std::pair<int, int>{w, h};
+                        std::pair<int, int> whole = sizes[0];
+                        for (const auto& size : sizes) {
+                            const Layout l = best[0].layout.layout;
+                            const int across = l == Layout::Rows ? size.first
+                                               : l == Layout::Packed ? size.first * size.second
+                                                                     : size.second;
+                            if (across % 8 == 0) {
+                                whole = size;
+                                break;
+                            }
+                        }
+                        t.wholeBytesExact = whole == std::pair<int, int>{w, h};
+                    }
                     for (const GuessCandidate& c : best) t.exactTop3 |= Exact(table, bytes, c);
                     if (!t.rightFirst && best[0].glyphs == table.size())
                         for (int way = 1; way < 8; ++way) {
@@ -197,6 +223,9 @@ int main(int argc, char** argv) {
                 all.tables, percent(all.rightFirst, all.tables), percent(all.exactTop3, all.tables),
                 percent(all.exactFirst, all.tables), percent(all.turnedFirst, all.tables),
                 percent(all.hintedExact, all.tables));
+    std::printf("exact first were a family ranked by its tightest size: %.1f%%, by the size "
+                "that fills whole bytes: %.1f%%\n",
+                percent(all.tightExact, all.tables), percent(all.wholeBytesExact, all.tables));
     std::printf("slowest ranking of a ten-glyph table: %.1f ms\n", slowest * 1000);
     return 0;
 }
