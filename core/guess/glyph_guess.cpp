@@ -15,7 +15,7 @@ namespace {
 
 // The first pass scores every reading on a small sample; the best of them are scored again on a
 // larger one, which gives the ranking.
-constexpr std::size_t kFirstCells = 2048;
+constexpr std::size_t kFirstCells = 512;
 // The cells of all readings together in the first pass: with more readings than this allows at
 // kFirstCells each (a table whose length has very many divisors), each gets fewer, down to
 // kFewestCells, so that the time stays bounded.
@@ -27,8 +27,13 @@ constexpr std::size_t kFinalGlyphs = 64;
 // A table of up to this many cells is scored whole in the second pass, so that every reading of
 // it is judged on the same pixels.
 constexpr std::size_t kWholeTableCells = std::size_t{1} << 18;
-constexpr std::size_t kFinalists = 256;
+constexpr std::size_t kFinalists = 64;
 constexpr std::size_t kFinalistsPerGroup = 4;
+// Between the two, the finalists on a larger sample; the best of them go on to the last pass.
+constexpr std::size_t kMiddleCells = 8192;
+constexpr std::size_t kMiddleGlyphs = 32;
+constexpr std::size_t kLastFinalists = 16;
+constexpr std::size_t kLastPerGroup = 2;
 // The bytes of the largest glyph, 1024 x 1024.
 constexpr std::size_t kMaxGlyphBytes = std::size_t{1} << 17;
 
@@ -97,12 +102,14 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
     const std::size_t sampled =
         std::clamp<std::size_t>(maxCells / cellsPerGlyph, 1, std::min(maxGlyphs, c.glyphs));
 
-    // Where each sampled cell's bit lies in its glyph's bytes.
+    // Where each sampled cell's bit lies in its glyph's bytes. A glyph too large for the budget is
+    // sampled in a band of rows across its middle, where a picture mostly has its ink.
+    const int firstRow = (c.height - rows) / 2;
     std::vector<std::uint32_t> byteOf(cellsPerGlyph);
     std::vector<std::uint8_t> bitOf(cellsPerGlyph);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < width; ++column) {
-            const BitPosition at = CellBit(c.layout, width, c.height, column, row);
+            const BitPosition at = CellBit(c.layout, width, c.height, column, firstRow + row);
             const std::size_t i = static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
                                   static_cast<std::size_t>(column);
             byteOf[i] = static_cast<std::uint32_t>(at.byte);
@@ -162,12 +169,19 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
     // The code lengths: the cells from their contexts, the bytes' bits from their share.
     const double contextBits = ContextCodeLength(glyphs, width, rows);
     std::uint64_t ones = 0, bits = 0;
-    for (std::size_t k = 0; k < sampled; ++k) {
-        const std::uint8_t* base =
-            bytes.data() + GlyphIndex(k, sampled, c.glyphs) * reading.glyphBytes;
-        for (std::size_t b = 0; b < checked; ++b)
-            ones += static_cast<std::uint64_t>(std::popcount(static_cast<unsigned>(base[b])));
-        bits += checked * 8;
+    if (rows == c.height) {
+        for (std::size_t k = 0; k < sampled; ++k) {
+            const std::uint8_t* base =
+                bytes.data() + GlyphIndex(k, sampled, c.glyphs) * reading.glyphBytes;
+            for (std::size_t b = 0; b < checked; ++b)
+                ones += static_cast<std::uint64_t>(std::popcount(static_cast<unsigned>(base[b])));
+            bits += checked * 8;
+        }
+    } else {
+        // A band of rows: its cells alone.
+        for (const auto& cells : glyphs)
+            ones += static_cast<std::uint64_t>(std::count(cells.begin(), cells.end(), 1));
+        bits = sampled * cellsPerGlyph;
     }
     // The bits measured: all of the glyphs' unless they are cut to the budget.
     const auto measured = static_cast<double>(bits);
@@ -273,27 +287,37 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
         if (a.candidate.score != b.candidate.score) return a.candidate.score > b.candidate.score;
         return a.order < b.order;
     };
-    // The finalists: the best of all, and the best few of each layout and glyph length, so that
-    // the right cut of a table, which a sample of a few glyphs may judge poorly against the many
-    // readings of tiny glyphs, is judged on the whole table.
-    std::sort(readings.begin(), readings.end(), better);
-    std::vector<Reading> finalists;
-    std::vector<std::pair<std::pair<Layout, std::size_t>, std::size_t>> kept;
+    // Keeps the best of all, and the best few of each layout and glyph length, so that the right
+    // cut of a table, which a sample of a few glyphs may judge poorly against the many readings
+    // of tiny glyphs, is judged again on more of it.
+    const auto keepBest = [&](std::size_t best, std::size_t perGroup) {
+        std::sort(readings.begin(), readings.end(), better);
+        std::vector<Reading> kept;
+        std::vector<std::pair<std::pair<Layout, std::size_t>, std::size_t>> groups;
+        for (Reading& reading : readings) {
+            const std::pair<Layout, std::size_t> group{reading.candidate.layout.layout,
+                                                       reading.glyphBytes};
+            auto taken = std::find_if(groups.begin(), groups.end(),
+                                      [&](const auto& entry) { return entry.first == group; });
+            if (taken == groups.end()) {
+                groups.push_back({group, 0});
+                taken = groups.end() - 1;
+            }
+            if (kept.size() < best + options.top || taken->second < perGroup) {
+                ++taken->second;
+                kept.push_back(std::move(reading));
+            }
+        }
+        readings = std::move(kept);
+    };
+    keepBest(kFinalists, kFinalistsPerGroup);
+    // A larger sample, the glyphs' shapes compared, picks those that the last pass judges.
     for (Reading& reading : readings) {
-        const std::pair<Layout, std::size_t> group{reading.candidate.layout.layout,
-                                                   reading.glyphBytes};
-        auto taken = std::find_if(kept.begin(), kept.end(),
-                                  [&](const auto& entry) { return entry.first == group; });
-        if (taken == kept.end()) {
-            kept.push_back({group, 0});
-            taken = kept.end() - 1;
-        }
-        if (finalists.size() < kFinalists + options.top || taken->second < kFinalistsPerGroup) {
-            ++taken->second;
-            finalists.push_back(std::move(reading));
-        }
+        PictureFeatures features;
+        Measure(bytes, reading, kMiddleCells, kMiddleGlyphs, features, nullptr, true);
+        reading.candidate.score = LooksDrawnScore(features);
     }
-    readings = std::move(finalists);
+    keepBest(kLastFinalists, kLastPerGroup);
     // The ranking: the finalists on a larger sample.
     const bool whole = total * 8 <= kWholeTableCells;
     for (Reading& reading : readings) {
