@@ -348,11 +348,16 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
         families.push_back(reading.ink);
         members.push_back({&reading});
     }
-    // A family is shown as its best reading, with the other sizes beside it.
-    for (std::size_t i = 0; i < best.size(); ++i)
+    // A family is shown as its best reading, with the other sizes beside it, each once, smallest
+    // first (readings of one size in other bit orders may show the same pixels too).
+    for (std::size_t i = 0; i < best.size(); ++i) {
+        auto& sizes = best[i].samePixels;
         for (std::size_t m = 1; m < members[i].size(); ++m)
-            best[i].samePixels.emplace_back(members[i][m]->candidate.width,
-                                            members[i][m]->candidate.height);
+            sizes.emplace_back(members[i][m]->candidate.width, members[i][m]->candidate.height);
+        std::sort(sizes.begin(), sizes.end());
+        sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+        std::erase(sizes, std::pair<int, int>{best[i].width, best[i].height});
+    }
     return best;
 }
 

@@ -28,7 +28,8 @@ struct GuessCandidate {
     // The reading was among those that the text's hints allow.
     bool hinted = false;
     // Other sizes that show the same pixels, blank columns or rows of padding aside (a glyph of
-    // 6 columns stored in bytes of 8 reads the same at widths 6, 7 and 8), as width and height.
+    // 6 columns stored in bytes of 8 reads the same at widths 6, 7 and 8), as width and height,
+    // each once, smallest first.
     std::vector<std::pair<int, int>> samePixels;
 };
 

@@ -247,6 +247,8 @@ TEST(GuessLayouts, SizesThatShowTheSamePixelsAreOneFamily) {
         EXPECT_EQ(height, ranked[0].height);
         widths.push_back(width);
     }
+    // Each size once, smallest first.
+    EXPECT_TRUE(std::is_sorted(widths.begin() + 1, widths.end()));
     std::sort(widths.begin(), widths.end());
     EXPECT_EQ(widths, (std::vector<int>{5, 6, 7, 8}));
     // No other reading of the list shows those pixels again.
