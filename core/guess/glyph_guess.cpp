@@ -47,6 +47,15 @@ struct Reading {
     std::uint64_t ink = 0;
 };
 
+// The bits set in each byte: without a popcount instruction in the baseline that Debian builds
+// for, std::popcount is a call, which the loops over every byte of a sample felt.
+constexpr std::array<std::uint8_t, 256> kBitsSet = [] {
+    std::array<std::uint8_t, 256> bits{};
+    for (std::size_t b = 0; b < bits.size(); ++b)
+        bits[b] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(b)));
+    return bits;
+}();
+
 // The entropy of a bit that is 1 with probability p.
 double Entropy(double p) {
     if (p <= 0 || p >= 1) return 0;
@@ -144,7 +153,7 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
             bytes.data() + GlyphIndex(k, sampled, c.glyphs) * reading.glyphBytes;
         for (std::size_t b = 0; b < used.size(); ++b)
             dropped += static_cast<std::uint64_t>(
-                std::popcount(static_cast<unsigned>(base[b] & ~used[b])));
+                kBitsSet[static_cast<std::uint8_t>(base[b] & ~used[b])]);
     }
     if (ink != nullptr) *ink = rows == c.height ? InkHash(glyphs, width, rows, c.glyphs) : 0;
     features = MeasureGlyphs(width, rows, glyphs, indices);
@@ -174,7 +183,7 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
             const std::uint8_t* base =
                 bytes.data() + GlyphIndex(k, sampled, c.glyphs) * reading.glyphBytes;
             for (std::size_t b = 0; b < checked; ++b)
-                ones += static_cast<std::uint64_t>(std::popcount(static_cast<unsigned>(base[b])));
+                ones += kBitsSet[base[b]];
             bits += checked * 8;
         }
     } else {

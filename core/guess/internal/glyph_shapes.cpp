@@ -15,6 +15,15 @@ constexpr GlyphShape kKnownShapes[] = {
 };
 
 constexpr int kAspectStep = 4;
+
+// The bits set in a word, inline: without a popcount instruction in the baseline that Debian
+// builds for, std::popcount is a call, and every shape is compared with thousands.
+int BitsSet(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555u;
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
 constexpr int kBlankPoints = 4;
 
 }  // namespace
@@ -49,7 +58,7 @@ bool ShapeOf(const std::uint8_t* cells, int width, int height, GlyphShape& shape
 int DistanceToKnownShapes(const GlyphShape& shape) {
     int nearest = 64 + kAspectStep * 64;
     for (const GlyphShape& known : kKnownShapes) {
-        const int distance = std::popcount(shape.points ^ known.points) +
+        const int distance = BitsSet(shape.points ^ known.points) +
                              kAspectStep * std::abs(shape.aspect - known.aspect);
         nearest = std::min(nearest, distance);
     }
