@@ -13,8 +13,9 @@
 namespace dotforge {
 namespace {
 
-// The first pass scores every reading on a small sample; the best of them are scored again on a
-// larger one, which gives the ranking.
+// Three passes: every reading on a small sample; the best of them, with the best few of every
+// layout and glyph length, on a larger one; the best of those on the whole table (or a large
+// sample of it), which gives the ranking.
 constexpr std::size_t kFirstCells = 512;
 // The cells of all readings together in the first pass: with more readings than this allows at
 // kFirstCells each (a table whose length has very many divisors), each gets fewer, down to
@@ -24,12 +25,12 @@ constexpr std::size_t kFewestCells = 256;
 constexpr std::size_t kFirstGlyphs = 16;
 constexpr std::size_t kFinalCells = std::size_t{1} << 16;
 constexpr std::size_t kFinalGlyphs = 64;
-// A table of up to this many cells is scored whole in the second pass, so that every reading of
+// A table of up to this many cells is scored whole in the last pass, so that every reading of
 // it is judged on the same pixels.
 constexpr std::size_t kWholeTableCells = std::size_t{1} << 18;
 constexpr std::size_t kFinalists = 64;
 constexpr std::size_t kFinalistsPerGroup = 4;
-// Between the two, the finalists on a larger sample; the best of them go on to the last pass.
+// The second pass: the finalists on a larger sample; the best of them go on to the last pass.
 constexpr std::size_t kMiddleCells = 8192;
 constexpr std::size_t kMiddleGlyphs = 32;
 constexpr std::size_t kLastFinalists = 16;
@@ -97,8 +98,8 @@ std::uint64_t InkHash(const std::vector<std::vector<std::uint8_t>>& glyphs, int 
 
 // Samples a reading: glyphs spread over the table, each decoded down to as many rows as the
 // budget allows. Fills features and returns a hash of the pixels. The glyphs' shapes, which cost
-// the most to compare, are compared with known ones only when `shapes` is set: in the ranking's
-// second pass.
+// the most to compare, are compared with known ones only when `shapes` is set: in the second and
+// last passes.
 std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& reading,
                       std::size_t maxCells, std::size_t maxGlyphs, PictureFeatures& features,
                       std::uint64_t* ink = nullptr, bool shapes = false) {
