@@ -69,11 +69,14 @@ TEST(PictureTest, AThresholdMovedShowsInThePreviewAndConvertsAsTheTool) {
     window.waitForDialog();
     window.type(path);
     window.key("Return");
+    window.waitUntilAlone();
 
     // Threshold from the list, the level to 30 % from the keyboard, the pixels in the preview.
     window.click(kMethodX, kMethodY);
+    window.waitForPopup();
     window.type("Th");
     window.key("Return");
+    window.waitUntilAlone();
     window.click(kLevelX, kLevelY);
     window.key("Home");
     window.xdotool({"key", "--delay", "20", "--repeat", "30", "Right"});

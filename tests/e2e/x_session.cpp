@@ -278,21 +278,37 @@ std::string DotforgeWindow::clipboardText() const {
     return RunCommand({"xclip", "-selection", "clipboard", "-o"}, environment_).out;
 }
 
+std::optional<std::string> DotforgeWindow::otherWindow() const {
+    const CommandResult found = RunCommand(
+        {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(program_->pid())},
+        environment_);
+    std::istringstream lines(found.out);
+    for (std::string id; std::getline(lines, id);)
+        if (!id.empty() && id != window_) return id;
+    return std::nullopt;
+}
+
 std::string DotforgeWindow::waitForDialog(std::chrono::milliseconds timeout) const {
+    const std::string id = waitForPopup(timeout);
+    xdotool({"windowfocus", "--sync", id});
+    return id;
+}
+
+std::string DotforgeWindow::waitForPopup(std::chrono::milliseconds timeout) const {
     const auto deadline = Clock::now() + timeout;
     while (Clock::now() < deadline) {
-        const CommandResult found = RunCommand(
-            {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(program_->pid())},
-            environment_);
-        std::istringstream lines(found.out);
-        for (std::string id; std::getline(lines, id);)
-            if (!id.empty() && id != window_) {
-                xdotool({"windowfocus", "--sync", id});
-                return id;
-            }
+        if (const auto id = otherWindow()) return *id;
         std::this_thread::sleep_for(50ms);
     }
-    Fail("no dialog showed");
+    Fail("no dialog or popup showed");
+}
+
+void DotforgeWindow::waitUntilAlone(std::chrono::milliseconds timeout) const {
+    const auto deadline = Clock::now() + timeout;
+    while (otherWindow()) {
+        if (Clock::now() >= deadline) Fail("a dialog or popup stayed open");
+        std::this_thread::sleep_for(50ms);
+    }
 }
 
 void DotforgeWindow::setClipboard(const std::string& text, const std::string& type) const {

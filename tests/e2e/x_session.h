@@ -105,6 +105,13 @@ class DotforgeWindow {
     // A second window of the program (a dialog) once it shows, given the focus.
     std::string waitForDialog(
         std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
+    // A second window of the program once it shows, such as a list's popup, which holds the
+    // pointer and keyboard of itself and must not be given the focus.
+    std::string waitForPopup(
+        std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
+    // Waits until the window is the only one of the program that shows: a click that comes while
+    // a dialog or a popup is still closing goes to it, not to the window.
+    void waitUntilAlone(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
 
     // Asks the window to close, as a window manager's close button does; the exit status.
     std::optional<int> close(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
@@ -115,6 +122,8 @@ class DotforgeWindow {
     std::string xdotool(std::vector<std::string> args) const;
 
   private:
+    std::optional<std::string> otherWindow() const;
+
     Environment environment_;
     std::string log_;
     std::optional<Process> program_;
