@@ -40,6 +40,15 @@ Slot SlotOf(Layout layout, int width, int height, int column, int row) {
     return {i / 8, int(i % 8), int(std::min<std::size_t>(8, w * h - i / 8 * 8))};
 }
 
+// The bit of its byte that holds the cell in slot.
+int BitOf(const ByteLayout& layout, const Slot& slot) {
+    if (layout.layout == Layout::Packed)
+        return layout.order == BitOrder::Msb ? 7 - slot.index : slot.index;
+    if (layout.order == BitOrder::Msb)
+        return (layout.partial == PartialByte::Low ? slot.count - 1 : 7) - slot.index;
+    return (layout.partial == PartialByte::Low ? 0 : 8 - slot.count) + slot.index;
+}
+
 template <class Enum, std::size_t N>
 std::optional<Enum> Find(const std::array<std::string_view, N>& names, std::string_view name) {
     for (std::size_t i = 0; i < N; ++i)
@@ -102,14 +111,18 @@ std::size_t GlyphBytes(Layout layout, int width, int height) {
 
 BitPosition CellBit(const ByteLayout& layout, int width, int height, int column, int row) {
     const Slot slot = SlotOf(layout.layout, width, height, column, row);
-    int bit = 0;
-    if (layout.layout == Layout::Packed)
-        bit = layout.order == BitOrder::Msb ? 7 - slot.index : slot.index;
-    else if (layout.order == BitOrder::Msb)
-        bit = (layout.partial == PartialByte::Low ? slot.count - 1 : 7) - slot.index;
-    else
-        bit = (layout.partial == PartialByte::Low ? 0 : 8 - slot.count) + slot.index;
-    return {slot.byte, bit};
+    return {slot.byte, BitOf(layout, slot)};
+}
+
+void CellBitsOfRows(const ByteLayout& layout, int width, int height, int firstRow, int rows,
+                    std::span<std::uint32_t> bytes, std::span<std::uint8_t> bits) {
+    std::size_t i = 0;
+    for (int row = firstRow; row < firstRow + rows; ++row)
+        for (int column = 0; column < width; ++column, ++i) {
+            const Slot slot = SlotOf(layout.layout, width, height, column, row);
+            bytes[i] = static_cast<std::uint32_t>(slot.byte);
+            bits[i] = static_cast<std::uint8_t>(BitOf(layout, slot));
+        }
 }
 
 std::uint8_t UsedBits(const ByteLayout& layout, int width, int height, std::size_t byte) {

@@ -73,6 +73,11 @@ std::size_t GlyphBytes(Layout layout, int width, int height);
 // Where the cell (column, row) of a width x height glyph lies in its bytes.
 BitPosition CellBit(const ByteLayout& layout, int width, int height, int column, int row);
 
+// CellBit of every cell of the rows firstRow to firstRow + rows - 1, row by row, as byte and bit
+// (a glyph's bytes are fewer than 2^32): what a reader of many glyphs of one size works out once.
+void CellBitsOfRows(const ByteLayout& layout, int width, int height, int firstRow, int rows,
+                    std::span<std::uint32_t> bytes, std::span<std::uint8_t> bits);
+
 // The bits of byte `byte` of a width x height glyph that hold cells; the others are padding.
 std::uint8_t UsedBits(const ByteLayout& layout, int width, int height, std::size_t byte);
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <numeric>
 
 #include "core/guess/internal/glyph_shapes.h"
@@ -71,38 +73,79 @@ std::size_t GlyphIndex(std::size_t k, std::size_t sampled, std::size_t glyphs) {
     return std::min(glyphs - 1, k / 2 * (glyphs / pairs) + k % 2);
 }
 
-// A hash of the glyphs' cells inside the box that holds the ink of them all, and of the count of
-// glyphs in the table: blank padding around every glyph does not change it. 0 for no ink.
-std::uint64_t InkHash(const std::vector<std::vector<std::uint8_t>>& glyphs, int width, int height,
-                      std::size_t count) {
-    int left = width, right = -1, top = height, bottom = -1;
-    for (const auto& cells : glyphs)
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (cells[static_cast<std::size_t>(y * width + x)] != 0) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-    if (right < 0) return 0;
-    std::uint64_t hash = 1469598103934665603u ^ count;
-    hash = (hash ^ static_cast<std::uint64_t>(right - left)) * 1099511628211u;
-    hash = (hash ^ static_cast<std::uint64_t>(bottom - top)) * 1099511628211u;
-    for (const auto& cells : glyphs)
-        for (int y = top; y <= bottom; ++y)
-            for (int x = left; x <= right; ++x)
-                hash = (hash ^ cells[static_cast<std::size_t>(y * width + x)]) * 1099511628211u;
+constexpr std::uint64_t kHashStart = 1469598103934665603u;
+
+// Adds cells to a hash, eight at a time.
+std::uint64_t HashCells(std::uint64_t hash, const std::uint8_t* cells, std::size_t count) {
+    constexpr std::uint64_t kPrime = 1099511628211u;
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, cells + i, 8);
+        hash = (hash ^ eight) * kPrime;
+        hash ^= hash >> 29;
+    }
+    for (; i < count; ++i) hash = (hash ^ cells[i]) * kPrime;
     return hash;
 }
 
+// A hash of the glyphs' cells inside the box that holds the ink of them all (litAt: at each cell
+// position, the glyphs lit there), and of the count of glyphs in the table: blank padding around
+// every glyph does not change it. 0 for no ink.
+std::uint64_t InkHash(const SampledGlyphs& glyphs, const std::vector<std::uint32_t>& litAt,
+                      std::size_t count) {
+    const auto w = static_cast<std::size_t>(glyphs.width);
+    const auto h = static_cast<std::size_t>(glyphs.height);
+    std::size_t left = w, right = 0, top = h, bottom = 0;
+    for (std::size_t y = 0; y < h; ++y)
+        for (std::size_t x = 0; x < w; ++x)
+            if (litAt[y * w + x] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+    if (left == w) return 0;
+    std::uint64_t hash = kHashStart ^ count;
+    const std::uint64_t box[] = {right - left, bottom - top};
+    hash = HashCells(hash, reinterpret_cast<const std::uint8_t*>(box), sizeof box);
+    for (std::size_t g = 0; g < glyphs.count(); ++g)
+        for (std::size_t y = top; y <= bottom; ++y)
+            hash = HashCells(hash, glyphs.glyph(g) + y * w + left, right - left + 1);
+    return hash;
+}
+
+// Buffers that the measurement of one reading after another reuses.
+struct Sample {
+    std::vector<std::uint32_t> byteOf;
+    std::vector<std::uint8_t> bitOf;
+    std::vector<std::uint8_t> cells;
+    std::vector<std::size_t> indices;
+    std::vector<std::uint8_t> used;
+    MeasureBuffers counts;
+    // The distances of the shapes met so far to the known ones: readings of one table that differ
+    // in padding or bit order show many of the same glyphs, and the passes measure a reading again.
+    std::map<GlyphShape, int> shapeDistances;
+
+    int DistanceOf(const GlyphShape& shape) {
+        const auto [known, added] = shapeDistances.try_emplace(shape, 0);
+        if (added) known->second = DistanceToKnownShapes(shape, kUnknownShapeDistance);
+        return known->second;
+    }
+};
+
+// What Measure works out besides the features, when asked: the hashes of Reading.
+struct PictureHashes {
+    std::uint64_t picture = 0;
+    std::uint64_t ink = 0;
+};
+
 // Samples a reading: glyphs spread over the table, each decoded down to as many rows as the
-// budget allows. Fills features and returns a hash of the pixels. The glyphs' shapes, which cost
-// the most to compare, are compared with known ones only when `shapes` is set: in the second and
-// last passes.
-std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& reading,
-                      std::size_t maxCells, std::size_t maxGlyphs, PictureFeatures& features,
-                      std::uint64_t* ink = nullptr, bool shapes = false) {
+// budget allows, and measures them. The glyphs' shapes, which cost the most to compare, are
+// compared with known ones only when `shapes` is set: in the second and last passes.
+PictureFeatures Measure(std::span<const std::uint8_t> bytes, const Reading& reading,
+                        std::size_t maxCells, std::size_t maxGlyphs, Sample& sample,
+                        PictureHashes* hashes = nullptr, bool shapes = false) {
     const GuessCandidate& c = reading.candidate;
     const int width = c.width;
     const int rows = static_cast<int>(std::clamp<std::size_t>(
@@ -115,31 +158,21 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
     // Where each sampled cell's bit lies in its glyph's bytes. A glyph too large for the budget is
     // sampled in a band of rows across its middle, where a picture mostly has its ink.
     const int firstRow = (c.height - rows) / 2;
-    std::vector<std::uint32_t> byteOf(cellsPerGlyph);
-    std::vector<std::uint8_t> bitOf(cellsPerGlyph);
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < width; ++column) {
-            const BitPosition at = CellBit(c.layout, width, c.height, column, firstRow + row);
-            const std::size_t i = static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-                                  static_cast<std::size_t>(column);
-            byteOf[i] = static_cast<std::uint32_t>(at.byte);
-            bitOf[i] = static_cast<std::uint8_t>(at.bit);
-        }
+    sample.byteOf.resize(cellsPerGlyph);
+    sample.bitOf.resize(cellsPerGlyph);
+    CellBitsOfRows(c.layout, width, c.height, firstRow, rows, sample.byteOf, sample.bitOf);
 
-    std::vector<std::vector<std::uint8_t>> glyphs(sampled);
-    std::vector<std::size_t> indices(sampled);
-    std::uint64_t hash = 1469598103934665603u;
+    sample.cells.resize(sampled * cellsPerGlyph);
+    sample.indices.resize(sampled);
     for (std::size_t k = 0; k < sampled; ++k) {
         const std::size_t index = GlyphIndex(k, sampled, c.glyphs);
-        indices[k] = index;
+        sample.indices[k] = index;
         const std::uint8_t* base = bytes.data() + index * reading.glyphBytes;
-        auto& cells = glyphs[k];
-        cells.resize(cellsPerGlyph);
-        for (std::size_t i = 0; i < cellsPerGlyph; ++i) {
-            cells[i] = static_cast<std::uint8_t>((base[byteOf[i]] >> bitOf[i]) & 1);
-            hash = (hash ^ cells[i]) * 1099511628211u;
-        }
+        std::uint8_t* cells = sample.cells.data() + k * cellsPerGlyph;
+        for (std::size_t i = 0; i < cellsPerGlyph; ++i)
+            cells[i] = static_cast<std::uint8_t>((base[sample.byteOf[i]] >> sample.bitOf[i]) & 1);
     }
+    const SampledGlyphs glyphs{width, rows, sample.cells, sample.indices};
     // Padding bits of the sampled glyphs that hold ink, and the share of 1 bits, over as many of
     // each glyph's first bytes as the measured rows take, so that the time follows the budget.
     const std::size_t checked =
@@ -147,50 +180,50 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
                                              static_cast<std::size_t>(c.height) +
                                          1);
     std::uint64_t dropped = 0;
-    std::vector<std::uint8_t> used(checked);
-    for (std::size_t b = 0; b < used.size(); ++b) used[b] = UsedBits(c.layout, width, c.height, b);
-    for (std::size_t k = 0; k < sampled; ++k) {
-        const std::uint8_t* base =
-            bytes.data() + GlyphIndex(k, sampled, c.glyphs) * reading.glyphBytes;
-        for (std::size_t b = 0; b < used.size(); ++b)
+    sample.used.resize(checked);
+    for (std::size_t b = 0; b < checked; ++b)
+        sample.used[b] = UsedBits(c.layout, width, c.height, b);
+    for (const std::size_t index : sample.indices) {
+        const std::uint8_t* base = bytes.data() + index * reading.glyphBytes;
+        for (std::size_t b = 0; b < checked; ++b)
             dropped += static_cast<std::uint64_t>(
-                kBitsSet[static_cast<std::uint8_t>(base[b] & ~used[b])]);
+                kBitsSet[static_cast<std::uint8_t>(base[b] & ~sample.used[b])]);
     }
-    if (ink != nullptr) *ink = rows == c.height ? InkHash(glyphs, width, rows, c.glyphs) : 0;
-    features = MeasureGlyphs(width, rows, glyphs, indices);
+    PictureFeatures features = MeasureGlyphs(glyphs, sample.counts);
+    if (hashes != nullptr) {
+        hashes->picture = HashCells(kHashStart, sample.cells.data(), sample.cells.size()) ^
+                          (static_cast<std::uint64_t>(width) << 32 |
+                           static_cast<std::uint64_t>(c.height));
+        hashes->ink = rows == c.height ? InkHash(glyphs, sample.counts.litAt, c.glyphs) : 0;
+    }
     if (shapes && rows == c.height && width <= kShapedCell && rows <= kShapedCell) {
         // Shapes of whole glyphs with ink only, spread over those sampled.
         std::vector<std::size_t> inked;
         for (std::size_t k = 0; k < sampled; ++k)
-            if (std::any_of(glyphs[k].begin(), glyphs[k].end(),
-                            [](std::uint8_t cell) { return cell != 0; }))
-                inked.push_back(k);
+            if (sample.counts.glyphInk[k] != 0) inked.push_back(k);
         const std::size_t step = std::max<std::size_t>(1, inked.size() / kShapedGlyphs);
         for (std::size_t i = 0; i < inked.size() && features.shaped < kShapedGlyphs; i += step) {
             GlyphShape shape;
             // A glyph without a shape of its own tells nothing of it: as far as unknown shapes lie.
             ++features.shaped;
             features.shapeDistance += static_cast<std::uint64_t>(
-                ShapeOf(glyphs[inked[i]].data(), width, rows, shape)
-                    ? std::min(DistanceToKnownShapes(shape), kUnknownShapeDistance)
-                    : kUnknownShapeDistance);
+                ShapeOf(glyphs.glyph(inked[i]), width, rows, shape) ? sample.DistanceOf(shape)
+                                                                    : kUnknownShapeDistance);
         }
     }
     // The code lengths: the cells from their contexts, the bytes' bits from their share.
-    const double contextBits = ContextCodeLength(glyphs, width, rows);
+    const double contextBits = ContextCodeLength(glyphs);
     std::uint64_t ones = 0, bits = 0;
     if (rows == c.height) {
-        for (std::size_t k = 0; k < sampled; ++k) {
-            const std::uint8_t* base =
-                bytes.data() + GlyphIndex(k, sampled, c.glyphs) * reading.glyphBytes;
+        for (const std::size_t index : sample.indices) {
+            const std::uint8_t* base = bytes.data() + index * reading.glyphBytes;
             for (std::size_t b = 0; b < checked; ++b)
                 ones += kBitsSet[base[b]];
             bits += checked * 8;
         }
     } else {
         // A band of rows: its cells alone.
-        for (const auto& cells : glyphs)
-            ones += static_cast<std::uint64_t>(std::count(cells.begin(), cells.end(), 1));
+        for (const std::uint64_t ink : sample.counts.glyphInk) ones += ink;
         bits = sampled * cellsPerGlyph;
     }
     // The bits measured: all of the glyphs' unless they are cut to the budget.
@@ -202,8 +235,7 @@ std::uint64_t Measure(std::span<const std::uint8_t> bytes, const Reading& readin
     features.usualOrder = c.layout.order == DefaultLayout(c.layout.layout).order;
     features.glyphs = c.glyphs;
     features.height = c.height;
-    hash ^= static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint64_t>(c.height);
-    return hash;
+    return features;
 }
 
 }  // namespace
@@ -288,11 +320,10 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
     // First pass: every reading on a small sample.
     const std::size_t firstCells = std::clamp(
         kFirstBudget / std::max<std::size_t>(readings.size(), 1), kFewestCells, kFirstCells);
-    for (Reading& reading : readings) {
-        PictureFeatures features;
-        Measure(bytes, reading, firstCells, kFirstGlyphs, features);
-        reading.candidate.score = LooksDrawnScore(features);
-    }
+    Sample sample;
+    for (Reading& reading : readings)
+        reading.candidate.score =
+            LooksDrawnScore(Measure(bytes, reading, firstCells, kFirstGlyphs, sample));
     const auto better = [](const Reading& a, const Reading& b) {
         if (a.candidate.score != b.candidate.score) return a.candidate.score > b.candidate.score;
         return a.order < b.order;
@@ -322,19 +353,19 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
     };
     keepBest(kFinalists, kFinalistsPerGroup);
     // A larger sample, the glyphs' shapes compared, picks those that the last pass judges.
-    for (Reading& reading : readings) {
-        PictureFeatures features;
-        Measure(bytes, reading, kMiddleCells, kMiddleGlyphs, features, nullptr, true);
-        reading.candidate.score = LooksDrawnScore(features);
-    }
+    for (Reading& reading : readings)
+        reading.candidate.score = LooksDrawnScore(
+            Measure(bytes, reading, kMiddleCells, kMiddleGlyphs, sample, nullptr, true));
     keepBest(kLastFinalists, kLastPerGroup);
     // The ranking: the finalists on a larger sample.
     const bool whole = total * 8 <= kWholeTableCells;
     for (Reading& reading : readings) {
-        PictureFeatures features;
-        reading.picture =
+        PictureHashes hashes;
+        const PictureFeatures features =
             Measure(bytes, reading, whole ? kWholeTableCells : kFinalCells,
-                    whole ? reading.candidate.glyphs : kFinalGlyphs, features, &reading.ink, true);
+                    whole ? reading.candidate.glyphs : kFinalGlyphs, sample, &hashes, true);
+        reading.picture = hashes.picture;
+        reading.ink = hashes.ink;
         reading.candidate.score = LooksDrawnScore(features);
         reading.candidate.saved = features.saved;
     }

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <vector>
 
 namespace dotforge {
 namespace {
@@ -55,12 +57,26 @@ bool ShapeOf(const std::uint8_t* cells, int width, int height, GlyphShape& shape
     return true;
 }
 
-int DistanceToKnownShapes(const GlyphShape& shape) {
-    int nearest = 64 + kAspectStep * 64;
-    for (const GlyphShape& known : kKnownShapes) {
-        const int distance = BitsSet(shape.points ^ known.points) +
-                             kAspectStep * std::abs(shape.aspect - known.aspect);
+int DistanceToKnownShapes(const GlyphShape& shape, int cap) {
+    // The known shapes by their proportions, so that only those whose proportions alone do not
+    // put them at the cap are compared.
+    static const std::vector<GlyphShape> kByAspect = [] {
+        std::vector<GlyphShape> shapes(std::begin(kKnownShapes), std::end(kKnownShapes));
+        std::sort(shapes.begin(), shapes.end(),
+                  [](const GlyphShape& a, const GlyphShape& b) { return a.aspect < b.aspect; });
+        return shapes;
+    }();
+    const int reach = std::max(0, cap - 1) / kAspectStep;
+    const auto first = std::lower_bound(
+        kByAspect.begin(), kByAspect.end(), shape.aspect - reach,
+        [](const GlyphShape& known, int aspect) { return known.aspect < aspect; });
+    int nearest = cap;
+    for (auto known = first; known != kByAspect.end() && known->aspect <= shape.aspect + reach;
+         ++known) {
+        const int distance = BitsSet(shape.points ^ known->points) +
+                             kAspectStep * std::abs(shape.aspect - known->aspect);
         nearest = std::min(nearest, distance);
+        if (nearest == 0) break;
     }
     return nearest;
 }

@@ -28,8 +28,9 @@ bool ShapeOf(const std::uint8_t* cells, int width, int height, GlyphShape& shape
 // How far a shape lies from the nearest of the shapes of drawn glyphs that the guesser knows (the
 // printable ASCII glyphs of many bitmap fonts): the points that differ, and 4 per step of their
 // proportions. A letter, digit or sign of another font lies near one of them; the same glyph
-// mirrored, upside down or turned, or cut in the wrong place, mostly does not.
-int DistanceToKnownShapes(const GlyphShape& shape);
+// mirrored, upside down or turned, or cut in the wrong place, mostly does not. A distance of
+// `cap` or more is given as cap.
+int DistanceToKnownShapes(const GlyphShape& shape, int cap);
 
 // The known shapes are those of glyphs of fonts, whose cells are at most this wide and high; a
 // larger picture is not compared with them.

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "core/glyph/glyph_plane.h"
+
 namespace dotforge {
 namespace {
 
@@ -23,7 +25,7 @@ std::uint64_t ModeCount(const std::vector<std::uint32_t>& histogram) {
 }
 
 // PictureFeatures::torn of glyphs with the ink given, each at indices[i] in its table.
-double Torn(const std::vector<std::uint64_t>& ink, const std::vector<std::size_t>& indices) {
+double Torn(const std::vector<std::uint64_t>& ink, std::span<const std::size_t> indices) {
     double torn = 0;
     for (std::size_t k = 2; k <= 4; ++k) {
         if (ink.size() < 2 * k) break;
@@ -54,98 +56,139 @@ double Torn(const std::vector<std::uint64_t>& ink, const std::vector<std::size_t
 
 }  // namespace
 
-double ContextCodeLength(const std::vector<std::vector<std::uint8_t>>& glyphs, int width,
-                         int height) {
+double ContextCodeLength(const SampledGlyphs& glyphs) {
     // The adaptive model's cost of a context's bits does not depend on their order: with prior
     // counts z and o and n0 zeros and n1 ones seen, it is log2 of
     // Gamma(z + o + n) Gamma(z) Gamma(o) / (Gamma(z + o) Gamma(z + n0) Gamma(o + n1)). So the
     // cells are only counted, and the cost worked out once per context.
-    std::array<std::uint64_t, 16> zerosSeen{}, onesSeen{};
-    const auto w = static_cast<std::size_t>(width);
-    const auto h = static_cast<std::size_t>(height);
-    for (const auto& cells : glyphs) {
+    struct Prior {
+        double zeros, ones, logGammaBoth, logGammaZeros, logGammaOnes;
+    };
+    static const std::array<Prior, 16> kPriors = [] {
+        std::array<Prior, 16> priors{};
+        for (std::size_t i = 0; i < priors.size(); ++i) {
+            const double ones = kDrawnWeight * kDrawnLit[i];
+            const double zeros = kDrawnWeight - ones;
+            priors[i] = {zeros, ones, std::lgamma(zeros + ones), std::lgamma(zeros),
+                         std::lgamma(ones)};
+        }
+        return priors;
+    }();
+
+    // seen[2 * context + cell]; the cells at the left and right edges apart, so that the loop
+    // over the others needs no test.
+    std::array<std::uint32_t, 32> seen{};
+    const auto w = static_cast<std::size_t>(glyphs.width);
+    const auto h = static_cast<std::size_t>(glyphs.height);
+    static const std::uint8_t kDark[GlyphPlane::kMaxSide + 2] = {};
+    for (std::size_t g = 0; g < glyphs.count(); ++g) {
+        const std::uint8_t* cells = glyphs.glyph(g);
         for (std::size_t y = 0; y < h; ++y) {
-            const std::uint8_t* row = cells.data() + y * w;
-            const std::uint8_t* above = y > 0 ? row - w : nullptr;
-            for (std::size_t x = 0; x < w; ++x) {
-                const unsigned context = (x > 0 ? row[x - 1] : 0u) |
-                                         (above != nullptr ? above[x] << 1 : 0u) |
-                                         (above != nullptr && x > 0 ? above[x - 1] << 2 : 0u) |
-                                         (above != nullptr && x + 1 < w ? above[x + 1] << 3 : 0u);
-                ++(row[x] != 0 ? onesSeen : zerosSeen)[context];
+            const std::uint8_t* row = cells + y * w;
+            const std::uint8_t* above = y > 0 ? row - w : kDark;
+            if (w == 1) {
+                ++seen[(above[0] << 2u) | row[0]];
+                continue;
             }
+            ++seen[(above[0] << 2u | above[1] << 4u) | row[0]];
+            for (std::size_t x = 1; x + 1 < w; ++x)
+                ++seen[(row[x - 1] << 1u | above[x] << 2u | above[x - 1] << 3u |
+                        above[x + 1] << 4u) |
+                       row[x]];
+            ++seen[(row[w - 2] << 1u | above[w - 1] << 2u | above[w - 2] << 3u) | row[w - 1]];
         }
     }
     double nats = 0;
     for (std::size_t i = 0; i < 16; ++i) {
-        const double ones = kDrawnWeight * kDrawnLit[i];
-        const double zeros = kDrawnWeight - ones;
-        const auto n0 = static_cast<double>(zerosSeen[i]);
-        const auto n1 = static_cast<double>(onesSeen[i]);
-        nats += std::lgamma(zeros + ones + n0 + n1) - std::lgamma(zeros + ones) -
-                (std::lgamma(zeros + n0) - std::lgamma(zeros)) -
-                (std::lgamma(ones + n1) - std::lgamma(ones));
+        const Prior& prior = kPriors[i];
+        const auto n0 = static_cast<double>(seen[2 * i]);
+        const auto n1 = static_cast<double>(seen[2 * i + 1]);
+        // A context never seen costs nothing (each difference below is exactly zero).
+        if (seen[2 * i] == 0 && seen[2 * i + 1] == 0) continue;
+        const double zerosCost =
+            seen[2 * i] == 0 ? 0.0 : std::lgamma(prior.zeros + n0) - prior.logGammaZeros;
+        const double onesCost =
+            seen[2 * i + 1] == 0 ? 0.0 : std::lgamma(prior.ones + n1) - prior.logGammaOnes;
+        nats += std::lgamma(prior.zeros + prior.ones + n0 + n1) - prior.logGammaBoth - zerosCost -
+                onesCost;
     }
     return nats / std::log(2.0);
 }
 
-PictureFeatures MeasureGlyphs(int width, int height,
-                              const std::vector<std::vector<std::uint8_t>>& glyphs,
-                              const std::vector<std::size_t>& indices) {
-    const std::size_t count = glyphs.size();
+PictureFeatures MeasureGlyphs(const SampledGlyphs& glyphs, MeasureBuffers& buffers) {
+    const std::size_t count = glyphs.count();
     PictureFeatures f;
-    f.width = width;
-    f.height = height;
+    f.width = glyphs.width;
+    f.height = glyphs.height;
     f.glyphs = count;
-    const auto w = static_cast<std::size_t>(width);
-    const auto h = static_cast<std::size_t>(height);
-    std::vector<std::uint32_t> bottoms(h), tops(h);
-    std::vector<std::uint32_t> litAt(w * h);
-    std::vector<std::uint64_t> glyphInk(count);
+    const auto w = static_cast<std::size_t>(glyphs.width);
+    const auto h = static_cast<std::size_t>(glyphs.height);
+    const auto reset = [](auto& counts, std::size_t size) { counts.assign(size, 0); };
+    reset(buffers.bottoms, h);
+    reset(buffers.tops, h);
+    reset(buffers.litAt, w * h);
+    reset(buffers.glyphInk, count);
+    auto& columnInk = buffers.columnInk;
+    std::uint32_t* litAt = buffers.litAt.data();
+    // Every cell lies on the outer ring of a glyph one or two cells wide or high.
+    const bool allRing = w <= 2 || h <= 2;
+    const std::size_t ringCells = allRing ? w * h : 2 * (w + h) - 4;
     for (std::size_t g = 0; g < count; ++g) {
-        const std::uint8_t* cells = glyphs[g].data();
-        const auto at = [&](std::size_t x, std::size_t y) -> std::uint8_t {
+        const std::uint8_t* cells = glyphs.glyph(g);
+        const auto at = [&](std::size_t x, std::size_t y) -> std::uint32_t {
             return cells[y * w + x];
         };
-        std::size_t top = h, bottom = 0, left = w, right = 0;
+        // Ink by row and by column, from which the box of the ink, the ring's ink and the halves'
+        // follow.
+        reset(columnInk, w);
+        std::size_t top = h, bottom = 0;
         std::uint64_t glyphLit = 0;
+        std::uint32_t firstRowInk = 0, lastRowInk = 0;
         for (std::size_t y = 0; y < h; ++y) {
+            const std::uint8_t* row = cells + y * w;
+            std::uint32_t* lit = litAt + y * w;
+            std::uint32_t rowInk = 0;
             for (std::size_t x = 0; x < w; ++x) {
-                const bool lit = at(x, y) != 0;
-                const bool ring = x == 0 || y == 0 || x + 1 == w || y + 1 == h;
-                f.ringCells += ring;
-                if (!lit) continue;
-                ++glyphLit;
-                ++litAt[y * w + x];
-                f.ringLit += ring;
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-                left = std::min(left, x);
-                right = std::max(right, x);
+                rowInk += row[x];
+                columnInk[x] += row[x];
+                lit[x] += row[x];
             }
+            if (y == 0) firstRowInk = rowInk;
+            if (y + 1 == h) lastRowInk = rowInk;
+            if (rowInk == 0) continue;
+            top = std::min(top, y);
+            bottom = y;
+            glyphLit += rowInk;
         }
+        f.ringCells += ringCells;
         f.pairsAcross += (w - 1) * h;
         f.pairsDown += w * (h - 1);
         f.cells += w * h;
         f.lit += glyphLit;
-        glyphInk[g] = glyphLit;
+        buffers.glyphInk[g] = glyphLit;
         if (glyphLit == 0) continue;
+        f.ringLit += allRing ? glyphLit
+                             : firstRowInk + lastRowInk + columnInk[0] + columnInk[w - 1] -
+                                   at(0, 0) - at(w - 1, 0) - at(0, h - 1) - at(w - 1, h - 1);
         ++f.inked;
+        std::size_t left = 0, right = w - 1;
+        while (columnInk[left] == 0) ++left;
+        while (columnInk[right] == 0) --right;
         std::uint64_t leftInk = 0, rightInk = 0;
-        for (std::size_t y = 0; y < h; ++y)
-            for (std::size_t x = 0; x < w / 2; ++x) {
-                leftInk += at(x, y);
-                rightInk += at(w - 1 - x, y);
-            }
+        for (std::size_t x = 0; x < w / 2; ++x) {
+            leftInk += columnInk[x];
+            rightInk += columnInk[w - 1 - x];
+        }
         f.leftHeavy += leftInk > rightInk ? 1 : leftInk < rightInk ? -1 : 0;
         f.touchedSides += (top == 0) + (bottom + 1 == h) + (left == 0) + (right + 1 == w);
-        ++bottoms[bottom];
-        ++tops[top];
+        ++buffers.bottoms[bottom];
+        ++buffers.tops[top];
     }
+    const auto& indices = glyphs.indices;
     for (std::size_t g = 0; g + 1 < count; ++g) {
         if (indices[g + 1] != indices[g] + 1) continue;
-        const std::uint8_t* first = glyphs[g].data();
-        const std::uint8_t* next = glyphs[g + 1].data();
+        const std::uint8_t* first = glyphs.glyph(g);
+        const std::uint8_t* next = glyphs.glyph(g + 1);
         for (std::size_t x = 0; x < w; ++x) {
             const bool end = first[(h - 1) * w + x] != 0, start = next[x] != 0;
             ++f.seamPairsDown;
@@ -161,9 +204,9 @@ PictureFeatures MeasureGlyphs(int width, int height,
             f.seamLitAcross += end && start;
         }
     }
-    f.torn = Torn(glyphInk, indices);
-    f.sameBottom = ModeCount(bottoms);
-    f.sameTop = ModeCount(tops);
+    f.torn = Torn(buffers.glyphInk, indices);
+    f.sameBottom = ModeCount(buffers.bottoms);
+    f.sameTop = ModeCount(buffers.tops);
     // Inner bands of always dark rows and columns.
     const auto bands = [](const std::vector<bool>& dark) {
         std::uint64_t found = 0;
@@ -185,11 +228,11 @@ PictureFeatures MeasureGlyphs(int width, int height,
         // sample of count glyphs adds by chance.
         const double share = static_cast<double>(f.lit) / static_cast<double>(f.cells);
         double variance = 0;
-        for (const std::uint32_t lit : litAt) {
+        for (const std::uint32_t lit : buffers.litAt) {
             const double d = static_cast<double>(lit) / static_cast<double>(count) - share;
             variance += d * d;
         }
-        variance /= static_cast<double>(litAt.size());
+        variance /= static_cast<double>(buffers.litAt.size());
         const double single = share * (1 - share);
         f.structure = (variance - single / static_cast<double>(count)) / single;
     }

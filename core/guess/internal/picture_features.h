@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace dotforge {
@@ -67,17 +68,35 @@ struct PictureFeatures {
 // The most glyphs of a reading whose shapes are compared with those of known glyphs.
 inline constexpr std::size_t kShapedGlyphs = 16;
 
-// The features of glyphs of width x height, each a row-major array of cells, 1 for lit, and each
-// at indices[i] in its table. Leaves saved, dropped, glyphs and usualOrder for the caller, who
+// Glyphs of width x height, one after another, each a row-major array of cells: 1 for lit, 0 for
+// dark.
+struct SampledGlyphs {
+    int width = 0;
+    int height = 0;
+    std::span<const std::uint8_t> cells;
+    std::span<const std::size_t> indices;  // of each glyph in its table
+
+    std::size_t count() const { return indices.size(); }
+    std::size_t cellsPerGlyph() const {
+        return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    }
+    const std::uint8_t* glyph(std::size_t g) const { return cells.data() + g * cellsPerGlyph(); }
+};
+
+// Counts that MeasureGlyphs keeps from one call to the next: the guesser measures thousands of
+// readings, and allocating them each time cost it a tenth of its time.
+struct MeasureBuffers {
+    std::vector<std::uint32_t> litAt, columnInk, bottoms, tops;
+    std::vector<std::uint64_t> glyphInk;  // after a call, the lit cells of each glyph
+};
+
+// The features of the glyphs. Leaves saved, dropped, glyphs and usualOrder for the caller, who
 // knows the bytes.
-PictureFeatures MeasureGlyphs(int width, int height,
-                              const std::vector<std::vector<std::uint8_t>>& glyphs,
-                              const std::vector<std::size_t>& indices);
+PictureFeatures MeasureGlyphs(const SampledGlyphs& glyphs, MeasureBuffers& buffers);
 
 // The bits that an adaptive model needs for the cells of the glyphs, one after another, each
 // cell coded from its neighbours to the left, above, above left and above right (dark outside
 // the glyph), the model starting from what drawn glyphs show.
-double ContextCodeLength(const std::vector<std::vector<std::uint8_t>>& glyphs, int width,
-                         int height);
+double ContextCodeLength(const SampledGlyphs& glyphs);
 
 }  // namespace dotforge

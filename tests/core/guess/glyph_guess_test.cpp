@@ -356,15 +356,14 @@ TEST(GuessLayouts, ReadingsThatTearGlyphsInStripsLose) {
     // What the score counts: glyphs at every other place nearly blank, and nothing of the kind
     // in a table whose light glyphs fall anywhere.
     const auto torn = [](const std::vector<int>& inks) {
-        std::vector<std::vector<std::uint8_t>> glyphs;
+        std::vector<std::uint8_t> cells;
         std::vector<std::size_t> indices;
         for (const int ink : inks) {
-            std::vector<std::uint8_t> cells(16, 0);
-            std::fill_n(cells.begin(), ink, 1);
-            glyphs.push_back(cells);
+            for (int cell = 0; cell < 16; ++cell) cells.push_back(cell < ink ? 1 : 0);
             indices.push_back(indices.size());
         }
-        return MeasureGlyphs(4, 4, glyphs, indices).torn;
+        MeasureBuffers buffers;
+        return MeasureGlyphs({4, 4, cells, indices}, buffers).torn;
     };
     EXPECT_DOUBLE_EQ(torn({9, 1, 8, 0, 10, 2, 9, 1, 7, 1}), 1.0);
     EXPECT_LT(torn({9, 1, 8, 9, 10, 9, 2, 9, 7, 8}), 0.5);
