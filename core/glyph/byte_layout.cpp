@@ -116,13 +116,28 @@ BitPosition CellBit(const ByteLayout& layout, int width, int height, int column,
 
 void CellBitsOfRows(const ByteLayout& layout, int width, int height, int firstRow, int rows,
                     std::span<std::uint32_t> bytes, std::span<std::uint8_t> bits) {
-    std::size_t i = 0;
-    for (int row = firstRow; row < firstRow + rows; ++row)
-        for (int column = 0; column < width; ++column, ++i) {
-            const Slot slot = SlotOf(layout.layout, width, height, column, row);
-            bytes[i] = static_cast<std::uint32_t>(slot.byte);
-            bits[i] = static_cast<std::uint8_t>(BitOf(layout, slot));
-        }
+    // The layout chosen once, outside the loop over the cells, and copied, so that the stores
+    // below need not be taken to change it.
+    const ByteLayout copy = layout;
+    const auto fill = [&, copy](auto slotOf) {
+        std::size_t i = 0;
+        for (int row = firstRow; row < firstRow + rows; ++row)
+            for (int column = 0; column < width; ++column, ++i) {
+                const Slot slot = slotOf(column, row);
+                bytes[i] = static_cast<std::uint32_t>(slot.byte);
+                bits[i] = static_cast<std::uint8_t>(BitOf(copy, slot));
+            }
+    };
+    switch (layout.layout) {
+        case Layout::Rows:
+            return fill([&](int c, int r) { return SlotOf(Layout::Rows, width, height, c, r); });
+        case Layout::Columns:
+            return fill([&](int c, int r) { return SlotOf(Layout::Columns, width, height, c, r); });
+        case Layout::Pages:
+            return fill([&](int c, int r) { return SlotOf(Layout::Pages, width, height, c, r); });
+        case Layout::Packed:
+            return fill([&](int c, int r) { return SlotOf(Layout::Packed, width, height, c, r); });
+    }
 }
 
 std::uint8_t UsedBits(const ByteLayout& layout, int width, int height, std::size_t byte) {

@@ -305,7 +305,8 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
         }
         // Rows: a glyph is bytesPerLine x lines bytes, lines its height and its width up to
         // 8 x bytesPerLine; pages and columns the same turned.
-        for (int lines = 1; lines <= maxSide; ++lines)
+        for (int lines = 1; lines <= maxSide; ++lines) {
+            if (total % static_cast<std::size_t>(lines) != 0) continue;
             for (int perLine = 1; perLine * 8 <= maxSide + 7; ++perLine) {
                 const auto glyphBytes = static_cast<std::size_t>(lines * perLine);
                 if (glyphBytes > total || total % glyphBytes != 0) continue;
@@ -315,6 +316,7 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
                     if (fits(width, height)) add(layout, width, height);
                 }
             }
+        }
     }
 
     // First pass: every reading on a small sample.

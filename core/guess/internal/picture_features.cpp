@@ -75,29 +75,44 @@ double ContextCodeLength(const SampledGlyphs& glyphs) {
         return priors;
     }();
 
-    // seen[2 * context + cell]; the cells at the left and right edges apart, so that the loop
-    // over the others needs no test.
-    std::array<std::uint32_t, 32> seen{};
+    // counts[2 * context + cell]. Each row's indices are worked out first, in a loop that the
+    // compiler can vectorise (the cells at the left and right edges apart, so that it needs no
+    // test), then counted in four sets taken in turn, so that a run of cells of one context
+    // (mostly blank) does not wait on one count's every increment.
+    std::array<std::array<std::uint32_t, 32>, 4> counts{};
     const auto w = static_cast<std::size_t>(glyphs.width);
     const auto h = static_cast<std::size_t>(glyphs.height);
     static const std::uint8_t kDark[GlyphPlane::kMaxSide + 2] = {};
+    std::uint8_t index[GlyphPlane::kMaxSide];
     for (std::size_t g = 0; g < glyphs.count(); ++g) {
         const std::uint8_t* cells = glyphs.glyph(g);
         for (std::size_t y = 0; y < h; ++y) {
             const std::uint8_t* row = cells + y * w;
             const std::uint8_t* above = y > 0 ? row - w : kDark;
             if (w == 1) {
-                ++seen[(above[0] << 2u) | row[0]];
+                ++counts[0][(above[0] << 2u) | row[0]];
                 continue;
             }
-            ++seen[(above[0] << 2u | above[1] << 4u) | row[0]];
+            index[0] = static_cast<std::uint8_t>(above[0] << 2u | above[1] << 4u | row[0]);
             for (std::size_t x = 1; x + 1 < w; ++x)
-                ++seen[(row[x - 1] << 1u | above[x] << 2u | above[x - 1] << 3u |
-                        above[x + 1] << 4u) |
-                       row[x]];
-            ++seen[(row[w - 2] << 1u | above[w - 1] << 2u | above[w - 2] << 3u) | row[w - 1]];
+                index[x] = static_cast<std::uint8_t>(row[x - 1] << 1u | above[x] << 2u |
+                                                     above[x - 1] << 3u | above[x + 1] << 4u |
+                                                     row[x]);
+            index[w - 1] = static_cast<std::uint8_t>(row[w - 2] << 1u | above[w - 1] << 2u |
+                                                     above[w - 2] << 3u | row[w - 1]);
+            std::size_t x = 0;
+            for (; x + 4 <= w; x += 4) {
+                ++counts[0][index[x]];
+                ++counts[1][index[x + 1]];
+                ++counts[2][index[x + 2]];
+                ++counts[3][index[x + 3]];
+            }
+            for (; x < w; ++x) ++counts[0][index[x]];
         }
     }
+    std::array<std::uint32_t, 32> seen{};
+    for (const auto& some : counts)
+        for (std::size_t i = 0; i < seen.size(); ++i) seen[i] += some[i];
     double nats = 0;
     for (std::size_t i = 0; i < 16; ++i) {
         const Prior& prior = kPriors[i];
@@ -128,6 +143,8 @@ PictureFeatures MeasureGlyphs(const SampledGlyphs& glyphs, MeasureBuffers& buffe
     reset(buffers.tops, h);
     reset(buffers.litAt, w * h);
     reset(buffers.glyphInk, count);
+    reset(buffers.rowLit, h);
+    reset(buffers.columnLit, w);
     auto& columnInk = buffers.columnInk;
     std::uint32_t* litAt = buffers.litAt.data();
     // Every cell lies on the outer ring of a glyph one or two cells wide or high.
@@ -156,6 +173,7 @@ PictureFeatures MeasureGlyphs(const SampledGlyphs& glyphs, MeasureBuffers& buffe
             if (y == 0) firstRowInk = rowInk;
             if (y + 1 == h) lastRowInk = rowInk;
             if (rowInk == 0) continue;
+            buffers.rowLit[y] = 1;
             top = std::min(top, y);
             bottom = y;
             glyphLit += rowInk;
@@ -171,6 +189,7 @@ PictureFeatures MeasureGlyphs(const SampledGlyphs& glyphs, MeasureBuffers& buffe
                              : firstRowInk + lastRowInk + columnInk[0] + columnInk[w - 1] -
                                    at(0, 0) - at(w - 1, 0) - at(0, h - 1) - at(w - 1, h - 1);
         ++f.inked;
+        for (std::size_t x = 0; x < w; ++x) buffers.columnLit[x] |= columnInk[x] != 0;
         std::size_t left = 0, right = w - 1;
         while (columnInk[left] == 0) ++left;
         while (columnInk[right] == 0) --right;
@@ -208,21 +227,17 @@ PictureFeatures MeasureGlyphs(const SampledGlyphs& glyphs, MeasureBuffers& buffe
     f.sameBottom = ModeCount(buffers.bottoms);
     f.sameTop = ModeCount(buffers.tops);
     // Inner bands of always dark rows and columns.
-    const auto bands = [](const std::vector<bool>& dark) {
+    const auto bands = [](const std::vector<std::uint8_t>& lit) {
         std::uint64_t found = 0;
         std::size_t first = 0;
-        while (first < dark.size() && dark[first]) ++first;
-        std::size_t last = dark.size();
-        while (last > first && dark[last - 1]) --last;
+        while (first < lit.size() && lit[first] == 0) ++first;
+        std::size_t last = lit.size();
+        while (last > first && lit[last - 1] == 0) --last;
         for (std::size_t i = first; i < last; ++i)
-            if (dark[i] && !dark[i - 1]) ++found;
+            if (lit[i] == 0 && lit[i - 1] != 0) ++found;
         return found;
     };
-    std::vector<bool> darkRow(h, true), darkColumn(w, true);
-    for (std::size_t y = 0; y < h; ++y)
-        for (std::size_t x = 0; x < w; ++x)
-            if (litAt[y * w + x] != 0) darkRow[y] = darkColumn[x] = false;
-    f.innerBands = bands(darkRow) + bands(darkColumn);
+    f.innerBands = bands(buffers.rowLit) + bands(buffers.columnLit);
     if (count >= 2 && f.lit > 0 && f.lit < f.cells) {
         // The variance of the positions' lit shares against that of one cell, less what a
         // sample of count glyphs adds by chance.

@@ -87,6 +87,7 @@ struct SampledGlyphs {
 // readings, and allocating them each time cost it a tenth of its time.
 struct MeasureBuffers {
     std::vector<std::uint32_t> litAt, columnInk, bottoms, tops;
+    std::vector<std::uint8_t> rowLit, columnLit;  // 1 where any glyph has ink
     std::vector<std::uint64_t> glyphInk;  // after a call, the lit cells of each glyph
 };
 
