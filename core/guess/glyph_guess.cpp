@@ -40,14 +40,24 @@ constexpr std::size_t kLastPerGroup = 2;
 // The bytes of the largest glyph, 1024 x 1024.
 constexpr std::size_t kMaxGlyphBytes = std::size_t{1} << 17;
 
+// A reading of the table, kept small: a table whose length has many divisors has thousands.
 struct Reading {
-    GuessCandidate candidate;
+    int width = 0;
+    int height = 0;
+    ByteLayout layout;
     std::size_t glyphBytes = 0;
-    std::size_t order = 0;      // of enumeration: among equal pictures the first is the simplest
+    std::size_t glyphs = 0;
+    std::size_t order = 0;  // of enumeration: among equal pictures the first is the simplest
+    double score = 0;
+    double saved = 0;
     std::uint64_t picture = 0;  // a hash of the sampled pixels
     // A hash of the sampled pixels inside the box that holds their ink, when whole glyphs were
     // sampled (else 0): the same for sizes that differ by blank padding alone.
     std::uint64_t ink = 0;
+
+    GuessCandidate candidate() const {
+        return {width, height, layout, glyphs, score, saved, false, {}};
+    }
 };
 
 // The bits set in each byte: without a popcount instruction in the baseline that Debian builds
@@ -146,7 +156,7 @@ struct PictureHashes {
 PictureFeatures Measure(std::span<const std::uint8_t> bytes, const Reading& reading,
                         std::size_t maxCells, std::size_t maxGlyphs, Sample& sample,
                         PictureHashes* hashes = nullptr, bool shapes = false) {
-    const GuessCandidate& c = reading.candidate;
+    const Reading& c = reading;
     const int width = c.width;
     const int rows = static_cast<int>(std::clamp<std::size_t>(
         maxCells / static_cast<std::size_t>(width), 1, static_cast<std::size_t>(c.height)));
@@ -191,9 +201,9 @@ PictureFeatures Measure(std::span<const std::uint8_t> bytes, const Reading& read
     }
     PictureFeatures features = MeasureGlyphs(glyphs, sample.counts);
     if (hashes != nullptr) {
-        hashes->picture = HashCells(kHashStart, sample.cells.data(), sample.cells.size()) ^
-                          (static_cast<std::uint64_t>(width) << 32 |
-                           static_cast<std::uint64_t>(c.height));
+        hashes->picture =
+            HashCells(kHashStart, sample.cells.data(), sample.cells.size()) ^
+            (static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint64_t>(c.height));
         hashes->ink = rows == c.height ? InkHash(glyphs, sample.counts.litAt, c.glyphs) : 0;
     }
     if (shapes && rows == c.height && width <= kShapedCell && rows <= kShapedCell) {
@@ -217,8 +227,7 @@ PictureFeatures Measure(std::span<const std::uint8_t> bytes, const Reading& read
     if (rows == c.height) {
         for (const std::size_t index : sample.indices) {
             const std::uint8_t* base = bytes.data() + index * reading.glyphBytes;
-            for (std::size_t b = 0; b < checked; ++b)
-                ones += kBitsSet[base[b]];
+            for (std::size_t b = 0; b < checked; ++b) ones += kBitsSet[base[b]];
             bits += checked * 8;
         }
     } else {
@@ -249,7 +258,12 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
     std::vector<Reading> readings;
     if (total == 0) return {};
 
-    // Every layout variant of a width x height glyph that the table holds.
+    // Every layout variant of a width x height glyph that the table holds. The sizes are gone
+    // through twice, to count the readings and then to add them, so that their memory is taken
+    // once: on a table of many divisors, the memory that growing would take costs more than the
+    // count.
+    bool counting = true;
+    std::size_t counted = 0;
     const auto add = [&](Layout layout, int width, int height) {
         const std::size_t glyphBytes = GlyphBytes(layout, width, height);
         if (glyphBytes == 0 || glyphBytes > total) return;
@@ -267,10 +281,16 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
                                    (HasPartialBytes(layout, width, height) &&
                                     layout != Layout::Packed && onlyLayout->partial != partial)))
                     continue;
+                if (counting) {
+                    ++counted;
+                    continue;
+                }
                 Reading reading;
-                reading.candidate = {
-                    width, height, {layout, order, partial}, total / glyphBytes, 0, 0, false, {}};
+                reading.width = width;
+                reading.height = height;
+                reading.layout = {layout, order, partial};
                 reading.glyphBytes = glyphBytes;
+                reading.glyphs = total / glyphBytes;
                 reading.order = readings.size();
                 readings.push_back(reading);
             }
@@ -282,52 +302,57 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
         const int least = options.width || options.height ? 1 : kGuessSmallestSide;
         return width >= least && height >= least && width <= maxSide && height <= maxSide;
     };
-    for (const Layout layout : {Layout::Rows, Layout::Pages, Layout::Columns, Layout::Packed}) {
-        if (options.width && options.height) {
-            add(layout, *options.width, *options.height);
-            continue;
-        }
-        if (layout == Layout::Packed) {
-            // Glyphs of d bytes hold 8d - 7 to 8d cells.
-            for (std::size_t d = 1; d <= total && d <= kMaxGlyphBytes; ++d) {
-                if (total % d != 0) continue;
-                for (int width = 1; width <= maxSide; ++width) {
-                    const std::size_t cells = d * 8;
-                    const auto w = static_cast<std::size_t>(width);
-                    for (std::size_t height = (cells - 7 + w - 1) / w; height * w <= cells;
-                         ++height)
-                        if (height <= static_cast<std::size_t>(maxSide) &&
-                            fits(width, static_cast<int>(height)))
-                            add(layout, width, static_cast<int>(height));
+    const auto addAll = [&] {
+        for (const Layout layout : {Layout::Rows, Layout::Pages, Layout::Columns, Layout::Packed}) {
+            if (options.width && options.height) {
+                add(layout, *options.width, *options.height);
+                continue;
+            }
+            if (layout == Layout::Packed) {
+                // Glyphs of d bytes hold 8d - 7 to 8d cells.
+                for (std::size_t d = 1; d <= total && d <= kMaxGlyphBytes; ++d) {
+                    if (total % d != 0) continue;
+                    for (int width = 1; width <= maxSide; ++width) {
+                        const std::size_t cells = d * 8;
+                        const auto w = static_cast<std::size_t>(width);
+                        for (std::size_t height = (cells - 7 + w - 1) / w; height * w <= cells;
+                             ++height)
+                            if (height <= static_cast<std::size_t>(maxSide) &&
+                                fits(width, static_cast<int>(height)))
+                                add(layout, width, static_cast<int>(height));
+                    }
+                }
+                continue;
+            }
+            // Rows: a glyph is bytesPerLine x lines bytes, lines its height and its width up to
+            // 8 x bytesPerLine; pages and columns the same turned.
+            for (int lines = 1; lines <= maxSide; ++lines) {
+                if (total % static_cast<std::size_t>(lines) != 0) continue;
+                for (int perLine = 1; perLine * 8 <= maxSide + 7; ++perLine) {
+                    const auto glyphBytes = static_cast<std::size_t>(lines * perLine);
+                    if (glyphBytes > total || total % glyphBytes != 0) continue;
+                    for (int across = perLine * 8 - 7; across <= perLine * 8; ++across) {
+                        const int width = layout == Layout::Rows ? across : lines;
+                        const int height = layout == Layout::Rows ? lines : across;
+                        if (fits(width, height)) add(layout, width, height);
+                    }
                 }
             }
-            continue;
         }
-        // Rows: a glyph is bytesPerLine x lines bytes, lines its height and its width up to
-        // 8 x bytesPerLine; pages and columns the same turned.
-        for (int lines = 1; lines <= maxSide; ++lines) {
-            if (total % static_cast<std::size_t>(lines) != 0) continue;
-            for (int perLine = 1; perLine * 8 <= maxSide + 7; ++perLine) {
-                const auto glyphBytes = static_cast<std::size_t>(lines * perLine);
-                if (glyphBytes > total || total % glyphBytes != 0) continue;
-                for (int across = perLine * 8 - 7; across <= perLine * 8; ++across) {
-                    const int width = layout == Layout::Rows ? across : lines;
-                    const int height = layout == Layout::Rows ? lines : across;
-                    if (fits(width, height)) add(layout, width, height);
-                }
-            }
-        }
-    }
+    };
+    addAll();
+    readings.reserve(counted);
+    counting = false;
+    addAll();
 
     // First pass: every reading on a small sample.
     const std::size_t firstCells = std::clamp(
         kFirstBudget / std::max<std::size_t>(readings.size(), 1), kFewestCells, kFirstCells);
     Sample sample;
     for (Reading& reading : readings)
-        reading.candidate.score =
-            LooksDrawnScore(Measure(bytes, reading, firstCells, kFirstGlyphs, sample));
+        reading.score = LooksDrawnScore(Measure(bytes, reading, firstCells, kFirstGlyphs, sample));
     const auto better = [](const Reading& a, const Reading& b) {
-        if (a.candidate.score != b.candidate.score) return a.candidate.score > b.candidate.score;
+        if (a.score != b.score) return a.score > b.score;
         return a.order < b.order;
     };
     // Keeps the best of all, and the best few of each layout and glyph length, so that the right
@@ -338,8 +363,7 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
         std::vector<Reading> kept;
         std::vector<std::pair<std::pair<Layout, std::size_t>, std::size_t>> groups;
         for (Reading& reading : readings) {
-            const std::pair<Layout, std::size_t> group{reading.candidate.layout.layout,
-                                                       reading.glyphBytes};
+            const std::pair<Layout, std::size_t> group{reading.layout.layout, reading.glyphBytes};
             auto taken = std::find_if(groups.begin(), groups.end(),
                                       [&](const auto& entry) { return entry.first == group; });
             if (taken == groups.end()) {
@@ -356,7 +380,7 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
     keepBest(kFinalists, kFinalistsPerGroup);
     // A larger sample, the glyphs' shapes compared, picks those that the last pass judges.
     for (Reading& reading : readings)
-        reading.candidate.score = LooksDrawnScore(
+        reading.score = LooksDrawnScore(
             Measure(bytes, reading, kMiddleCells, kMiddleGlyphs, sample, nullptr, true));
     keepBest(kLastFinalists, kLastPerGroup);
     // The ranking: the finalists on a larger sample.
@@ -365,11 +389,11 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
         PictureHashes hashes;
         const PictureFeatures features =
             Measure(bytes, reading, whole ? kWholeTableCells : kFinalCells,
-                    whole ? reading.candidate.glyphs : kFinalGlyphs, sample, &hashes, true);
+                    whole ? reading.glyphs : kFinalGlyphs, sample, &hashes, true);
         reading.picture = hashes.picture;
         reading.ink = hashes.ink;
-        reading.candidate.score = LooksDrawnScore(features);
-        reading.candidate.saved = features.saved;
+        reading.score = LooksDrawnScore(features);
+        reading.saved = features.saved;
     }
     std::sort(readings.begin(), readings.end(), better);
 
@@ -387,7 +411,7 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
             continue;
         }
         if (best.size() == options.top) continue;
-        best.push_back(reading.candidate);
+        best.push_back(reading.candidate());
         families.push_back(reading.ink);
         members.push_back({&reading});
     }
@@ -396,7 +420,7 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
     for (std::size_t i = 0; i < best.size(); ++i) {
         auto& sizes = best[i].samePixels;
         for (std::size_t m = 1; m < members[i].size(); ++m)
-            sizes.emplace_back(members[i][m]->candidate.width, members[i][m]->candidate.height);
+            sizes.emplace_back(members[i][m]->width, members[i][m]->height);
         std::sort(sizes.begin(), sizes.end());
         sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
         std::erase(sizes, std::pair<int, int>{best[i].width, best[i].height});

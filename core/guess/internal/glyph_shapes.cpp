@@ -47,7 +47,8 @@ bool ShapeOf(const std::uint8_t* cells, int width, int height, GlyphShape& shape
         const int y = top + (2 * i + 1) * down / 16;
         for (int j = 0; j < 8; ++j) {
             const int x = left + (2 * j + 1) * across / 16;
-            shape.points = shape.points << 1 | static_cast<std::uint64_t>(cells[y * width + x] != 0);
+            shape.points =
+                shape.points << 1 | static_cast<std::uint64_t>(cells[y * width + x] != 0);
         }
     }
     // A block of ink, or a few thin strokes that the points miss, has no shape of its own.
@@ -67,9 +68,9 @@ int DistanceToKnownShapes(const GlyphShape& shape, int cap) {
         return shapes;
     }();
     const int reach = std::max(0, cap - 1) / kAspectStep;
-    const auto first = std::lower_bound(
-        kByAspect.begin(), kByAspect.end(), shape.aspect - reach,
-        [](const GlyphShape& known, int aspect) { return known.aspect < aspect; });
+    const auto first =
+        std::lower_bound(kByAspect.begin(), kByAspect.end(), shape.aspect - reach,
+                         [](const GlyphShape& known, int aspect) { return known.aspect < aspect; });
     int nearest = cap;
     for (auto known = first; known != kByAspect.end() && known->aspect <= shape.aspect + reach;
          ++known) {

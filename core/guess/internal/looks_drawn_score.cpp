@@ -70,8 +70,8 @@ double LooksDrawnScore(const PictureFeatures& f) {
     // Readings whose glyphs were not compared with known shapes count as unlike them.
     if (f.shaped > 0)
         score += w.likeKnown *
-                 (kUnknownShapeDistance - static_cast<double>(f.shapeDistance) /
-                                              static_cast<double>(f.shaped)) /
+                 (kUnknownShapeDistance -
+                  static_cast<double>(f.shapeDistance) / static_cast<double>(f.shaped)) /
                  64.0;
     return score;
 }

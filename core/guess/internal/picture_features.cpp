@@ -95,9 +95,9 @@ double ContextCodeLength(const SampledGlyphs& glyphs) {
             }
             index[0] = static_cast<std::uint8_t>(above[0] << 2u | above[1] << 4u | row[0]);
             for (std::size_t x = 1; x + 1 < w; ++x)
-                index[x] = static_cast<std::uint8_t>(row[x - 1] << 1u | above[x] << 2u |
-                                                     above[x - 1] << 3u | above[x + 1] << 4u |
-                                                     row[x]);
+                index[x] =
+                    static_cast<std::uint8_t>(row[x - 1] << 1u | above[x] << 2u |
+                                              above[x - 1] << 3u | above[x + 1] << 4u | row[x]);
             index[w - 1] = static_cast<std::uint8_t>(row[w - 2] << 1u | above[w - 1] << 2u |
                                                      above[w - 2] << 3u | row[w - 1]);
             std::size_t x = 0;

@@ -88,7 +88,7 @@ struct SampledGlyphs {
 struct MeasureBuffers {
     std::vector<std::uint32_t> litAt, columnInk, bottoms, tops;
     std::vector<std::uint8_t> rowLit, columnLit;  // 1 where any glyph has ink
-    std::vector<std::uint64_t> glyphInk;  // after a call, the lit cells of each glyph
+    std::vector<std::uint64_t> glyphInk;          // after a call, the lit cells of each glyph
 };
 
 // The features of the glyphs. Leaves saved, dropped, glyphs and usualOrder for the caller, who

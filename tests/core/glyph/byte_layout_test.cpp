@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -77,6 +78,29 @@ TEST(ByteLayout, PartialBytesAndBitOrders) {
         UnpackGlyph(c.bytes, c.layout, back);
         EXPECT_EQ(ArtOf(back), ArtOf(plane)) << name;
     }
+}
+
+TEST(ByteLayout, BandsOfRowsHoldTheCellsBits) {
+    // The positions worked out a band at a time are CellBit's, in every layout, bit order and
+    // partial byte, for sizes with and without partial bytes and bands inside the glyph.
+    for (const Layout layout : {Layout::Rows, Layout::Packed, Layout::Pages, Layout::Columns})
+        for (const BitOrder order : {BitOrder::Msb, BitOrder::Lsb})
+            for (const PartialByte partial : {PartialByte::Low, PartialByte::High})
+                for (const auto& [width, height, firstRow, rows] : std::vector<std::array<int, 4>>{
+                         {8, 8, 0, 8}, {5, 7, 0, 7}, {10, 3, 1, 2}, {13, 17, 4, 9}, {1, 1, 0, 1}}) {
+                    const ByteLayout at{layout, order, partial};
+                    const auto cells = static_cast<std::size_t>(width * rows);
+                    std::vector<std::uint32_t> bytes(cells);
+                    std::vector<std::uint8_t> bits(cells);
+                    CellBitsOfRows(at, width, height, firstRow, rows, bytes, bits);
+                    std::size_t i = 0;
+                    for (int row = firstRow; row < firstRow + rows; ++row)
+                        for (int column = 0; column < width; ++column, ++i) {
+                            const BitPosition expected = CellBit(at, width, height, column, row);
+                            ASSERT_EQ(bytes[i], expected.byte) << width << "x" << height;
+                            ASSERT_EQ(bits[i], expected.bit) << width << "x" << height;
+                        }
+                }
 }
 
 TEST(ByteText, Formats) {

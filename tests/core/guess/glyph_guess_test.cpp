@@ -129,8 +129,7 @@ TEST(GuessLayouts, FindsWhatGlyph2HexWrote) {
     };
     for (const auto& c : cases)
         for (const ByteLayout& layout : layouts) {
-            const std::string what =
-                std::string(c.name) + " written " + Describe(Written(layout));
+            const std::string what = std::string(c.name) + " written " + Describe(Written(layout));
             const std::vector<std::uint8_t> bytes = Table(c.glyphs, layout);
             const std::vector<GuessCandidate> ranked = GuessLayouts(bytes, GuessOptions{});
             ASSERT_FALSE(ranked.empty()) << what;
@@ -260,8 +259,8 @@ TEST(GuessLayouts, SizesThatShowTheSamePixelsAreOneFamily) {
 }
 
 // Glyphs of a console font as planes of its cell, or a note of why there are none.
-std::vector<GlyphPlane> ConsoleGlyphs(const std::string& name, std::size_t first,
-                                      std::size_t count, std::string& fault) {
+std::vector<GlyphPlane> ConsoleGlyphs(const std::string& name, std::size_t first, std::size_t count,
+                                      std::string& fault) {
     const testing::ConsoleFont font = testing::ReadConsoleFont(name, fault);
     std::vector<GlyphPlane> glyphs;
     for (std::size_t i = first; fault.empty() && i < first + count; ++i) {
@@ -288,7 +287,8 @@ bool Shows(std::span<const std::uint8_t> bytes, const GuessCandidate& reading,
            const std::vector<GlyphPlane>& glyphs) {
     if (reading.glyphs != glyphs.size()) return false;
     std::vector<GlyphPlane> shown;
-    for (std::size_t i = 0; i < glyphs.size(); ++i) shown.push_back(GlyphOfTable(bytes, reading, i));
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        shown.push_back(GlyphOfTable(bytes, reading, i));
     return SameInk(shown, glyphs);
 }
 
@@ -296,8 +296,9 @@ TEST(GuessLayouts, TablesOfFontsAsFirmwareHoldThem) {
     // A 5 x 7 column font, as character LCD libraries keep it, shows upright; so do the same
     // digits in a cell of 6 x 8 whose blank column is at the left (where the spacing of some
     // fonts lies) rather than at the right.
-    for (const ByteLayout& layout : {DefaultLayout(Layout::Columns),
-                                     ByteLayout{Layout::Columns, BitOrder::Lsb, PartialByte::Low}}) {
+    for (const ByteLayout& layout :
+         {DefaultLayout(Layout::Columns),
+          ByteLayout{Layout::Columns, BitOrder::Lsb, PartialByte::Low}}) {
         const std::vector<std::uint8_t> bytes = Table(kDigits5x7, layout);
         const auto ranked = GuessLayouts(bytes, GuessOptions{});
         ASSERT_FALSE(ranked.empty());
@@ -310,8 +311,8 @@ TEST(GuessLayouts, TablesOfFontsAsFirmwareHoldThem) {
         cell.push_back("......");
         leftBlank.push_back(cell);
     }
-    for (const ByteLayout& layout :
-         {DefaultLayout(Layout::Rows), DefaultLayout(Layout::Pages), DefaultLayout(Layout::Columns)}) {
+    for (const ByteLayout& layout : {DefaultLayout(Layout::Rows), DefaultLayout(Layout::Pages),
+                                     DefaultLayout(Layout::Columns)}) {
         const std::vector<std::uint8_t> bytes = Table(leftBlank, layout);
         const auto ranked = GuessLayouts(bytes, GuessOptions{});
         ASSERT_FALSE(ranked.empty());
@@ -341,11 +342,11 @@ TEST(GuessLayouts, ReadingsThatTearGlyphsInStripsLose) {
     // Ten letters of 8 x 16 in pages or columns: read 8 rows high, each glyph falls in two, the
     // lower half nearly blank; the whole glyphs come first.
     std::string fault;
-    const std::vector<GlyphPlane> letters =
-        ConsoleGlyphs("Lat15-Fixed16.psf.gz", 'a', 10, fault);
+    const std::vector<GlyphPlane> letters = ConsoleGlyphs("Lat15-Fixed16.psf.gz", 'a', 10, fault);
     ASSERT_TRUE(fault.empty()) << fault;
-    for (const ByteLayout& layout : {ByteLayout{Layout::Pages, BitOrder::Msb, PartialByte::Low},
-                                     DefaultLayout(Layout::Pages), DefaultLayout(Layout::Columns)}) {
+    for (const ByteLayout& layout :
+         {ByteLayout{Layout::Pages, BitOrder::Msb, PartialByte::Low}, DefaultLayout(Layout::Pages),
+          DefaultLayout(Layout::Columns)}) {
         const std::vector<std::uint8_t> bytes = Packed(letters, layout);
         const auto ranked = GuessLayouts(bytes, GuessOptions{});
         ASSERT_FALSE(ranked.empty());
