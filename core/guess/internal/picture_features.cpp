@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "core/glyph/glyph_plane.h"
 
@@ -61,19 +62,36 @@ double ContextCodeLength(const SampledGlyphs& glyphs) {
     // counts z and o and n0 zeros and n1 ones seen, it is log2 of
     // Gamma(z + o + n) Gamma(z) Gamma(o) / (Gamma(z + o) Gamma(z + n0) Gamma(o + n1)). So the
     // cells are only counted, and the cost worked out once per context.
-    struct Prior {
-        double zeros, ones, logGammaBoth, logGammaZeros, logGammaOnes;
+    // Gamma's logarithms at the priors plus the counts up to kCachedCounts, worked out once:
+    // the guesser's first pass measures thousands of readings, and the calls cost each about as
+    // much as counting its cells. Every prior pair adds up to kDrawnWeight, so the sum's table
+    // is one for all contexts.
+    constexpr std::size_t kCachedCounts = 512;
+    struct LogGammas {
+        std::array<double, 16> zeros, ones;  // the priors
+        std::array<std::array<double, kCachedCounts>, 16> ofZeros, ofOnes;
+        std::array<double, kCachedCounts> ofBoth;
     };
-    static const std::array<Prior, 16> kPriors = [] {
-        std::array<Prior, 16> priors{};
-        for (std::size_t i = 0; i < priors.size(); ++i) {
-            const double ones = kDrawnWeight * kDrawnLit[i];
-            const double zeros = kDrawnWeight - ones;
-            priors[i] = {zeros, ones, std::lgamma(zeros + ones), std::lgamma(zeros),
-                         std::lgamma(ones)};
+    static const std::unique_ptr<const LogGammas> kLogGammas = [] {
+        auto tables = std::make_unique<LogGammas>();
+        for (std::size_t i = 0; i < 16; ++i) {
+            tables->ones[i] = kDrawnWeight * kDrawnLit[i];
+            tables->zeros[i] = kDrawnWeight - tables->ones[i];
+            for (std::size_t n = 0; n < kCachedCounts; ++n) {
+                tables->ofZeros[i][n] = std::lgamma(tables->zeros[i] + static_cast<double>(n));
+                tables->ofOnes[i][n] = std::lgamma(tables->ones[i] + static_cast<double>(n));
+            }
         }
-        return priors;
+        for (std::size_t n = 0; n < kCachedCounts; ++n)
+            tables->ofBoth[n] = std::lgamma(kDrawnWeight + static_cast<double>(n));
+        return tables;
     }();
+    const LogGammas& g = *kLogGammas;
+    const auto logGamma = [](const std::array<double, kCachedCounts>& table, double prior,
+                             std::uint32_t count) {
+        return count < kCachedCounts ? table[count]
+                                     : std::lgamma(prior + static_cast<double>(count));
+    };
 
     // counts[2 * context + cell]. Each row's indices are worked out first, in a loop that the
     // compiler can vectorise (the cells at the left and right edges apart, so that it needs no
@@ -115,17 +133,14 @@ double ContextCodeLength(const SampledGlyphs& glyphs) {
         for (std::size_t i = 0; i < seen.size(); ++i) seen[i] += some[i];
     double nats = 0;
     for (std::size_t i = 0; i < 16; ++i) {
-        const Prior& prior = kPriors[i];
-        const auto n0 = static_cast<double>(seen[2 * i]);
-        const auto n1 = static_cast<double>(seen[2 * i + 1]);
+        const std::uint32_t n0 = seen[2 * i], n1 = seen[2 * i + 1];
         // A context never seen costs nothing (each difference below is exactly zero).
-        if (seen[2 * i] == 0 && seen[2 * i + 1] == 0) continue;
+        if (n0 == 0 && n1 == 0) continue;
         const double zerosCost =
-            seen[2 * i] == 0 ? 0.0 : std::lgamma(prior.zeros + n0) - prior.logGammaZeros;
+            n0 == 0 ? 0.0 : logGamma(g.ofZeros[i], g.zeros[i], n0) - g.ofZeros[i][0];
         const double onesCost =
-            seen[2 * i + 1] == 0 ? 0.0 : std::lgamma(prior.ones + n1) - prior.logGammaOnes;
-        nats += std::lgamma(prior.zeros + prior.ones + n0 + n1) - prior.logGammaBoth - zerosCost -
-                onesCost;
+            n1 == 0 ? 0.0 : logGamma(g.ofOnes[i], g.ones[i], n1) - g.ofOnes[i][0];
+        nats += logGamma(g.ofBoth, kDrawnWeight, n0 + n1) - g.ofBoth[0] - zerosCost - onesCost;
     }
     return nats / std::log(2.0);
 }
