@@ -65,7 +65,7 @@ Subcommand AddFontGet(CLI::App& font) {
                 text.name = o.array;
                 text.layout = text.format == ByteFormat::Xbm ? kXbmLayout
                                                              : o.input.layout.resolve(DefaultLayout(Layout::Rows));
-                return out + BytesText(plane, text);
+                return out + GlyphBytesText(plane, text);
             }};
 }
 

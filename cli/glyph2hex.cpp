@@ -28,7 +28,7 @@ Subcommand AddGlyph2Hex(CLI::App& app) {
                 if (!input.ok()) return InFile(options->input, input.error());
                 const Result<GlyphPlane> art = ParseTextArt(*input);
                 if (!art.ok()) return InFile(options->input, art.error());
-                return BytesText(*art, text);
+                return GlyphBytesText(*art, text);
             }};
 }
 

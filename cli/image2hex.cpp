@@ -32,7 +32,7 @@ Subcommand AddImage2Hex(CLI::App& app) {
                 const Result<OneBitPicture> picture =
                     ReadPictureFile(options->input, options->size.size(), settings);
                 if (!picture.ok()) return InFile(options->input, picture.error());
-                return BytesText(picture->glyph, text);
+                return GlyphBytesText(picture->glyph, text);
             }};
 }
 

@@ -171,12 +171,6 @@ void AddArrayName(CLI::App& sub, std::string& name) {
         ->check(CLI::Validator(CheckName, "", "name"));
 }
 
-std::string BytesText(const GlyphPlane& plane, ByteTextOptions text) {
-    text.width = plane.width();
-    text.height = plane.height();
-    return FormatBytes(PackGlyph(plane, text.layout), text);
-}
-
 std::string CheckOut(const std::string& out) {
     if (out == kStandardStream || IsPngName(out) || IsPpmName(out) || IsPbmName(out)) return {};
     return "\"" + Escaped(out) + "\" ends in none of .png, .ppm and .pbm, nor is it -";

@@ -77,10 +77,6 @@ struct FormatOptions {
 // --name NAME of hex2glyph and guess: the C array to read.
 void AddArrayName(CLI::App& sub, std::string& name);
 
-// The plane's bytes in the text's layout, written as it says (its width and height are the
-// plane's).
-std::string BytesText(const GlyphPlane& plane, ByteTextOptions text);
-
 // Checks that OUT names a PNG, PPM or PBM file by its ending, or is "-".
 std::string CheckOut(const std::string& out);
 

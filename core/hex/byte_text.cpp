@@ -97,4 +97,10 @@ std::string FormatBytes(std::span<const std::uint8_t> bytes, const ByteTextOptio
     return text;
 }
 
+std::string GlyphBytesText(const GlyphPlane& plane, ByteTextOptions options) {
+    options.width = plane.width();
+    options.height = plane.height();
+    return FormatBytes(PackGlyph(plane, options.layout), options);
+}
+
 }  // namespace dotforge

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/glyph/byte_layout.h"
+#include "core/glyph/glyph_plane.h"
 
 namespace dotforge {
 
@@ -42,6 +43,10 @@ struct ByteTextOptions {
 // The bytes as text in the chosen format, ending with a line break. The caller has packed them in
 // options.layout (kXbmLayout for Xbm).
 std::string FormatBytes(std::span<const std::uint8_t> bytes, const ByteTextOptions& options);
+
+// The plane packed in options.layout and written as FormatBytes writes it, options' width and
+// height set to the plane's.
+std::string GlyphBytesText(const GlyphPlane& plane, ByteTextOptions options);
 
 // How much the read-back options spell out: every option of the layout (as a C comment documents
 // its array), or only what the glyph needs (as guess shows the command to type).

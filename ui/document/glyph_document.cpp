@@ -80,4 +80,10 @@ void GlyphDocument::setPictureSettings(const OneBitSettings& settings) {
     Q_EMIT pictureSettingsChanged();
 }
 
+void GlyphDocument::setHexTarget(const HexTarget& target) {
+    if (target == hexTarget_) return;
+    hexTarget_ = target;
+    Q_EMIT hexTargetChanged();
+}
+
 }  // namespace dotforge::ui

@@ -7,6 +7,7 @@
 #include "core/glyph/glyph_plane.h"
 #include "core/image/raster_image.h"
 #include "core/picture/one_bit_settings.h"
+#include "ui/document/hex_target.h"
 #include "ui/document/plane_snapshot.h"
 
 namespace dotforge::ui {
@@ -76,6 +77,10 @@ class GlyphDocument : public QObject {
     const OneBitSettings& pictureSettings() const { return pictureSettings_; }
     void setPictureSettings(const OneBitSettings& settings);
 
+    // How Glyph -> Hex, B/W Image -> Hex and Hex -> Glyph lay out and write bytes.
+    const HexTarget& hexTarget() const { return hexTarget_; }
+    void setHexTarget(const HexTarget& target);
+
   Q_SIGNALS:
     // Cells of a glyph changed: the rectangle of cells touched.
     void cellsChanged(int glyph, QRect cells);
@@ -85,6 +90,7 @@ class GlyphDocument : public QObject {
     // The image source, or one of the pictures, changed.
     void imageChanged();
     void pictureSettingsChanged();
+    void hexTargetChanged();
 
   private:
     void announceAll(QSize before);
@@ -95,6 +101,7 @@ class GlyphDocument : public QObject {
     RasterImage pastedImage_;
     ImageSource imageSource_ = ImageSource::Pasted;
     OneBitSettings pictureSettings_;
+    HexTarget hexTarget_;
 };
 
 }  // namespace dotforge::ui

@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QUndoStack>
+#include <QVBoxLayout>
 #include <limits>
 
 #include "ui/document/file_input.h"
@@ -23,6 +24,7 @@
 #include "ui/widgets/dimension_field.h"
 #include "ui/widgets/hex_text_area.h"
 #include "ui/widgets/picture_settings_panel.h"
+#include "ui/widgets/target_panel.h"
 #include "ui/window/captions.h"
 #include "ui/window/error_boundary.h"
 #include "ui/window/panel_layout.h"
@@ -148,6 +150,9 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
             &MainWindow::showPreviewImage);
     onSignal(pictureSettings_, &PictureSettingsPanel::imageToGlyphClicked,
              &MainWindow::imageToGlyph);
+    connect(targetPanel_, &TargetPanel::targetEdited, document_, &GlyphDocument::setHexTarget);
+    connect(document_, &GlyphDocument::hexTargetChanged, this,
+            [this] { targetPanel_->setTarget(document_->hexTarget()); });
     connect(zoomSlider_, &QSlider::valueChanged, thumbnailGrid_, &GridView::setCellSize);
     editorGrid_->installEventFilter(this);
 
@@ -207,15 +212,23 @@ void MainWindow::buildRightStrip(QFrame* strip) {
     layout->addPinned(thumbnailGrid_, {20, 24, 117, 117});
     layout->addPinned(zoomSlider_, {19, 163, 126, 32});
 
-    // Below the zoom slider: how pictures become pixels. It scrolls when the window is too low to
-    // show it whole.
+    // Below the zoom slider: how pictures become pixels, then where the bytes go. It scrolls when
+    // the window is too low to show it whole.
     pictureArea_ = Named(new QScrollArea(strip), "pictureArea");
     pictureArea_->setFocusPolicy(Qt::NoFocus);
     pictureArea_->setFrameShape(QFrame::NoFrame);
     pictureArea_->setWidgetResizable(true);
     pictureArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* settings = new QWidget;
+    auto* stack = new QVBoxLayout(settings);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
     pictureSettings_ = Named(new PictureSettingsPanel, "pictureSettings");
-    pictureArea_->setWidget(pictureSettings_);
+    targetPanel_ = Named(new TargetPanel, "targetPanel");
+    stack->addWidget(pictureSettings_);
+    stack->addWidget(targetPanel_);
+    stack->addStretch(1);
+    pictureArea_->setWidget(settings);
     layout->addStretched(pictureArea_, {6, 202, 148, 160});
 }
 
@@ -286,6 +299,7 @@ void MainWindow::setTabOrders() {
                              copyButton_,       pasteButton_,      imageToHexButton_,
                              hexText_,          thumbnailGrid_,    zoomSlider_};
     order += pictureSettings_->focusOrder();
+    order += targetPanel_->focusOrder();
     order += {editorGrid_,       rowsField_,       clearButton_,  columnsField_,
               pasteImageButton_, openImageButton_, reverseButton_};
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);

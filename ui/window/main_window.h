@@ -28,6 +28,7 @@ class GridView;
 class HexTextArea;
 class PictureSettingsPanel;
 class PreviewSurface;
+class TargetPanel;
 
 // What the window takes from its surroundings at start-up.
 struct MainWindowOptions {
@@ -89,6 +90,8 @@ class MainWindow : public QMainWindow {
     // Pushes a change of the plane as one step to undo.
     void changePlane(const QString& name, const GlyphPlane& after);
     void glyphToHex();
+    // The plane as hex text in the document's target, with prefix for the list.
+    std::string hexOf(const GlyphPlane& plane, const std::string& prefix) const;
     void hexToGlyph();
     void imageToHex();
     // Puts the image source's pixels, by the picture settings, into the glyph as one step.
@@ -151,6 +154,7 @@ class MainWindow : public QMainWindow {
     QSlider* zoomSlider_ = nullptr;
     QScrollArea* pictureArea_ = nullptr;
     PictureSettingsPanel* pictureSettings_ = nullptr;
+    TargetPanel* targetPanel_ = nullptr;
 
     QLabel* prefixLabel_ = nullptr;
     QLineEdit* prefixField_ = nullptr;

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/error/error.h"
+#include "core/hex/byte_text.h"
 #include "core/hex/glyph_to_hex.h"
 #include "core/hex/hex_import.h"
 #include "ui/document/file_input.h"
@@ -25,6 +26,7 @@
 #include "ui/widgets/dimension_value.h"
 #include "ui/widgets/hex_text_area.h"
 #include "ui/widgets/picture_settings_panel.h"
+#include "ui/widgets/target_panel.h"
 #include "ui/window/error_boundary.h"
 #include "ui/window/main_window.h"
 #include "ui/window/window_messages.h"
@@ -211,27 +213,60 @@ void MainWindow::showSize() {
 
 void MainWindow::glyphToHex() {
     const std::string prefix = prefixField_->text().toStdString();
+    const HexTarget& target = document_->hexTarget();
     // The prefix field takes any text; one pasted in by mistake (a whole file, say) would make a
-    // text of gigabytes, written before every one of up to 2,048 bytes.
-    const std::size_t tokens = static_cast<std::size_t>(document_->rows()) *
-                               static_cast<std::size_t>((document_->columns() + 7) / 8);
-    if (tokens * (prefix.size() + 3) > kMaxHexTextBytes) {
+    // text of gigabytes, written before every one of up to 131,072 bytes.
+    const std::size_t tokens =
+        GlyphBytes(target.layout.layout, document_->columns(), document_->rows());
+    if (target.format == ByteFormat::List && tokens * (prefix.size() + 3) > kMaxHexTextBytes) {
         Error error;
         error.code = ErrorCode::HexTextTooLong;
         error.value = tokens * (prefix.size() + 3) >> 20;
         error.expected = static_cast<std::uint64_t>(prefixField_->text().size());
         throw UserError(WindowMessage(error));
     }
-    const std::string hex = GlyphToHex(document_->plane(), prefix);
-    hexText_->setText(QString::fromStdString(hex));
+    hexText_->setText(QString::fromStdString(hexOf(document_->plane(), prefix)));
+}
+
+std::string MainWindow::hexOf(const GlyphPlane& plane, const std::string& prefix) const {
+    const HexTarget& target = document_->hexTarget();
+    if (target.isClassic()) return GlyphToHex(plane, prefix);
+    return GlyphBytesText(plane, target.textOptions(prefix));
 }
 
 void MainWindow::hexToGlyph() {
     const QString text = hexText_->text();
     const std::string bytes = text.toStdString();
     const std::string prefix = prefixField_->text().toStdString();
+    const HexTarget& target = document_->hexTarget();
     GlyphPlane imported = document_->plane();
-    if (const Status read = HexToGlyph(bytes, prefix, imported); !read.ok()) {
+    // A list is read as the window always read it, hex digits four bits each; what is not a list
+    // (a C array, an X bitmap) or what the format says is source is read as the tool reads it,
+    // C literals whole bytes each.
+    Status read;
+    if (target.format == ByteFormat::List) {
+        if (target.layout == TargetInfo(DisplayTarget::Rows).layout) {
+            read = HexToGlyph(bytes, prefix, imported);
+        } else {
+            HexImport list(prefix, HexSyntax{},
+                           GlyphBytes(target.layout.layout, imported.width(), imported.height()));
+            list.feed(bytes);
+            read = list.finish();
+            if (read.ok()) UnpackGlyph(list.bytes(), target.layout, imported);
+        }
+    }
+    if (target.format != ByteFormat::List || !read.ok()) {
+        HexImport source(prefix, HexSyntax{true, {}}, HexImport::kMaxBytes);
+        source.feed(bytes);
+        if (const Status sourceRead = source.finish(); sourceRead.ok() || read.ok()) {
+            read = sourceRead;
+            // An X bitmap is read in its own layout.
+            if (read.ok())
+                UnpackGlyph(source.bytes(), source.facts().xbm ? kXbmLayout : target.layout,
+                            imported);
+        }
+    }
+    if (!read.ok()) {
         // The glyph stays as it was; say why, and show the item in the text.
         const Error& error = read.error();
         const qsizetype at = Utf16Length(std::string_view(bytes).substr(0, error.offset));
@@ -288,7 +323,8 @@ void MainWindow::imageToHex() {
         BusyCursor busy;
         pixels.emplace(sourcePixels());
     }
-    hexText_->setText(QString::fromStdString(GlyphToHex(*pixels, "0x")));
+    // Always "0x", whatever the prefix field holds, as B/W Image -> Hex always wrote.
+    hexText_->setText(QString::fromStdString(hexOf(*pixels, "0x")));
 }
 
 void MainWindow::imageToGlyph() {

@@ -1,0 +1,198 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTest>
+#include <random>
+
+#include "core/glyph/display_target.h"
+#include "core/glyph/text_art.h"
+#include "core/hex/glyph_to_hex.h"
+#include "support/glyph_art.h"
+#include "support/window_support.h"
+#include "ui/document/glyph_document.h"
+#include "ui/widgets/hex_text_area.h"
+#include "ui/window/error_boundary.h"
+#include "ui/window/main_window.h"
+
+using dotforge::ByteFormat;
+using dotforge::DisplayTarget;
+using dotforge::DisplayTargets;
+using dotforge::GlyphPlane;
+using dotforge::TargetInfo;
+using dotforge::testing::ArtOf;
+using dotforge::testing::Child;
+using dotforge::ui::ErrorBoundary;
+using dotforge::ui::HexTextArea;
+using dotforge::ui::MainWindow;
+
+namespace {
+
+// A glyph of width x height with about half its pixels lit, the same for the same seed.
+GlyphPlane Speckled(int width, int height, unsigned seed) {
+    GlyphPlane plane(width, height);
+    std::mt19937 random(seed);
+    plane.forEachCell([&](int column, int row) {
+        plane.set(column, row, random() % 2 ? dotforge::CellState::Lit : dotforge::CellState::Dark);
+    });
+    return plane;
+}
+
+// What dotforge-cli glyph2hex writes for the plane with these options.
+QString ToolHex(const GlyphPlane& plane, const QStringList& options) {
+    QProcess tool;
+    tool.start(QStringLiteral(DOTFORGE_CLI), QStringList{QStringLiteral("glyph2hex")} + options);
+    if (!tool.waitForStarted()) return QStringLiteral("(the tool did not start)");
+    tool.write(QByteArray::fromStdString(dotforge::TextArtOf(plane)));
+    tool.closeWriteChannel();
+    tool.waitForFinished();
+    return QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
+}
+
+QStringList LayoutOptions(const dotforge::ByteLayout& layout) {
+    return {QStringLiteral("--layout"), QString::fromLatin1(LayoutName(layout.layout)),
+            QStringLiteral("--bit-order"), QString::fromLatin1(BitOrderName(layout.order)),
+            QStringLiteral("--partial-byte"),
+            QString::fromLatin1(PartialByteName(layout.partial))};
+}
+
+struct Window {
+    Window() {
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window)) qFatal("window not active");
+    }
+    void click(const char* button) { QTest::mouseClick(&Child(window, button), Qt::LeftButton); }
+    // Chooses the entry of a list in the target panel whose data is value, as a user would.
+    void choose(const char* list, int value) {
+        auto& choice = Child<QComboBox>(window, list);
+        choice.setCurrentIndex(choice.findData(value));
+    }
+    QString hex() { return text.text(); }
+
+    MainWindow window{{QStringLiteral("en_US")}};
+    HexTextArea& text = Child<HexTextArea>(window, "hexText");
+};
+
+}  // namespace
+
+class HexTargetTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void cleanup() { ErrorBoundary::setPresenter({}); }
+
+    void the_start_values_write_what_the_window_always_wrote() {
+        Window w;
+        const GlyphPlane glyph = Speckled(12, 16, 1);
+        w.window.document().assign(glyph);
+        QCOMPARE(Child<QComboBox>(w.window, "targetChoice").currentData().toInt(),
+                 static_cast<int>(DisplayTarget::Rows));
+        QVERIFY(w.window.document().hexTarget().isClassic());
+        w.click("glyphToHexButton");
+        QCOMPARE(w.hex().toStdString(), dotforge::GlyphToHex(glyph, "0x"));
+    }
+
+    void every_preset_writes_what_the_tool_writes() {
+        // Each preset as a list and as a C array, at the sizes of a character LCD's font, a tile,
+        // a large font and a 128 x 64 display, against dotforge-cli glyph2hex with the same
+        // layout and format.
+        Window w;
+        for (const auto& info : DisplayTargets())
+            for (const ByteFormat format : {ByteFormat::List, ByteFormat::C})
+                for (const auto& [width, height] :
+                     std::vector<std::pair<int, int>>{{5, 7}, {8, 8}, {12, 16}, {128, 64}}) {
+                    const GlyphPlane glyph = Speckled(width, height, width * 131 + height);
+                    w.window.document().assign(glyph);
+                    w.choose("targetChoice", static_cast<int>(info.target));
+                    w.choose("formatChoice", static_cast<int>(format));
+                    w.click("glyphToHexButton");
+                    QStringList options = LayoutOptions(info.layout);
+                    if (format == ByteFormat::C)
+                        options << QStringLiteral("--format") << QStringLiteral("c")
+                                << QStringLiteral("--per-line") << QStringLiteral("16");
+                    QString expected = ToolHex(glyph, options);
+                    // The window's own list has always ended without a line break.
+                    if (w.window.document().hexTarget().isClassic()) expected.chop(1);
+                    const QString what = QStringLiteral("%1, %2 x %3, %4")
+                                             .arg(QString::fromLatin1(info.name))
+                                             .arg(width)
+                                             .arg(height)
+                                             .arg(static_cast<int>(format));
+                    QVERIFY2(w.hex() == expected, qPrintable(what));
+                }
+    }
+
+    void every_preset_and_format_reads_back_what_it_wrote() {
+        Window w;
+        for (const auto& info : DisplayTargets())
+            for (const ByteFormat format : {ByteFormat::List, ByteFormat::C, ByteFormat::Binary})
+                for (const auto& [width, height] :
+                     std::vector<std::pair<int, int>>{{5, 7}, {12, 16}, {128, 64}}) {
+                    const GlyphPlane glyph = Speckled(width, height, width + height * 7);
+                    w.window.document().assign(glyph);
+                    w.choose("targetChoice", static_cast<int>(info.target));
+                    w.choose("formatChoice", static_cast<int>(format));
+                    w.click("glyphToHexButton");
+                    w.click("reverseButton");
+                    w.click("hexToGlyphButton");
+                    QVERIFY2(ArtOf(w.window.document().plane()) == ArtOf(glyph),
+                             qPrintable(QString::fromLatin1(info.name) + " " +
+                                        QString::number(static_cast<int>(format))));
+                }
+    }
+
+    void a_custom_layout_and_the_c_options_reach_the_text() {
+        Window w;
+        const GlyphPlane glyph = Speckled(12, 8, 3);
+        w.window.document().assign(glyph);
+        auto& target = Child<QComboBox>(w.window, "targetChoice");
+        target.setCurrentIndex(target.count() - 1);  // Custom
+        QVERIFY(Child<QComboBox>(w.window, "layoutChoice").isEnabled());
+        w.choose("layoutChoice", static_cast<int>(dotforge::Layout::Columns));
+        w.choose("bitOrderChoice", static_cast<int>(dotforge::BitOrder::Msb));
+        w.choose("partialChoice", static_cast<int>(dotforge::PartialByte::High));
+        w.choose("formatChoice", static_cast<int>(ByteFormat::C));
+        QCOMPARE(Child<QSpinBox>(w.window, "perLineField").value(), 16);
+        Child<QSpinBox>(w.window, "perLineField").setValue(4);
+        Child<QCheckBox>(w.window, "progmemBox").setChecked(true);
+        auto& name = Child<QLineEdit>(w.window, "arrayNameField");
+        name.clear();
+        QTest::keyClicks(&name, QStringLiteral("logo"));
+        w.click("glyphToHexButton");
+        const QString expected = ToolHex(
+            glyph, {"--layout", "columns", "--bit-order", "msb", "--partial-byte", "high",
+                    "--format", "c", "--per-line", "4", "--progmem", "--name", "logo"});
+        QCOMPARE(w.hex(), expected);
+        // The presets' layouts wait, disabled, for Custom.
+        w.choose("targetChoice", static_cast<int>(DisplayTarget::Pages));
+        QVERIFY(!Child<QComboBox>(w.window, "layoutChoice").isEnabled());
+        QCOMPARE(Child<QComboBox>(w.window, "layoutChoice").currentData().toInt(),
+                 static_cast<int>(dotforge::Layout::Pages));
+    }
+
+    void image_to_hex_writes_in_the_target_with_its_own_prefix() {
+        Window w;
+        w.choose("targetChoice", static_cast<int>(DisplayTarget::Pages));
+        Child<QLineEdit>(w.window, "prefixField").setText(QStringLiteral("$"));
+        w.click("imageToHexButton");
+        // An empty picture source gives a blank 16 x 16 glyph: 32 bytes of pages, each "0x00".
+        QCOMPARE(w.hex(), QString(QStringLiteral("0x00,")).repeated(31) + "0x00\n");
+    }
+
+    void a_pasted_c_array_reads_in_the_start_target() {
+        // A project's array, which the list reading refuses at "const", is read as the tool
+        // reads it.
+        Window w;
+        Child<QLineEdit>(w.window, "prefixField").setText(QStringLiteral("0x"));
+        w.window.document().assign(GlyphPlane(8, 8));
+        w.text.setText(QStringLiteral("static const uint8_t letter[] PROGMEM = {\n"
+                                      "  0x00, 0x3C, 0x42, 0x42, 0x7E, 0x42, 0x42, 0x00 };\n"));
+        w.click("hexToGlyphButton");
+        const std::vector<std::string> letter = {"........", "..####..", ".#....#.", ".#....#.",
+                                                 ".######.", ".#....#.", ".#....#.", "........"};
+        QCOMPARE(ArtOf(w.window.document().plane()), letter);
+    }
+};
+
+QTEST_MAIN(HexTargetTest)
+#include "hex_target_test.moc"
