@@ -659,5 +659,153 @@
         <source>Pixels</source>
         <translation>画素化</translation>
     </message>
+    <message>
+        <source>Rows, MSB first</source>
+        <translation>行、MSB が先</translation>
+    </message>
+    <message>
+        <source>Pages, LSB at top</source>
+        <translation>ページ、LSB が上</translation>
+    </message>
+    <message>
+        <source>Columns, LSB at top</source>
+        <translation>列、LSB が上</translation>
+    </message>
+    <message>
+        <source>Packed</source>
+        <translation>詰め</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Any layout, bit order and partial byte</source>
+        <translation>並び、ビット順、端数バイトを自由に選びます</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>MSB first</source>
+        <translation>MSB が先</translation>
+    </message>
+    <message>
+        <source>LSB first</source>
+        <translation>LSB が先</translation>
+    </message>
+    <message>
+        <source>Low bits</source>
+        <translation>下位ビット</translation>
+    </message>
+    <message>
+        <source>High bits</source>
+        <translation>上位ビット</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>C array</source>
+        <translation>C の配列</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>2 進</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>出力先</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>並び</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>ビット</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>端数</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Per line</source>
+        <translation>1 行に</translation>
+    </message>
+    <message>
+        <source>One line</source>
+        <translation>1 行</translation>
+    </message>
+    <message>
+        <source>How the pixels are cut into bytes</source>
+        <translation>画素をバイトに区切る方法</translation>
+    </message>
+    <message>
+        <source>Which bit of a byte holds its first pixel (the leftmost, or the topmost in pages and columns)</source>
+        <translation>バイトの最初の画素 (左端、ページと列では上端) を持つビット</translation>
+    </message>
+    <message>
+        <source>Where the pixels of a byte that is only partly filled sit</source>
+        <translation>一部だけ埋まるバイトで画素が入る位置</translation>
+    </message>
+    <message>
+        <source>The text of the bytes: the prefixed list, a C array, or 0b literals</source>
+        <translation>バイトの書き方: 記号付きのリスト、C の配列、0b リテラル</translation>
+    </message>
+    <message>
+        <source>The C array's name</source>
+        <translation>C の配列の名前</translation>
+    </message>
+    <message>
+        <source>Put the array in program memory (AVR Arduino boards)</source>
+        <translation>配列をプログラム メモリに置きます (AVR の Arduino ボード)</translation>
+    </message>
+    <message>
+        <source>Bytes on each line of the text</source>
+        <translation>テキストの 1 行あたりのバイト数</translation>
+    </message>
+    <message>
+        <source>Each row from the left in whole bytes, the leftmost pixel in the top bit, a row's last pixels in the low bits of its last byte. What Glyph -&gt; Hex has always written; many LCD fonts, and Adafruit GFX drawBitmap when the width is a multiple of 8.</source>
+        <translation>各行を左からバイト単位で、左端の画素を最上位ビットに、行の残りの画素は最後のバイトの下位ビットに置きます。絵-&gt; Hex が従来書いてきた形です。多くの LCD フォント、幅が 8 の倍数のときの Adafruit GFX drawBitmap が読みます。</translation>
+    </message>
+    <message>
+        <source>Each row from the left in whole bytes, the leftmost pixel in the top bit, padded at the right: Adafruit GFX drawBitmap, u8g2 drawBitmap, LVGL 1-bit images.</source>
+        <translation>各行を左からバイト単位で、左端の画素を最上位ビットに、右端を詰め物で埋めます: Adafruit GFX drawBitmap、u8g2 drawBitmap、LVGL の 1 ビット画像。</translation>
+    </message>
+    <message>
+        <source>Each row from the left in whole bytes, the leftmost pixel in bit 0: X bitmaps, u8g2 drawXBM, Adafruit GFX drawXBitmap.</source>
+        <translation>各行を左からバイト単位で、左端の画素をビット 0 に置きます: X ビットマップ、u8g2 drawXBM、Adafruit GFX drawXBitmap。</translation>
+    </message>
+    <message>
+        <source>Pages of 8 rows from the top, a byte per column, the top row in bit 0: the memory of SSD1306, SH1106, ST7565 and PCD8544 displays, Adafruit SSD1306 and u8g2 page buffers.</source>
+        <translation>上から 8 行ずつのページ、列ごとに 1 バイト、上の行をビット 0 に置きます: SSD1306、SH1106、ST7565、PCD8544 の表示メモリ、Adafruit SSD1306 と u8g2 のページ バッファ。</translation>
+    </message>
+    <message>
+        <source>Each column from the top in whole bytes, the top row in bit 0: 5 x 7 character fonts such as Adafruit GFX's classic font and KS0108 and Nokia 5110 libraries' fonts.</source>
+        <translation>各列を上からバイト単位で、上の行をビット 0 に置きます: Adafruit GFX の標準フォントや KS0108、Nokia 5110 のライブラリのような 5 x 7 の文字フォント。</translation>
+    </message>
+    <message>
+        <source>All pixels row after row in one stream of bits, the first in the top bit, padded only at the end: the bitmaps of Adafruit GFX fonts (GFXglyph).</source>
+        <translation>すべての画素を行の順に一続きのビット列にし、最初の画素を最上位ビットに、詰め物は最後だけに置きます: Adafruit GFX フォント (GFXglyph) のビットマップ。</translation>
+    </message>
 </context>
 </TS>

@@ -50,10 +50,15 @@ QString ToolHex(const GlyphPlane& plane, const QStringList& options) {
 }
 
 QStringList LayoutOptions(const dotforge::ByteLayout& layout) {
-    return {QStringLiteral("--layout"), QString::fromLatin1(LayoutName(layout.layout)),
-            QStringLiteral("--bit-order"), QString::fromLatin1(BitOrderName(layout.order)),
-            QStringLiteral("--partial-byte"),
-            QString::fromLatin1(PartialByteName(layout.partial))};
+    QStringList options = {QStringLiteral("--layout"),
+                           QString::fromLatin1(LayoutName(layout.layout)),
+                           QStringLiteral("--bit-order"),
+                           QString::fromLatin1(BitOrderName(layout.order))};
+    // The packed stream has no partial bytes but its last.
+    if (layout.layout != dotforge::Layout::Packed)
+        options << QStringLiteral("--partial-byte")
+                << QString::fromLatin1(PartialByteName(layout.partial));
+    return options;
 }
 
 struct Window {
@@ -118,7 +123,7 @@ class HexTargetTest : public QObject {
                                              .arg(width)
                                              .arg(height)
                                              .arg(static_cast<int>(format));
-                    QVERIFY2(w.hex() == expected, qPrintable(what));
+                    QVERIFY2(w.hex() == expected, qPrintable(what + ": " + expected.left(200)));
                 }
     }
 

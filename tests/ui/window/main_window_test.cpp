@@ -265,13 +265,15 @@ class MainWindowTest : public QObject {
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         Child(window, "glyphToHexButton").setFocus();
-        // The picture settings follow the zoom slider, the last control of the right strip (the
-        // level and Auto wait, disabled, for a threshold).
+        // The picture settings and then the target follow the zoom slider, the last control of
+        // the right strip (the level and Auto wait, disabled, for a threshold; the layout's lists
+        // for a custom target, the array's name and PROGMEM for a C array).
         const QStringList expected = {"hexToGlyphButton",   "prefixField",      "copyButton",
                                       "pasteButton",        "imageToHexButton", "hexText",
                                       "thumbnailGrid",      "zoomSlider",       "fitChoice",
                                       "methodChoice",       "invertBox",        "showPixelsBox",
-                                      "imageToGlyphButton", "editorGrid",       "rowsField",
+                                      "imageToGlyphButton", "targetChoice",     "formatChoice",
+                                      "perLineField",       "editorGrid",       "rowsField",
                                       "clearButton",        "columnsField",     "pasteImageButton",
                                       "openImageButton",    "reverseButton",    "glyphToHexButton"};
         QStringList walked;

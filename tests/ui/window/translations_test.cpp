@@ -103,20 +103,23 @@ class TranslationsTest : public QObject {
                                               "のシグネチャではありません."));
     }
 
-    void the_picture_settings_are_japanese() {
-        // Every caption, choice and tip of the panel below the zoom slider.
+    void the_picture_settings_and_the_target_are_japanese() {
+        // Every caption, choice and tip of the panels below the zoom slider.
         MainWindow window({QStringLiteral("ja_JP")});
         QStringList english;
-        for (QWidget* child : Child(window, "pictureSettings").findChildren<QWidget*>()) {
+        QList<QWidget*> children = Child(window, "pictureSettings").findChildren<QWidget*>();
+        children += Child(window, "targetPanel").findChildren<QWidget*>();
+        for (QWidget* child : children) {
             QStringList texts{child->toolTip()};
             if (auto* label = qobject_cast<QLabel*>(child)) texts << label->text();
             if (auto* button = qobject_cast<QAbstractButton*>(child)) texts << button->text();
             if (auto* choice = qobject_cast<QComboBox*>(child))
                 for (int i = 0; i < choice->count(); ++i) texts << choice->itemText(i);
             for (const QString& text : texts) {
-                // Names of methods and numbers stay as they are.
-                static const QRegularExpression kept(
-                    QStringLiteral("^$|^\\d+%$|^(Floyd|Atkinson|Jarvis|Stucki|Sierra|Bayer)"));
+                // Names of methods, functions and formats, and numbers, stay as they are.
+                static const QRegularExpression kept(QStringLiteral(
+                    "^$|^\\d+%$|^(Floyd|Atkinson|Jarvis|Stucki|Sierra|Bayer)|^(drawBitmap|XBM|"
+                    "PROGMEM)$"));
                 if (!kept.match(text).hasMatch() && text == QString::fromLatin1(text.toLatin1()))
                     english << text;
             }
