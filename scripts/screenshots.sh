@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the screenshots in docs/: the window with the example arrow as glyph, picture and hex
 # text, at the design size (window.png, also screenshot.png), with Japanese captions
-# (window-ja.png) and at scale factor 2 (window-2x.png). Needs an optimised build in build/start
+# (window-ja.png) and at scale factor 2 (window-2x.png); and a taller window whose right strip
+# shows the display target, the arrow written for an SSD1306 as a C array (target.png). Needs an optimised build in build/start
 # (bash scripts/start.sh builds it) and Xvfb, xdotool, xclip and ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,3 +43,32 @@ shoot docs/window.png 1 LANG=en_US.UTF-8
 cp docs/window.png docs/screenshot.png
 shoot docs/window-ja.png 1 LANG=ja_JP.UTF-8
 shoot docs/window-2x.png 2 LANG=en_US.UTF-8
+
+# The target below the picture settings: a window tall enough to show it, Pages and a C array
+# chosen from their lists by the keyboard, then Glyph -> Hex.
+shoot_target() {
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 2400x1600x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+  local xvfb=$! display
+  read -r -t 10 -u "$fd" display
+  export DISPLAY=":$display"
+  env QT_QPA_PLATFORM=xcb LANG=en_US.UTF-8 "$app" -qwindowgeometry 824x760 >/dev/null 2>&1 &
+  local app_pid=$! wid=""
+  for _ in $(seq 1 100); do
+    wid=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.4; }
+  "$cli" image2hex --size 16x16 examples/arrow.png | xclip -selection clipboard -i
+  click 414 678   # Paste
+  click 236 678   # Hex -> Glyph
+  click 763 371; xdotool key Down Down Down Return; sleep 0.4   # target: Pages, LSB at top
+  click 763 483; xdotool key Down Return; sleep 0.4             # format: C array
+  click 140 678   # Glyph -> Hex
+  click 500 500   # nowhere: the focus leaves the buttons
+  import -window "$wid" docs/target.png
+  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+  kill "$xvfb"; wait "$xvfb" 2>/dev/null || true
+  echo docs/target.png
+}
+shoot_target
