@@ -131,7 +131,7 @@ void FormatOptions::add(CLI::App& sub) {
                      ->check(CLI::Validator(CheckName, "", "name"))
                      ->capture_default_str();
     sub.add_option("--per-line", text.perLine,
-                   "bytes per line (default: one line for list and binary, 8 for c, 12 for xbm)")
+                   "bytes per line (default: one line for list and binary, 16 for c, 12 for xbm)")
         ->type_name("N")
         ->check(CLI::Validator(CheckPerLine, "", "count"));
     progmemOption =

@@ -807,5 +807,9 @@
         <source>All pixels row after row in one stream of bits, the first in the top bit, padded only at the end: the bitmaps of Adafruit GFX fonts (GFXglyph).</source>
         <translation>すべての画素を行の順に一続きのビット列にし、最初の画素を最上位ビットに、詰め物は最後だけに置きます: Adafruit GFX フォント (GFXglyph) のビットマップ。</translation>
     </message>
+    <message>
+        <source>%1, %2: byte %3 = 0x%4, bit %5</source>
+        <translation>%1, %2: バイト %3 = 0x%4、ビット %5</translation>
+    </message>
 </context>
 </TS>

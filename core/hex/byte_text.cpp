@@ -49,7 +49,7 @@ std::string FormatBytes(std::span<const std::uint8_t> bytes, const ByteTextOptio
     static constexpr char kLower[] = "0123456789abcdef";
     const ByteFormat format = options.format;
     int perLine = options.perLine;
-    if (perLine <= 0) perLine = format == ByteFormat::C ? 8 : format == ByteFormat::Xbm ? 12 : 0;
+    if (perLine <= 0) perLine = format == ByteFormat::C ? 16 : format == ByteFormat::Xbm ? 12 : 0;
 
     std::string text;
     const std::string size = std::to_string(options.width) + " x " + std::to_string(options.height);

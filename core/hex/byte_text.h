@@ -30,7 +30,7 @@ struct ByteTextOptions {
     ByteFormat format = ByteFormat::List;
     std::string prefix = "0x";   // List only
     std::string name = "glyph";  // C and Xbm: a C identifier
-    // Bytes per line; 0 for the format's own: all on one line for List and Binary, 8 for C, 12
+    // Bytes per line; 0 for the format's own: all on one line for List and Binary, 16 for C, 12
     // for Xbm, as X writes its bitmaps.
     int perLine = 0;
     bool progmem = false;  // C: the array goes to program memory (AVR's PROGMEM)

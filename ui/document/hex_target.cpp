@@ -9,7 +9,7 @@ ByteTextOptions HexTarget::textOptions(const std::string& prefix) const {
     options.prefix = prefix;
     options.name = name;
     options.progmem = progmem;
-    options.perLine = perLine == 0 && format == ByteFormat::C ? kCArrayPerLine : perLine;
+    options.perLine = perLine;
     return options;
 }
 

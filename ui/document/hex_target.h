@@ -18,7 +18,7 @@ struct HexTarget {
     ByteFormat format = ByteFormat::List;
     std::string name = "glyph";  // of the C array
     bool progmem = false;
-    int perLine = 0;  // bytes per line; 0 for one line (list, binary) or 16 (C)
+    int perLine = 0;  // bytes per line; 0 for the format's own (one line, or 16 for C)
 
     // Glyph -> Hex writes as the window always did: the list of Glyph -> Hex on one line.
     bool isClassic() const {
@@ -31,7 +31,7 @@ struct HexTarget {
     friend bool operator==(const HexTarget&, const HexTarget&) = default;
 };
 
-// C arrays are written 16 bytes to a line unless the user chose otherwise.
+// The bytes per line of a C array when the user chose none, as the tool writes it.
 inline constexpr int kCArrayPerLine = 16;
 
 }  // namespace dotforge::ui

@@ -15,6 +15,8 @@ GridView::GridView(const GlyphDocument& document, Kind kind, QWidget* parent)
     : QWidget(parent), document_(document), kind_(kind) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // The editor says which byte holds the cell under the pointer.
+    setMouseTracking(kind == Kind::Editor);
     cursor_.setDimensions(document_.columns(), document_.rows());
     connect(&document_, &GlyphDocument::cellsChanged, this, [this](int glyph, QRect cells) {
         if (glyph == document_.currentGlyph()) repaintCells(cells);
@@ -114,6 +116,7 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
+    hover(pitch() > 0 ? cellAt(event->position()) : std::nullopt);
     if (!selecting_ || !(event->buttons() & Qt::LeftButton) || pitch() <= 0) return;
     // Beyond the last whole cell, or before the first one of a scrolled view, the far corner
     // moves on a timer; over a whole cell it follows the pointer.
@@ -130,6 +133,17 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
     }
     scrollTimer_.stop();
     if (const std::optional<QPoint> cell = cellAt(at)) moveCursor([&] { cursor_.dragTo(*cell); });
+}
+
+void GridView::leaveEvent(QEvent* event) {
+    hover(std::nullopt);
+    QWidget::leaveEvent(event);
+}
+
+void GridView::hover(std::optional<QPoint> cell) {
+    if (cell == hovered_) return;
+    hovered_ = cell;
+    Q_EMIT hovered(cell);
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* event) {

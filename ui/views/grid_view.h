@@ -53,6 +53,8 @@ class GridView : public QWidget {
     // Any mouse button went down on the view, after the current cell moved for it; onCell tells
     // whether the press lay on a cell of the plane rather than on the area beside or below them.
     void pressed(Qt::MouseButton button, bool onCell);
+    // The pointer came over another cell of the plane, or left the cells (none).
+    void hovered(std::optional<QPoint> cell);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,6 +63,7 @@ class GridView : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -69,6 +72,7 @@ class GridView : public QWidget {
 
   private:
     void press(QMouseEvent* event, bool secondOfDoubleClick);
+    void hover(std::optional<QPoint> cell);
     // Runs a change of the cursor and repaints what it moved: the old and new current cell and
     // selection range, or everything when the view scrolled.
     template <class Change>
@@ -88,6 +92,7 @@ class GridView : public QWidget {
     int cellSize_ = 1;
     GridCursor cursor_;
     bool selecting_ = false;
+    std::optional<QPoint> hovered_;  // the cell under the pointer
     QBasicTimer scrollTimer_;
     QPoint scrollDirection_;
     // The cells in view as drawn, so that a paint without changes only copies pixels.

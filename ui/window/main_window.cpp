@@ -154,6 +154,7 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
     connect(document_, &GlyphDocument::hexTargetChanged, this,
             [this] { targetPanel_->setTarget(document_->hexTarget()); });
     connect(zoomSlider_, &QSlider::valueChanged, thumbnailGrid_, &GridView::setCellSize);
+    connect(editorGrid_, &GridView::hovered, this, &MainWindow::showCellByte);
     editorGrid_->installEventFilter(this);
 
     // Start-up: the grids take the fields' 16 x 16, then every pixel, never written and so lit,
@@ -271,6 +272,9 @@ void MainWindow::buildStatusBar() {
     bar->setSizeGripEnabled(true);
     versionLabel_ = Named(new QLabel(kVersionText, bar), "versionLabel");
     versionLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Empty until the pointer is over the editor grid's cells.
+    cellByteLabel_ = Named(new QLabel(bar), "cellByteLabel");
+    bar->addPermanentWidget(cellByteLabel_);
     bar->addPermanentWidget(versionLabel_);
 }
 

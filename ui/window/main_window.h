@@ -90,6 +90,9 @@ class MainWindow : public QMainWindow {
     // Pushes a change of the plane as one step to undo.
     void changePlane(const QString& name, const GlyphPlane& after);
     void glyphToHex();
+    // The status bar says which byte of the glyph, in the target, holds the cell under the
+    // pointer: its index, value and bit; nothing when the pointer is off the cells.
+    void showCellByte(std::optional<QPoint> cell);
     // The plane as hex text in the document's target, with prefix for the list.
     std::string hexOf(const GlyphPlane& plane, const std::string& prefix) const;
     void hexToGlyph();
@@ -167,6 +170,7 @@ class MainWindow : public QMainWindow {
     HexTextArea* hexText_ = nullptr;
 
     QLabel* versionLabel_ = nullptr;
+    QLabel* cellByteLabel_ = nullptr;
 
     OneBitCache oneBits_;
     // The preview's picture of the pixels, and what it was made from.

@@ -228,6 +228,24 @@ void MainWindow::glyphToHex() {
     hexText_->setText(QString::fromStdString(hexOf(document_->plane(), prefix)));
 }
 
+void MainWindow::showCellByte(std::optional<QPoint> cell) {
+    if (!cell || cell->x() >= document_->columns() || cell->y() >= document_->rows()) {
+        cellByteLabel_->clear();
+        return;
+    }
+    const ByteLayout& layout = document_->hexTarget().layout;
+    const BitPosition at =
+        CellBit(layout, document_->columns(), document_->rows(), cell->x(), cell->y());
+    const std::vector<std::uint8_t> bytes = PackGlyph(document_->plane(), layout);
+    cellByteLabel_->setText(
+        Translated("%1, %2: byte %3 = 0x%4, bit %5")
+            .arg(cell->x())
+            .arg(cell->y())
+            .arg(at.byte)
+            .arg(QString::number(bytes[at.byte], 16).toUpper().rightJustified(2, QLatin1Char('0')))
+            .arg(at.bit));
+}
+
 std::string MainWindow::hexOf(const GlyphPlane& plane, const std::string& prefix) const {
     const HexTarget& target = document_->hexTarget();
     if (target.isClassic()) return GlyphToHex(plane, prefix);

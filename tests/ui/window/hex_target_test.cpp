@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "support/glyph_art.h"
 #include "support/window_support.h"
 #include "ui/document/glyph_document.h"
+#include "ui/views/grid_view.h"
 #include "ui/widgets/hex_text_area.h"
 #include "ui/window/error_boundary.h"
 #include "ui/window/main_window.h"
@@ -50,10 +52,9 @@ QString ToolHex(const GlyphPlane& plane, const QStringList& options) {
 }
 
 QStringList LayoutOptions(const dotforge::ByteLayout& layout) {
-    QStringList options = {QStringLiteral("--layout"),
-                           QString::fromLatin1(LayoutName(layout.layout)),
-                           QStringLiteral("--bit-order"),
-                           QString::fromLatin1(BitOrderName(layout.order))};
+    QStringList options = {
+        QStringLiteral("--layout"), QString::fromLatin1(LayoutName(layout.layout)),
+        QStringLiteral("--bit-order"), QString::fromLatin1(BitOrderName(layout.order))};
     // The packed stream has no partial bytes but its last.
     if (layout.layout != dotforge::Layout::Packed)
         options << QStringLiteral("--partial-byte")
@@ -113,8 +114,7 @@ class HexTargetTest : public QObject {
                     w.click("glyphToHexButton");
                     QStringList options = LayoutOptions(info.layout);
                     if (format == ByteFormat::C)
-                        options << QStringLiteral("--format") << QStringLiteral("c")
-                                << QStringLiteral("--per-line") << QStringLiteral("16");
+                        options << QStringLiteral("--format") << QStringLiteral("c");
                     QString expected = ToolHex(glyph, options);
                     // The window's own list has always ended without a line break.
                     if (w.window.document().hexTarget().isClassic()) expected.chop(1);
@@ -164,9 +164,9 @@ class HexTargetTest : public QObject {
         name.clear();
         QTest::keyClicks(&name, QStringLiteral("logo"));
         w.click("glyphToHexButton");
-        const QString expected = ToolHex(
-            glyph, {"--layout", "columns", "--bit-order", "msb", "--partial-byte", "high",
-                    "--format", "c", "--per-line", "4", "--progmem", "--name", "logo"});
+        const QString expected =
+            ToolHex(glyph, {"--layout", "columns", "--bit-order", "msb", "--partial-byte", "high",
+                            "--format", "c", "--per-line", "4", "--progmem", "--name", "logo"});
         QCOMPARE(w.hex(), expected);
         // The presets' layouts wait, disabled, for Custom.
         w.choose("targetChoice", static_cast<int>(DisplayTarget::Pages));
@@ -184,14 +184,34 @@ class HexTargetTest : public QObject {
         QCOMPARE(w.hex(), QString(QStringLiteral("0x00,")).repeated(31) + "0x00\n");
     }
 
+    void the_status_bar_names_the_byte_under_the_pointer() {
+        // 12 x 8 in pages: cell (3, 5) is bit 5 of byte 3; in the start target, rows of two
+        // bytes, it is bit 8 - 1 - 3 = 4 of byte 10.
+        Window w;
+        GlyphPlane glyph(12, 8);
+        glyph.set(3, 5, dotforge::CellState::Lit);
+        glyph.set(4, 5, dotforge::CellState::Lit);
+        w.window.document().assign(glyph);
+        auto& editor = Child<dotforge::ui::GridView>(w.window, "editorGrid");
+        auto& label = Child<QLabel>(w.window, "cellByteLabel");
+        QCOMPARE(label.text(), QString());
+        QTest::mouseMove(&editor, editor.cellRect(3, 5).center());
+        QCOMPARE(label.text(), QStringLiteral("3, 5: byte 10 = 0x18, bit 4"));
+        w.choose("targetChoice", static_cast<int>(DisplayTarget::Pages));
+        QTest::mouseMove(&editor, editor.cellRect(2, 5).center());
+        QTest::mouseMove(&editor, editor.cellRect(3, 5).center());
+        QCOMPARE(label.text(), QStringLiteral("3, 5: byte 3 = 0x20, bit 5"));
+    }
+
     void a_pasted_c_array_reads_in_the_start_target() {
         // A project's array, which the list reading refuses at "const", is read as the tool
         // reads it.
         Window w;
         Child<QLineEdit>(w.window, "prefixField").setText(QStringLiteral("0x"));
         w.window.document().assign(GlyphPlane(8, 8));
-        w.text.setText(QStringLiteral("static const uint8_t letter[] PROGMEM = {\n"
-                                      "  0x00, 0x3C, 0x42, 0x42, 0x7E, 0x42, 0x42, 0x00 };\n"));
+        w.text.setText(
+            QStringLiteral("static const uint8_t letter[] PROGMEM = {\n"
+                           "  0x00, 0x3C, 0x42, 0x42, 0x7E, 0x42, 0x42, 0x00 };\n"));
         w.click("hexToGlyphButton");
         const std::vector<std::string> letter = {"........", "..####..", ".#....#.", ".#....#.",
                                                  ".######.", ".#....#.", ".#....#.", "........"};
