@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/image/rgb_raster.h"
+#include "core/png/png_writer.h"
+#include "x_session.h"
+
+namespace dotforge::e2e {
+namespace {
+
+// The window made 760 high so that the target below the picture settings shows: the right strip
+// starts at 664, the bottom strip at 760 - 99.
+constexpr int kHeight = 760;
+constexpr int kColumnsX = 33, kRowsX = 96, kFieldY = 33;
+constexpr int kOpenImageX = 332 + 25 + 44, kImageButtonY = 1 + 15 + 12;
+constexpr int kChoiceX = 664 + 99;
+constexpr int kTargetY = 371, kFormatY = 483;
+constexpr int kStripButtonY = kHeight - 99 + 5 + 12;
+constexpr int kCopyX = 296 + 37;
+constexpr int kImageToHexX = 458 + 59;
+
+// A 128 x 64 logo: a black frame and a black bar across the middle, on white.
+std::string LogoPng() {
+    RgbRaster picture(128, 64);
+    RgbSurface surface = picture.surface();
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const bool ink =
+                x < 2 || y < 2 || x >= 126 || y >= 62 || (y >= 28 && y < 36 && x > 20 && x < 108);
+            std::uint8_t* p = surface.pixels + y * surface.stride + 3 * x;
+            p[0] = p[1] = p[2] = ink ? 0 : 255;
+        }
+    const Result<std::vector<std::uint8_t>> png = EncodePng(picture);
+    return {png->begin(), png->end()};
+}
+
+TEST(TargetTest, AnSsd1306LogoInTheWindowAlone) {
+    // A 128 x 64 picture, the pages preset and a C array, B/W Image -> Hex, Copy: the clipboard
+    // holds what the tool writes for the same picture.
+    char path[] = "/tmp/dotforge-e2e-XXXXXX.png";
+    const int fd = mkstemps(path, 4);
+    ASSERT_GE(fd, 0);
+    const std::string bytes = LogoPng();
+    ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    close(fd);
+    const CommandResult cli = RunCommand({DOTFORGE_CLI, "image2hex", "--size", "128x64", "--layout",
+                                          "pages", "--format", "c", path});
+    ASSERT_EQ(cli.status, 0);
+
+    XServer server;
+    DotforgeWindow window(server);
+    window.xdotool({"windowsize", "--sync", window.id(), "824", std::to_string(kHeight)});
+    window.click(kColumnsX, kFieldY);
+    window.key("ctrl+a");
+    window.type("128");
+    window.click(kRowsX, kFieldY);
+    window.key("ctrl+a");
+    window.type("64");
+    window.click(kOpenImageX, kImageButtonY);
+    window.waitForDialog();
+    window.type(path);
+    window.key("Return");
+    window.waitUntilAlone();
+
+    window.click(kChoiceX, kTargetY);
+    window.waitForPopup();
+    window.type("Pag");
+    window.key("Return");
+    window.waitUntilAlone();
+    window.click(kChoiceX, kFormatY);
+    window.waitForPopup();
+    window.type("C");
+    window.key("Return");
+    window.waitUntilAlone();
+
+    window.click(kImageToHexX, kStripButtonY);
+    window.click(kCopyX, kStripButtonY);
+    std::string text;
+    for (int i = 0; i < 100 && (text = window.clipboardText()) != cli.out; ++i) usleep(50000);
+    EXPECT_EQ(text, cli.out);
+    std::remove(path);
+    EXPECT_EQ(window.close(), 0) << window.log();
+}
+
+}  // namespace
+}  // namespace dotforge::e2e
