@@ -50,7 +50,9 @@ ResizeGlyph::ResizeGlyph(GlyphDocument& document, int field, int editSession, St
 
 bool ResizeGlyph::mergeWith(const QUndoCommand* other) {
     const auto* next = dynamic_cast<const ResizeGlyph*>(other);
-    if (!next || next->field_ != field_ || next->editSession_ != editSession_) return false;
+    // A size that came with an import (no edit session) is a step of its own.
+    if (!next || editSession_ < 0 || next->field_ != field_ || next->editSession_ != editSession_)
+        return false;
     after_ = next->after_;
     return true;
 }

@@ -52,7 +52,8 @@ class ResizeGlyph : public QUndoCommand {
         GlyphPlane plane;
     };
 
-    // field: 0 for columns, 1 for rows; editSession: DimensionField::editSession of the field.
+    // field: 0 for columns, 1 for rows; editSession: DimensionField::editSession of the field,
+    // or -1 for a size that an import brings, which never merges.
     ResizeGlyph(GlyphDocument& document, int field, int editSession, State before, State after);
     int id() const override { return kId; }
     bool mergeWith(const QUndoCommand* other) override;

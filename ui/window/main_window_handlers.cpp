@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/error/error.h"
+#include "core/guess/table_hints.h"
 #include "core/hex/byte_text.h"
 #include "core/hex/glyph_to_hex.h"
 #include "core/hex/hex_import.h"
@@ -273,15 +274,29 @@ void MainWindow::hexToGlyph() {
             if (read.ok()) UnpackGlyph(list.bytes(), target.layout, imported);
         }
     }
+    std::optional<ByteLayout> statedLayout;
+    bool statedSize = false;
     if (target.format != ByteFormat::List || !read.ok()) {
         HexImport source(prefix, HexSyntax{true, {}}, HexImport::kMaxBytes);
         source.feed(bytes);
         if (const Status sourceRead = source.finish(); sourceRead.ok() || read.ok()) {
             read = sourceRead;
-            // An X bitmap is read in its own layout.
-            if (read.ok())
-                UnpackGlyph(source.bytes(), source.facts().xbm ? kXbmLayout : target.layout,
-                            imported);
+            if (read.ok()) {
+                // What the text states of itself: an X bitmap's #defines and layout, the comment
+                // that Glyph -> Hex writes over a C array, a size in a comment.
+                const HexSourceFacts& facts = source.facts();
+                const TableHints hints = ReadTableHints(bytes);
+                const int width = facts.width > 0 ? facts.width : hints.width.value_or(0);
+                const int height = facts.height > 0 ? facts.height : hints.height.value_or(0);
+                if (facts.xbm)
+                    statedLayout = kXbmLayout;
+                else
+                    statedLayout = hints.layout;
+                statedSize = width > 0 && height > 0 && width <= GlyphPlane::kMaxSide &&
+                             height <= GlyphPlane::kMaxSide;
+                if (statedSize) imported = GlyphPlane(width, height);
+                UnpackGlyph(source.bytes(), statedLayout.value_or(target.layout), imported);
+            }
         }
     }
     if (!read.ok()) {
@@ -295,6 +310,24 @@ void MainWindow::hexToGlyph() {
     }
     // A message about an earlier import no longer holds.
     statusBar()->clearMessage();
+    if (statedLayout && *statedLayout != target.layout) {
+        // Glyph -> Hex writes back in the layout the text came in.
+        HexTarget stated = target;
+        stated.layout = *statedLayout;
+        stated.preset.reset();
+        for (const DisplayTargetInfo& info : DisplayTargets())
+            if (info.layout == *statedLayout) stated.preset = info.target;
+        document_->setHexTarget(stated);
+    }
+    if (statedSize &&
+        (imported.width() != document_->columns() || imported.height() != document_->rows())) {
+        // The size fields show the size the text states, in the same step to undo.
+        const GlyphDocument::SizeTexts texts{QString::number(imported.width()),
+                                             QString::number(imported.height())};
+        undoStack_->push(new ResizeGlyph(
+            *document_, 0, -1, {document_->sizeTexts(), document_->plane()}, {texts, imported}));
+        return;
+    }
     changePlane(QStringLiteral("Hex -> Glyph"), imported);
 }
 

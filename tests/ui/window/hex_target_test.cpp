@@ -203,6 +203,35 @@ class HexTargetTest : public QObject {
         QCOMPARE(label.text(), QStringLiteral("3, 5: byte 3 = 0x20, bit 5"));
     }
 
+    void a_size_and_layout_that_the_text_states_are_taken() {
+        // An X bitmap: its #defines give the size, its own layout the bits; one step to undo.
+        Window w;
+        w.text.setText(QStringLiteral("#define mark_width 12\n#define mark_height 3\n"
+                                      "static unsigned char mark_bits[] = {\n"
+                                      "   0x01, 0x08, 0x00, 0x00, 0xff, 0x0f };\n"));
+        w.click("hexToGlyphButton");
+        const std::vector<std::string> mark = {"#..........#", "............", "############"};
+        QCOMPARE(ArtOf(w.window.document().plane()), mark);
+        QCOMPARE(Child<QAbstractSpinBox>(w.window, "columnsField").text(), QStringLiteral("12"));
+        QCOMPARE(Child<QAbstractSpinBox>(w.window, "rowsField").text(), QStringLiteral("3"));
+        QCOMPARE(w.window.document().hexTarget().preset, std::optional(DisplayTarget::Xbm));
+        w.window.undoStack().undo();
+        QCOMPARE(w.window.document().columns(), 16);
+
+        // A C array that the window wrote for an SSD1306 at 24 x 16 comes back at its size and
+        // in pages, though the window was set to 8 x 8 rows since.
+        const GlyphPlane logo = Speckled(24, 16, 9);
+        w.window.document().assign(logo);
+        w.choose("targetChoice", static_cast<int>(DisplayTarget::Pages));
+        w.choose("formatChoice", static_cast<int>(ByteFormat::C));
+        w.click("glyphToHexButton");
+        w.choose("targetChoice", static_cast<int>(DisplayTarget::Rows));
+        w.window.document().assign(GlyphPlane(8, 8));
+        w.click("hexToGlyphButton");
+        QCOMPARE(ArtOf(w.window.document().plane()), ArtOf(logo));
+        QCOMPARE(w.window.document().hexTarget().preset, std::optional(DisplayTarget::Pages));
+    }
+
     void a_pasted_c_array_reads_in_the_start_target() {
         // A project's array, which the list reading refuses at "const", is read as the tool
         // reads it.
