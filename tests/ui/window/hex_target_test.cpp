@@ -189,6 +189,7 @@ class HexTargetTest : public QObject {
         // bytes, it is bit 8 - 1 - 3 = 4 of byte 10.
         Window w;
         GlyphPlane glyph(12, 8);
+        glyph.clear();
         glyph.set(3, 5, dotforge::CellState::Lit);
         glyph.set(4, 5, dotforge::CellState::Lit);
         w.window.document().assign(glyph);
