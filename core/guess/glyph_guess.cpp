@@ -133,14 +133,21 @@ struct Sample {
     std::vector<std::size_t> indices;
     std::vector<std::uint8_t> used;
     MeasureBuffers counts;
-    // The distances of the shapes met so far to the known ones: readings of one table that differ
-    // in padding or bit order show many of the same glyphs, and the passes measure a reading again.
-    std::map<GlyphShape, int> shapeDistances;
+    // The distances of the shapes met so far to the known ones, each with the cap it was worked
+    // out under: readings of one table that differ in padding or bit order show many of the same
+    // glyphs, the passes measure a reading again, and a glyph's siblings turned are the turned
+    // glyphs of its sibling readings.
+    std::map<GlyphShape, std::pair<int, int>> shapeDistances;
 
-    int DistanceOf(const GlyphShape& shape) {
-        const auto [known, added] = shapeDistances.try_emplace(shape, 0);
-        if (added) known->second = DistanceToKnownShapes(shape, kUnknownShapeDistance);
-        return known->second;
+    // DistanceToKnownShapes(shape, cap).
+    int DistanceOf(const GlyphShape& shape, int cap = kUnknownShapeDistance) {
+        auto [known, added] = shapeDistances.try_emplace(shape, 0, 0);
+        auto& [distance, capped] = known->second;
+        if (added || (distance == capped && capped < cap)) {
+            distance = DistanceToKnownShapes(shape, cap);
+            capped = cap;
+        }
+        return std::min(distance, cap);
     }
 };
 
@@ -216,9 +223,22 @@ PictureFeatures Measure(std::span<const std::uint8_t> bytes, const Reading& read
             GlyphShape shape;
             // A glyph without a shape of its own tells nothing of it: as far as unknown shapes lie.
             ++features.shaped;
-            features.shapeDistance += static_cast<std::uint64_t>(
-                ShapeOf(glyphs.glyph(inked[i]), width, rows, shape) ? sample.DistanceOf(shape)
-                                                                    : kUnknownShapeDistance);
+            if (!ShapeOf(glyphs.glyph(inked[i]), width, rows, shape)) {
+                features.shapeDistance += kUnknownShapeDistance;
+                continue;
+            }
+            const int distance = sample.DistanceOf(shape);
+            features.shapeDistance += static_cast<std::uint64_t>(distance);
+            // The glyph against itself mirrored, upside down and turned: nearer a known shape as
+            // it is, or turned some way.
+            // Only whether a turned shape lies nearer, as near or farther matters: distances
+            // capped one beyond the glyph's own are looked up faster.
+            const int cap = std::min(distance + 1, kUnknownShapeDistance);
+            int turnedNearest = cap;
+            for (int way = 1; way < 8 && turnedNearest >= distance; ++way)
+                turnedNearest = std::min(turnedNearest, sample.DistanceOf(Turned(shape, way), cap));
+            if (distance < turnedNearest) ++features.upright;
+            if (turnedNearest < distance) ++features.turned;
         }
     }
     // The code lengths: the cells from their contexts, the bytes' bits from their share.

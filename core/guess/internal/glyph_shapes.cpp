@@ -58,26 +58,69 @@ bool ShapeOf(const std::uint8_t* cells, int width, int height, GlyphShape& shape
     return true;
 }
 
+GlyphShape Turned(const GlyphShape& shape, int way) {
+    std::uint64_t x = shape.points;
+    if ((way & 1) != 0) {
+        // Each row, a byte, read from the other end.
+        x = (x >> 1 & 0x5555555555555555u) | (x & 0x5555555555555555u) << 1;
+        x = (x >> 2 & 0x3333333333333333u) | (x & 0x3333333333333333u) << 2;
+        x = (x >> 4 & 0x0F0F0F0F0F0F0F0Fu) | (x & 0x0F0F0F0F0F0F0F0Fu) << 4;
+    }
+    if ((way & 2) != 0) {
+        // The rows in the other order.
+        x = (x >> 8 & 0x00FF00FF00FF00FFu) | (x & 0x00FF00FF00FF00FFu) << 8;
+        x = (x >> 16 & 0x0000FFFF0000FFFFu) | (x & 0x0000FFFF0000FFFFu) << 16;
+        x = x >> 32 | x << 32;
+    }
+    if (way >= 4) {
+        // Rows become columns: the 8 x 8 bits transposed about the main diagonal.
+        std::uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAu;
+        x ^= t ^ (t << 7);
+        t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCu;
+        x ^= t ^ (t << 14);
+        t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0u;
+        x ^= t ^ (t << 28);
+    }
+    return {x, way >= 4 ? -shape.aspect : shape.aspect};
+}
+
 int DistanceToKnownShapes(const GlyphShape& shape, int cap) {
-    // The known shapes by their proportions, so that only those whose proportions alone do not
-    // put them at the cap are compared.
-    static const std::vector<GlyphShape> kByAspect = [] {
+    // The known shapes' points by their proportions, so that the shapes of the glyph's own
+    // proportions, which may lie nearest, are compared first, and those whose proportions alone
+    // put them as far as the nearest so far are not compared at all.
+    struct ByAspect {
+        std::vector<std::uint64_t> points;
+        std::vector<std::size_t> starts;  // of each aspect from kLowest, and the end
+        int lowest = 0;
+    };
+    static const ByAspect kByAspect = [] {
         std::vector<GlyphShape> shapes(std::begin(kKnownShapes), std::end(kKnownShapes));
         std::sort(shapes.begin(), shapes.end(),
                   [](const GlyphShape& a, const GlyphShape& b) { return a.aspect < b.aspect; });
-        return shapes;
+        ByAspect known;
+        known.lowest = shapes.front().aspect;
+        for (const GlyphShape& s : shapes) {
+            while (static_cast<int>(known.starts.size()) <= s.aspect - known.lowest)
+                known.starts.push_back(known.points.size());
+            known.points.push_back(s.points);
+        }
+        known.starts.push_back(known.points.size());
+        return known;
     }();
-    const int reach = std::max(0, cap - 1) / kAspectStep;
-    const auto first =
-        std::lower_bound(kByAspect.begin(), kByAspect.end(), shape.aspect - reach,
-                         [](const GlyphShape& known, int aspect) { return known.aspect < aspect; });
+    const auto& known = kByAspect;
+    const int count = static_cast<int>(known.starts.size()) - 1;  // of aspects
     int nearest = cap;
-    for (auto known = first; known != kByAspect.end() && known->aspect <= shape.aspect + reach;
-         ++known) {
-        const int distance = BitsSet(shape.points ^ known->points) +
-                             kAspectStep * std::abs(shape.aspect - known->aspect);
-        nearest = std::min(nearest, distance);
-        if (nearest == 0) break;
+    for (int step = 0; kAspectStep * step < nearest; ++step) {
+        const int aspects[] = {shape.aspect - step, shape.aspect + step};
+        for (int side = 0; side < (step == 0 ? 1 : 2); ++side) {
+            const int at = aspects[side] - known.lowest;
+            if (at < 0 || at >= count) continue;
+            int bucketNearest = 64;
+            for (std::size_t i = known.starts[static_cast<std::size_t>(at)];
+                 i < known.starts[static_cast<std::size_t>(at) + 1]; ++i)
+                bucketNearest = std::min(bucketNearest, BitsSet(shape.points ^ known.points[i]));
+            nearest = std::min(nearest, bucketNearest + kAspectStep * step);
+        }
     }
     return nearest;
 }

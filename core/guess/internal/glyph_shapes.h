@@ -25,6 +25,12 @@ inline constexpr int kShapedSide = 3;
 // (almost every point lit) or strokes too thin for the points (almost none).
 bool ShapeOf(const std::uint8_t* cells, int width, int height, GlyphShape& shape);
 
+// The shape of the glyph turned one of the eight ways of a square (0 as it is; 1 mirrored left to
+// right, 2 upside down, 3 both; 4 to 7 the same, then rows and columns swapped): its points
+// moved, its proportions inverted by a swap. For a box of ink of 8 x 8 cells it is the shape of the
+// turned glyph; for others the points fall on other cells of the turned glyph, a cell or so away.
+GlyphShape Turned(const GlyphShape& shape, int way);
+
 // How far a shape lies from the nearest of the shapes of drawn glyphs that the guesser knows (the
 // printable ASCII glyphs of many bitmap fonts): the points that differ, and 4 per step of their
 // proportions. A letter, digit or sign of another font lies near one of them; the same glyph

@@ -73,6 +73,10 @@ double LooksDrawnScore(const PictureFeatures& f) {
                  (kUnknownShapeDistance -
                   static_cast<double>(f.shapeDistance) / static_cast<double>(f.shaped)) /
                  64.0;
+    // A glyph or two say little of the orientation: the share is of at least four glyphs.
+    if (f.shaped > 0)
+        score += w.orientation * (static_cast<double>(f.upright) - static_cast<double>(f.turned)) /
+                 static_cast<double>(std::max<std::uint64_t>(f.shaped, 4));
     return score;
 }
 

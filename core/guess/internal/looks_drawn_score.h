@@ -59,6 +59,13 @@ struct ScoreWeights {
     // turned or cut in the wrong places: on how much nearer than an unknown shape the glyphs'
     // shapes lie to the nearest known glyph, in shares of the 8 x 8 points, on average.
     double likeKnown = 16.0;
+    // Each glyph competes with itself mirrored, upside down and turned: a glyph of an upright
+    // reading lies nearer a known shape as it is than any way turned, one of a mirrored or turned
+    // reading nearer some turned way; symmetric glyphs tell nothing. On the glyphs that say
+    // upright less those that say turned, as a share of the glyphs compared (at least four: one
+    // glyph says little). Set to 1, as structure and torn, without trying other values on the
+    // held-out fonts.
+    double orientation = 1.0;
     // Font tables are mostly drawn in a few cells that displays and font formats made common;
     // where the pixels leave the height of a table open (glyphs with no blank rows between them),
     // one of these is the likelier.

@@ -59,6 +59,10 @@ struct PictureFeatures {
     // kUnknownShapeDistance, which a glyph without a shape of its own counts).
     std::uint64_t shaped = 0;
     std::uint64_t shapeDistance = 0;
+    // Of those, the glyphs nearer a known shape as they are than mirrored, upside down or turned
+    // any way, and those nearer turned some way; the others (symmetric glyphs) are neither.
+    std::uint64_t upright = 0;
+    std::uint64_t turned = 0;
     int width = 0;
     int height = 0;
     std::size_t glyphs = 0;  // in the table, measured or not

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/guess/internal/glyph_shapes.h"
 #include "core/guess/internal/picture_features.h"
 #include "support/console_font.h"
 #include "support/glyph_art.h"
@@ -390,6 +391,60 @@ TEST(GuessLayouts, APageLogoWithoutItsComment) {
         }
     }
     EXPECT_TRUE(found) << "first " << Describe(ranked[0]);
+}
+
+}  // namespace
+}  // namespace dotforge
+
+namespace dotforge {
+namespace {
+
+TEST(GlyphShapes, TurnedShapesAreTheShapesOfTurnedGlyphs) {
+    // A glyph whose ink fills a box of 8 x 8, where the 8 x 8 points are its cells whichever way
+    // it is turned: each of the eight ways turns the shape as it turns the glyph.
+    const std::vector<std::string> art = {"########", "#.......", "#.......", "######..",
+                                          "#.......", "#.......", "#......#", "#......#"};
+    const auto cellsOf = [](const GlyphPlane& plane) {
+        std::vector<std::uint8_t> cells;
+        plane.forEachCell([&](int x, int y) { cells.push_back(plane.isLit(x, y) ? 1 : 0); });
+        return cells;
+    };
+    const GlyphPlane glyph = testing::PlaneFromArt(art);
+    GlyphShape upright;
+    ASSERT_TRUE(ShapeOf(cellsOf(glyph).data(), 8, 8, upright));
+    std::vector<std::uint64_t> seen;
+    for (int way = 0; way < 8; ++way) {
+        GlyphPlane turned(8, 8);
+        turned.clear();
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                int sx = way >= 4 ? y : x, sy = way >= 4 ? x : y;
+                if ((way & 1) != 0) sx = 7 - sx;
+                if ((way & 2) != 0) sy = 7 - sy;
+                if (glyph.isLit(sx, sy)) turned.set(x, y, CellState::Lit);
+            }
+        GlyphShape shape;
+        ASSERT_TRUE(ShapeOf(cellsOf(turned).data(), 8, 8, shape));
+        EXPECT_EQ(Turned(upright, way), shape) << "way " << way;
+        seen.push_back(shape.points);
+    }
+    // The glyph has no symmetry: the eight ways are eight shapes.
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end());
+}
+
+TEST(GlyphShapes, DistancesAreCapped) {
+    // Known shapes are at distance 0; a cap bounds every answer, and a smaller cap gives the same
+    // answer below it.
+    GlyphShape shape;
+    const std::vector<std::uint8_t> blank(64, 0);
+    std::vector<std::uint8_t> cells(8 * 8, 0);
+    for (int i = 0; i < 8; ++i) cells[static_cast<std::size_t>(i * 8 + i)] = 1;  // a diagonal
+    ASSERT_TRUE(ShapeOf(cells.data(), 8, 8, shape));
+    const int full = DistanceToKnownShapes(shape, kUnknownShapeDistance);
+    for (int cap = 1; cap <= kUnknownShapeDistance; ++cap)
+        EXPECT_EQ(DistanceToKnownShapes(shape, cap), std::min(full, cap)) << cap;
+    EXPECT_FALSE(ShapeOf(blank.data(), 8, 8, shape));
 }
 
 }  // namespace
