@@ -96,13 +96,10 @@ TEST_F(ClipboardTest, APastedPictureConvertsAsTheCommandLineToolDoes) {
         }
     const Result<std::vector<std::uint8_t>> png = EncodePng(picture);
     const std::string bytes(png->begin(), png->end());
-    char path[] = "/tmp/dotforge-e2e-XXXXXX.png";
-    const int fd = mkstemps(path, 4);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    close(fd);
-    CommandResult cli = RunCommand({DOTFORGE_CLI, "image2hex", "--size", "16x16", path});
-    std::remove(path);
+    CommandResult cli = [&] {
+        const TemporaryFile file(bytes, ".png");
+        return RunCommand({DOTFORGE_CLI, "image2hex", "--size", "16x16", file.path()});
+    }();
     ASSERT_EQ(cli.status, 0);
     while (!cli.out.empty() && cli.out.back() == '\n') cli.out.pop_back();
 

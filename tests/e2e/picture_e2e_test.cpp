@@ -50,14 +50,9 @@ std::vector<bool> CellsOfHex(const std::string& hex) {
 }
 
 TEST(PictureTest, AThresholdMovedShowsInThePreviewAndConvertsAsTheTool) {
-    char path[] = "/tmp/dotforge-e2e-XXXXXX.png";
-    const int fd = mkstemps(path, 4);
-    ASSERT_GE(fd, 0);
-    const std::string bytes = RampPng();
-    ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    close(fd);
-    CommandResult cli =
-        RunCommand({DOTFORGE_CLI, "image2hex", "--size", "16x16", "--threshold", "30", path});
+    const TemporaryFile picture(RampPng(), ".png");
+    CommandResult cli = RunCommand(
+        {DOTFORGE_CLI, "image2hex", "--size", "16x16", "--threshold", "30", picture.path()});
     ASSERT_EQ(cli.status, 0);
     while (!cli.out.empty() && cli.out.back() == '\n') cli.out.pop_back();
     const std::vector<bool> cells = CellsOfHex(cli.out);
@@ -65,18 +60,10 @@ TEST(PictureTest, AThresholdMovedShowsInThePreviewAndConvertsAsTheTool) {
 
     XServer server;
     DotforgeWindow window(server);
-    window.click(kOpenImageX, kImageButtonY);
-    window.waitForDialog();
-    window.type(path);
-    window.key("Return");
-    window.waitUntilAlone();
+    window.chooseFile(kOpenImageX, kImageButtonY, picture.path());
 
     // Threshold from the list, the level to 30 % from the keyboard, the pixels in the preview.
-    window.click(kMethodX, kMethodY);
-    window.waitForPopup();
-    window.type("Th");
-    window.key("Return");
-    window.waitUntilAlone();
+    window.chooseFromList(kMethodX, kMethodY, "Th");
     window.click(kLevelX, kLevelY);
     window.key("Home");
     window.xdotool({"key", "--delay", "20", "--repeat", "30", "Right"});
@@ -101,7 +88,6 @@ TEST(PictureTest, AThresholdMovedShowsInThePreviewAndConvertsAsTheTool) {
     std::string text;
     for (int i = 0; i < 100 && (text = window.clipboardText()) != cli.out; ++i) usleep(50000);
     EXPECT_EQ(text, cli.out);
-    std::remove(path);
     EXPECT_EQ(window.close(), 0) << window.log();
 }
 

@@ -62,22 +62,16 @@ TEST(PreviewTest, PastedPictureShowsUnderTheGrid) {
 }
 
 TEST(PreviewTest, PictureOpenedThroughTheFileDialogShowsUnderTheGrid) {
-    char path[] = "/tmp/dotforge-e2e-XXXXXX.png";
-    const int fd = mkstemps(path, 4);
-    ASSERT_GE(fd, 0);
-    const std::string bytes = PngBytes();
-    ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    close(fd);
+    const TemporaryFile picture(PngBytes(), ".png");
 
     XServer server;
     DotforgeWindow window(server);
     window.click(kOpenImageX, kButtonY);
     window.waitForDialog();
     // Qt's file dialog starts with the focus on its file name: type the path as a user would.
-    window.type(path);
+    window.type(picture.path());
     window.key("Return");
     EXPECT_TRUE(ShowsQuarters(window.screenshotUntil(ShowsQuarters)));
-    std::remove(path);
     EXPECT_EQ(window.close(), 0) << window.log();
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -41,14 +40,9 @@ std::string LogoPng() {
 TEST(TargetTest, AnSsd1306LogoInTheWindowAlone) {
     // A 128 x 64 picture, the pages preset and a C array, B/W Image -> Hex, Copy: the clipboard
     // holds what the tool writes for the same picture.
-    char path[] = "/tmp/dotforge-e2e-XXXXXX.png";
-    const int fd = mkstemps(path, 4);
-    ASSERT_GE(fd, 0);
-    const std::string bytes = LogoPng();
-    ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    close(fd);
+    const TemporaryFile picture(LogoPng(), ".png");
     const CommandResult cli = RunCommand({DOTFORGE_CLI, "image2hex", "--size", "128x64", "--layout",
-                                          "pages", "--format", "c", path});
+                                          "pages", "--format", "c", picture.path()});
     ASSERT_EQ(cli.status, 0);
 
     XServer server;
@@ -60,29 +54,15 @@ TEST(TargetTest, AnSsd1306LogoInTheWindowAlone) {
     window.click(kRowsX, kFieldY);
     window.key("ctrl+a");
     window.type("64");
-    window.click(kOpenImageX, kImageButtonY);
-    window.waitForDialog();
-    window.type(path);
-    window.key("Return");
-    window.waitUntilAlone();
-
-    window.click(kChoiceX, kTargetY);
-    window.waitForPopup();
-    window.type("Pag");
-    window.key("Return");
-    window.waitUntilAlone();
-    window.click(kChoiceX, kFormatY);
-    window.waitForPopup();
-    window.type("C");
-    window.key("Return");
-    window.waitUntilAlone();
+    window.chooseFile(kOpenImageX, kImageButtonY, picture.path());
+    window.chooseFromList(kChoiceX, kTargetY, "Pag");
+    window.chooseFromList(kChoiceX, kFormatY, "C");
 
     window.click(kImageToHexX, kStripButtonY);
     window.click(kCopyX, kStripButtonY);
     std::string text;
     for (int i = 0; i < 100 && (text = window.clipboardText()) != cli.out; ++i) usleep(50000);
     EXPECT_EQ(text, cli.out);
-    std::remove(path);
     EXPECT_EQ(window.close(), 0) << window.log();
 }
 

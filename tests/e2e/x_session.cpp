@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <span>
@@ -279,9 +280,9 @@ std::string DotforgeWindow::clipboardText() const {
 }
 
 std::optional<std::string> DotforgeWindow::otherWindow() const {
-    const CommandResult found = RunCommand(
-        {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(program_->pid())},
-        environment_);
+    const CommandResult found =
+        RunCommand({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(program_->pid())},
+                   environment_);
     std::istringstream lines(found.out);
     for (std::string id; std::getline(lines, id);)
         if (!id.empty() && id != window_) return id;
@@ -309,6 +310,35 @@ void DotforgeWindow::waitUntilAlone(std::chrono::milliseconds timeout) const {
         if (Clock::now() >= deadline) Fail("a dialog or popup stayed open");
         std::this_thread::sleep_for(50ms);
     }
+}
+
+void DotforgeWindow::chooseFile(int x, int y, const std::string& path) const {
+    click(x, y);
+    waitForDialog();
+    type(path);
+    key("Return");
+    waitUntilAlone();
+}
+
+void DotforgeWindow::chooseFromList(int x, int y, const std::string& typed) const {
+    click(x, y);
+    waitForPopup();
+    type(typed);
+    key("Return");
+    waitUntilAlone();
+}
+
+TemporaryFile::TemporaryFile(const std::string& bytes, const std::string& suffix) {
+    std::string name = "/tmp/dotforge-e2e-XXXXXX" + suffix;
+    const int file = mkstemps(name.data(), static_cast<int>(suffix.size()));
+    if (file < 0 || write(file, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+        Fail("cannot write a file in /tmp");
+    close(file);
+    path_ = name;
+}
+
+TemporaryFile::~TemporaryFile() {
+    std::remove(path_.c_str());
 }
 
 void DotforgeWindow::setClipboard(const std::string& text, const std::string& type) const {

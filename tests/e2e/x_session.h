@@ -52,6 +52,20 @@ struct CommandResult {
 CommandResult RunCommand(const std::vector<std::string>& argv, const Environment& extra = {},
                          const std::string& input = {});
 
+// A file of these bytes in /tmp, its name ending in suffix ("XXXXXX" and the suffix replaced by
+// the caller's choice of ending, ".png"); removed when the value goes.
+class TemporaryFile {
+  public:
+    TemporaryFile(const std::string& bytes, const std::string& suffix);
+    ~TemporaryFile();
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
 // An Xvfb server at 96 dpi on a free display number.
 class XServer {
   public:
@@ -112,6 +126,11 @@ class DotforgeWindow {
     // Waits until the window is the only one of the program that shows: a click that comes while
     // a dialog or a popup is still closing goes to it, not to the window.
     void waitUntilAlone(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
+
+    // Clicks a button that asks for a file, types the path into the dialog and takes it.
+    void chooseFile(int x, int y, const std::string& path) const;
+    // Clicks a list, types the start of an entry into its popup and takes it.
+    void chooseFromList(int x, int y, const std::string& typed) const;
 
     // Asks the window to close, as a window manager's close button does; the exit status.
     std::optional<int> close(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
