@@ -811,5 +811,45 @@
         <source>%1, %2: byte %3 = 0x%4, bit %5</source>
         <translation>%1, %2: バイト %3 = 0x%4、ビット %5</translation>
     </message>
+    <message>
+        <source>rows</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>columns</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>packed</source>
+        <translation>詰め</translation>
+    </message>
+    <message>
+        <source>msb first</source>
+        <translation>MSB が先</translation>
+    </message>
+    <message>
+        <source>lsb first</source>
+        <translation>LSB が先</translation>
+    </message>
+    <message>
+        <source>, partial bytes high</source>
+        <translation>、端数は上位ビット</translation>
+    </message>
+    <message>
+        <source>: %1 glyphs</source>
+        <translation>: %1 文字</translation>
+    </message>
+    <message>
+        <source>Readings of the pasted bytes</source>
+        <translation>貼り付けたバイトの読み方</translation>
+    </message>
+    <message>
+        <source> (or %1: same pixels)</source>
+        <translation> (%1 でも同じ画素)</translation>
+    </message>
 </context>
 </TS>

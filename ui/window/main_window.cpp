@@ -24,6 +24,7 @@
 #include "ui/widgets/dimension_field.h"
 #include "ui/widgets/hex_text_area.h"
 #include "ui/widgets/picture_settings_panel.h"
+#include "ui/widgets/readings_popup.h"
 #include "ui/widgets/target_panel.h"
 #include "ui/window/captions.h"
 #include "ui/window/error_boundary.h"
@@ -80,6 +81,12 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
     setFont(WindowFont());
 
     setAcceptDrops(true);
+    chooseReading_ = [](QWidget* parent, std::span<const std::uint8_t> bytes,
+                        const std::vector<GuessCandidate>& readings) {
+        ReadingsPopup popup(bytes, readings, parent);
+        popup.exec();
+        return popup.chosen();
+    };
     chooseImageFile_ = [](QWidget* parent) {
         return QFileDialog::getOpenFileName(parent, {}, {}, PictureFileFilters());
     };

@@ -5,8 +5,11 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "core/glyph/glyph_plane.h"
+#include "core/guess/glyph_guess.h"
 #include "core/image/raster_image.h"
 #include "core/picture/one_bit_settings.h"
 #include "ui/document/one_bit_cache.h"
@@ -74,6 +77,13 @@ class MainWindow : public QMainWindow {
     // default is Qt's file dialog for PNG files; tests put their own in.
     using FileChooser = std::function<QString(QWidget* parent)>;
     void setImageFileChooser(FileChooser chooser) { chooseImageFile_ = std::move(chooser); }
+    // How Hex -> Glyph asks which reading of a pasted table to take: its place among the
+    // readings, or none to leave everything as it was. The default is ReadingsPopup; tests put
+    // their own in.
+    using ReadingChooser = std::function<std::optional<std::size_t>(
+        QWidget* parent, std::span<const std::uint8_t> bytes,
+        const std::vector<GuessCandidate>& readings)>;
+    void setReadingChooser(ReadingChooser chooser) { chooseReading_ = std::move(chooser); }
 
   private:
     void clearGlyph();
@@ -134,6 +144,7 @@ class MainWindow : public QMainWindow {
     GlyphDocument* document_ = nullptr;
     QUndoStack* undoStack_ = nullptr;
     FileChooser chooseImageFile_;
+    ReadingChooser chooseReading_;
 
     QFrame* gridPanel_ = nullptr;
     QFrame* leftHalf_ = nullptr;

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/error/error.h"
+#include "core/guess/glyph_guess.h"
 #include "core/guess/table_hints.h"
 #include "core/hex/byte_text.h"
 #include "core/hex/glyph_to_hex.h"
@@ -81,6 +82,8 @@ qsizetype TokenLength(const QString& text, qsizetype at) {
 
 // The longest hex text that Glyph -> Hex writes.
 constexpr std::size_t kMaxHexTextBytes = std::size_t{64} << 20;
+// The readings of a pasted table that the user picks from.
+constexpr std::size_t kReadingsShown = 6;
 
 // A busy cursor for as long as it lives.
 struct BusyCursor {
@@ -296,6 +299,36 @@ void MainWindow::hexToGlyph() {
                              height <= GlyphPlane::kMaxSide;
                 if (statedSize) imported = GlyphPlane(width, height);
                 UnpackGlyph(source.bytes(), statedLayout.value_or(target.layout), imported);
+                if (!statedSize) {
+                    // More or fewer bytes than the glyph takes, and no size said: a table, or a
+                    // picture of another size. The user picks among the readings that guess
+                    // finds, or leaves everything as it was.
+                    const std::size_t have =
+                        std::min<std::size_t>((source.bitCount() + 7) / 8, HexImport::kMaxBytes);
+                    const std::size_t needed =
+                        GlyphBytes(statedLayout.value_or(target.layout).layout, imported.width(),
+                                   imported.height());
+                    if (have > 0 && have != needed) {
+                        const std::span<const std::uint8_t> table(source.bytes().data(), have);
+                        GuessOptions options;
+                        options.top = kReadingsShown;
+                        options.hints = hints;
+                        std::vector<GuessCandidate> readings;
+                        {
+                            BusyCursor busy;
+                            readings = GuessLayouts(table, options);
+                        }
+                        if (!readings.empty()) {
+                            const std::optional<std::size_t> choice =
+                                chooseReading_(this, table, readings);
+                            if (!choice || *choice >= readings.size()) return;
+                            const GuessCandidate& reading = readings[*choice];
+                            imported = GlyphOfTable(table, reading, 0);
+                            statedLayout = reading.layout;
+                            statedSize = true;
+                        }
+                    }
+                }
             }
         }
     }

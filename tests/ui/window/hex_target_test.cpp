@@ -1,9 +1,12 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <random>
 
 #include "core/glyph/display_target.h"
@@ -14,6 +17,7 @@
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_view.h"
 #include "ui/widgets/hex_text_area.h"
+#include "ui/widgets/readings_popup.h"
 #include "ui/window/error_boundary.h"
 #include "ui/window/main_window.h"
 
@@ -207,9 +211,10 @@ class HexTargetTest : public QObject {
     void a_size_and_layout_that_the_text_states_are_taken() {
         // An X bitmap: its #defines give the size, its own layout the bits; one step to undo.
         Window w;
-        w.text.setText(QStringLiteral("#define mark_width 12\n#define mark_height 3\n"
-                                      "static unsigned char mark_bits[] = {\n"
-                                      "   0x01, 0x08, 0x00, 0x00, 0xff, 0x0f };\n"));
+        w.text.setText(
+            QStringLiteral("#define mark_width 12\n#define mark_height 3\n"
+                           "static unsigned char mark_bits[] = {\n"
+                           "   0x01, 0x08, 0x00, 0x00, 0xff, 0x0f };\n"));
         w.click("hexToGlyphButton");
         const std::vector<std::string> mark = {"#..........#", "............", "############"};
         QCOMPARE(ArtOf(w.window.document().plane()), mark);
@@ -231,6 +236,67 @@ class HexTargetTest : public QObject {
         w.click("hexToGlyphButton");
         QCOMPARE(ArtOf(w.window.document().plane()), ArtOf(logo));
         QCOMPARE(w.window.document().hexTarget().preset, std::optional(DisplayTarget::Pages));
+    }
+
+    void a_pasted_table_offers_its_readings() {
+        // Ten digits of a character LCD's font, column by column, top row in bit 0, in a C array
+        // that says nothing of their size: the readings are offered, the first is taken; its
+        // first glyph, at its size and in its layout, comes into the editor.
+        const QString table = QStringLiteral(
+            "static const unsigned char digits[] PROGMEM = {\n"
+            "  0x3E, 0x51, 0x49, 0x45, 0x3E,  0x00, 0x42, 0x7F, 0x40, 0x00,\n"
+            "  0x72, 0x49, 0x49, 0x49, 0x46,  0x21, 0x41, 0x49, 0x4D, 0x33,\n"
+            "  0x18, 0x14, 0x12, 0x7F, 0x10,  0x27, 0x45, 0x45, 0x45, 0x39,\n"
+            "  0x3C, 0x4A, 0x49, 0x49, 0x31,  0x41, 0x21, 0x11, 0x09, 0x07,\n"
+            "  0x36, 0x49, 0x49, 0x49, 0x36,  0x46, 0x49, 0x49, 0x29, 0x1E };\n");
+        Window w;
+        std::size_t offered = 0;
+        std::optional<std::size_t> answer;
+        w.window.setReadingChooser([&](QWidget*, std::span<const std::uint8_t>,
+                                       const std::vector<dotforge::GuessCandidate>& readings) {
+            offered = readings.size();
+            return answer;
+        });
+        const GlyphPlane before = w.window.document().plane();
+        w.text.setText(table);
+
+        // Left: everything as it was.
+        w.click("hexToGlyphButton");
+        QVERIFY(offered > 1);
+        QCOMPARE(ArtOf(w.window.document().plane()), ArtOf(before));
+        QVERIFY(w.window.document().hexTarget().isClassic());
+
+        answer = 0;
+        w.click("hexToGlyphButton");
+        const std::vector<std::string> zero = {".###.", "#...#", "#..##", "#.#.#",
+                                               "##..#", "#...#", ".###.", "....."};
+        QCOMPARE(ArtOf(w.window.document().plane()), zero);
+        QCOMPARE(Child<QAbstractSpinBox>(w.window, "columnsField").text(), QStringLiteral("5"));
+        QCOMPARE(Child<QAbstractSpinBox>(w.window, "rowsField").text(), QStringLiteral("8"));
+        // A pixel edited, the glyph goes back in the table's layout with that pixel changed.
+        w.window.document().toggle(2, 0);
+        w.click("glyphToHexButton");
+        QCOMPARE(w.hex(), QStringLiteral("0x3E,0x51,0x48,0x45,0x3E\n"));
+    }
+
+    void the_readings_popup_shows_them_and_escape_leaves_it() {
+        Window w;
+        w.text.setText(
+            QStringLiteral("const uint8_t logo[] = { 0x00, 0x3C, 0x42, 0x42, 0x7E, "
+                           "0x42, 0x42, 0x00, 0x00, 0x3C, 0x42, 0x42, 0x7E, 0x42, "
+                           "0x42, 0x00 };"));
+        const GlyphPlane before = w.window.document().plane();
+        int shown = 0;
+        QTimer::singleShot(0, [&] {
+            auto* popup =
+                qobject_cast<dotforge::ui::ReadingsPopup*>(QApplication::activeModalWidget());
+            if (popup == nullptr) return;
+            shown = Child<QListWidget>(*popup, "readingsList").count();
+            QTest::keyClick(popup, Qt::Key_Escape);
+        });
+        w.click("hexToGlyphButton");
+        QVERIFY(shown > 0);
+        QCOMPARE(ArtOf(w.window.document().plane()), ArtOf(before));
     }
 
     void a_pasted_c_array_reads_in_the_start_target() {

@@ -68,6 +68,13 @@ class Run {
         suite_ = QDir(QStringLiteral(DOTFORGE_TEST_DATA "/pngsuite"))
                      .entryInfoList({QStringLiteral("*.png")});
         window_.show();
+        // A pasted table's readings: one taken, or none.
+        window_.setReadingChooser([this](QWidget*, std::span<const std::uint8_t>,
+                                         const std::vector<dotforge::GuessCandidate>& readings)
+                                      -> std::optional<std::size_t> {
+            if (pick(2) == 0) return std::nullopt;
+            return static_cast<std::size_t>(pick(static_cast<int>(readings.size())));
+        });
         window_.setImageFileChooser([this](QWidget*) -> QString {
             switch (pick(4)) {
                 case 0:
