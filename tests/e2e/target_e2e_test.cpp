@@ -66,5 +66,35 @@ TEST(TargetTest, AnSsd1306LogoInTheWindowAlone) {
     EXPECT_EQ(window.close(), 0) << window.log();
 }
 
+TEST(TargetTest, APastedColumnFontTableIsReadAndEditedInItsLayout) {
+    // Ten digits of a 5 x 7 column font from a C file, its size said nowhere: Paste, Hex -> Glyph,
+    // the first reading taken from the popup with Enter, a pixel toggled, Glyph -> Hex: the first
+    // digit's bytes with that pixel changed, in the table's layout.
+    XServer server;
+    DotforgeWindow window(server);
+    window.setClipboardText(
+        "static const unsigned char digits[] PROGMEM = {\n"
+        "  0x3E, 0x51, 0x49, 0x45, 0x3E,  0x00, 0x42, 0x7F, 0x40, 0x00,\n"
+        "  0x72, 0x49, 0x49, 0x49, 0x46,  0x21, 0x41, 0x49, 0x4D, 0x33,\n"
+        "  0x18, 0x14, 0x12, 0x7F, 0x10,  0x27, 0x45, 0x45, 0x45, 0x39,\n"
+        "  0x3C, 0x4A, 0x49, 0x49, 0x31,  0x41, 0x21, 0x11, 0x09, 0x07,\n"
+        "  0x36, 0x49, 0x49, 0x49, 0x36,  0x46, 0x49, 0x49, 0x29, 0x1E };\n");
+    constexpr int kStripY = 368 + 5 + 12;
+    window.click(377 + 37, kStripY);  // Paste
+    window.click(191 + 45, kStripY);  // Hex -> Glyph
+    window.waitForDialog();
+    window.key("Return");
+    window.waitUntilAlone();
+    // 5 x 8 cells in the editor grid: side min(301 / 5, 300 / 9) = 33, pitch 34, from (12, 52).
+    window.click(12 + 2 * 34 + 17, 52 + 17);
+    window.click(95 + 45, kStripY);   // Glyph -> Hex
+    window.click(296 + 37, kStripY);  // Copy
+    const std::string expected = "0x3E,0x51,0x48,0x45,0x3E\n";
+    std::string text;
+    for (int i = 0; i < 100 && (text = window.clipboardText()) != expected; ++i) usleep(50000);
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(window.close(), 0) << window.log();
+}
+
 }  // namespace
 }  // namespace dotforge::e2e
