@@ -851,5 +851,9 @@
         <source> (or %1: same pixels)</source>
         <translation> (%1 でも同じ画素)</translation>
     </message>
+    <message>
+        <source>: 1 glyph</source>
+        <translation>: 1 文字</translation>
+    </message>
 </context>
 </TS>

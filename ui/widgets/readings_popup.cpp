@@ -49,7 +49,8 @@ QString DescribeReading(const GuessCandidate& reading) {
     if (HasPartialBytes(reading.layout.layout, reading.width, reading.height) &&
         reading.layout.layout != Layout::Packed && reading.layout.partial == PartialByte::High)
         text += Translated(", partial bytes high");
-    text += Translated(": %1 glyphs").arg(reading.glyphs);
+    text += reading.glyphs == 1 ? Translated(": 1 glyph")
+                                : Translated(": %1 glyphs").arg(reading.glyphs);
     // Sizes that show the same pixels, padding aside: the glyphs are right whichever is taken.
     QStringList same;
     for (const auto& [width, height] : reading.samePixels)
@@ -68,6 +69,7 @@ ReadingsPopup::ReadingsPopup(std::span<const std::uint8_t> bytes,
     list_->setObjectName(QStringLiteral("readingsList"));
     list_->setIconSize({160, 48});
     list_->setSpacing(2);
+    list_->setWordWrap(true);
     for (const GuessCandidate& reading : readings) {
         auto* item = new QListWidgetItem(QIcon(FirstGlyphs(bytes, reading)),
                                          DescribeReading(reading), list_);
@@ -83,7 +85,7 @@ ReadingsPopup::ReadingsPopup(std::span<const std::uint8_t> bytes,
     connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    resize(460, 360);
+    resize(620, 400);
 }
 
 std::optional<std::size_t> ReadingsPopup::chosen() const {
