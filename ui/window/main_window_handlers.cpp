@@ -299,10 +299,11 @@ void MainWindow::hexToGlyph() {
                              height <= GlyphPlane::kMaxSide;
                 if (statedSize) imported = GlyphPlane(width, height);
                 UnpackGlyph(source.bytes(), statedLayout.value_or(target.layout), imported);
-                if (!statedSize) {
-                    // More or fewer bytes than the glyph takes, and no size said: a table, or a
-                    // picture of another size. The user picks among the readings that guess
-                    // finds, or leaves everything as it was.
+                if (!(statedSize && statedLayout)) {
+                    // More or fewer bytes than one glyph takes, and not both size and layout
+                    // said: a table, or a picture of another size. The user picks among the
+                    // readings that guess finds (first those that fit what the text says), or
+                    // leaves everything as it was.
                     const std::size_t have =
                         std::min<std::size_t>((source.bitCount() + 7) / 8, HexImport::kMaxBytes);
                     const std::size_t needed =

@@ -279,6 +279,30 @@ class HexTargetTest : public QObject {
         QCOMPARE(w.hex(), QStringLiteral("0x3E,0x51,0x48,0x45,0x3E\n"));
     }
 
+    void a_size_in_a_comment_puts_the_right_reading_first() {
+        // The same digits under "// 5x7 font": the size is said, the layout not; the first
+        // reading offered is 5 x 7 and shows the digit.
+        Window w;
+        std::optional<dotforge::GuessCandidate> first;
+        w.window.setReadingChooser([&](QWidget*, std::span<const std::uint8_t>,
+                                       const std::vector<dotforge::GuessCandidate>& readings) {
+            first = readings.front();
+            return std::optional<std::size_t>(0);
+        });
+        w.text.setText(
+            QStringLiteral("// 5x7 font\nconst uint8_t digits[] = {\n"
+                           "  0x3E, 0x51, 0x49, 0x45, 0x3E,  0x00, 0x42, 0x7F, 0x40, "
+                           "0x00 };\n"));
+        w.click("hexToGlyphButton");
+        QVERIFY(first.has_value());
+        QCOMPARE(first->width, 5);
+        QCOMPARE(first->height, 7);
+        QVERIFY(first->hinted);
+        const std::vector<std::string> zero = {".###.", "#...#", "#..##", "#.#.#",
+                                               "##..#", "#...#", ".###."};
+        QCOMPARE(ArtOf(w.window.document().plane()), zero);
+    }
+
     void the_readings_popup_shows_them_and_escape_leaves_it() {
         Window w;
         w.text.setText(
