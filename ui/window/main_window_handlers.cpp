@@ -300,16 +300,16 @@ void MainWindow::hexToGlyph() {
                 if (statedSize) imported = GlyphPlane(width, height);
                 UnpackGlyph(source.bytes(), statedLayout.value_or(target.layout), imported);
                 if (!(statedSize && statedLayout)) {
-                    // More or fewer bytes than one glyph takes, and not both size and layout
-                    // said: a table, or a picture of another size. The user picks among the
-                    // readings that guess finds (first those that fit what the text says), or
+                    // A size said without a layout, or no size said and more or fewer bytes than
+                    // one glyph takes (a table, a picture of another size): the user picks among
+                    // the readings that guess finds, first those that fit what the text says, or
                     // leaves everything as it was.
                     const std::size_t have =
                         std::min<std::size_t>((source.bitCount() + 7) / 8, HexImport::kMaxBytes);
                     const std::size_t needed =
                         GlyphBytes(statedLayout.value_or(target.layout).layout, imported.width(),
                                    imported.height());
-                    if (have > 0 && have != needed) {
+                    if (have > 0 && (statedSize || have != needed)) {
                         const std::span<const std::uint8_t> table(source.bytes().data(), have);
                         GuessOptions options;
                         options.top = kReadingsShown;

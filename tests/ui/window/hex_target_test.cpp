@@ -7,10 +7,14 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 
+#include "core/glyph/byte_layout.h"
 #include "core/glyph/display_target.h"
 #include "core/glyph/text_art.h"
+#include "core/guess/glyph_guess.h"
 #include "core/hex/glyph_to_hex.h"
 #include "support/glyph_art.h"
 #include "support/window_support.h"
@@ -301,6 +305,83 @@ class HexTargetTest : public QObject {
         const std::vector<std::string> zero = {".###.", "#...#", "#..##", "#.#.#",
                                                "##..#", "#...#", ".###."};
         QCOMPARE(ArtOf(w.window.document().plane()), zero);
+    }
+
+    void pasted_pictures_and_tables_with_and_without_their_size() {
+        // A 128 x 64 logo in pages, a 16 x 16 icon in rows and ten 5 x 7 digits in columns, as C
+        // arrays: with the size in a comment the exact reading is offered first; without it the
+        // right pixels are among the readings offered.
+        GlyphPlane logo(128, 64), icon(16, 16);
+        logo.clear();
+        icon.clear();
+        logo.forEachCell([&](int x, int y) {
+            // A disc and a thick stroke rising to the right.
+            const bool disc = (x - 32) * (x - 32) + (y - 32) * (y - 32) < 22 * 22;
+            const bool stroke = x >= 60 && x < 120 && std::abs(5 * (y - 8) - 4 * (x - 60)) < 15;
+            if (disc || stroke) logo.set(x, y, dotforge::CellState::Lit);
+        });
+        icon.forEachCell([&](int x, int y) {
+            const int dx = 2 * x - 15, dy = 2 * y - 15, r = dx * dx + dy * dy;
+            if ((r > 100 && r < 196) || (x == 7 && y > 3 && y < 12))
+                icon.set(x, y, dotforge::CellState::Lit);
+        });
+        const std::vector<std::uint8_t> digits = {
+            0x3E, 0x51, 0x49, 0x45, 0x3E, 0x00, 0x42, 0x7F, 0x40, 0x00, 0x72, 0x49, 0x49,
+            0x49, 0x46, 0x21, 0x41, 0x49, 0x4D, 0x33, 0x18, 0x14, 0x12, 0x7F, 0x10, 0x27,
+            0x45, 0x45, 0x45, 0x39, 0x3C, 0x4A, 0x49, 0x49, 0x31, 0x41, 0x21, 0x11, 0x09,
+            0x07, 0x36, 0x49, 0x49, 0x49, 0x36, 0x46, 0x49, 0x49, 0x29, 0x1E};
+        GlyphPlane zero(5, 7);
+        dotforge::UnpackGlyph(std::span(digits).first(5), TargetInfo(DisplayTarget::Columns).layout,
+                              zero);
+        const struct {
+            const char* size;
+            std::vector<std::uint8_t> bytes;
+            GlyphPlane first;  // the first glyph of the right reading
+        } cases[] = {
+            {"128x64", dotforge::PackGlyph(logo, TargetInfo(DisplayTarget::Pages).layout), logo},
+            {"16x16", dotforge::PackGlyph(icon, TargetInfo(DisplayTarget::Rows).layout), icon},
+            {"5x7", digits, zero},
+        };
+        for (const auto& c : cases)
+            for (const bool said : {true, false}) {
+                Window w;
+                // A glyph of another size, so that each table holds more bytes than it takes.
+                w.window.document().assign(GlyphPlane(8, 8));
+                std::vector<dotforge::GuessCandidate> offered;
+                std::vector<std::uint8_t> table;
+                w.window.setReadingChooser([&](QWidget*, std::span<const std::uint8_t> bytes,
+                                               const std::vector<dotforge::GuessCandidate>& r) {
+                    offered = r;
+                    table.assign(bytes.begin(), bytes.end());
+                    return std::optional<std::size_t>();
+                });
+                QString text =
+                    said ? QStringLiteral("// %1\n").arg(QLatin1String(c.size)) : QString();
+                text += QStringLiteral("const uint8_t table[] = {");
+                for (const std::uint8_t byte : c.bytes)
+                    text += QStringLiteral(" 0x%1,").arg(byte, 2, 16, QLatin1Char('0'));
+                w.text.setText(text + QStringLiteral(" };\n"));
+                w.click("hexToGlyphButton");
+                const QString what = QString::fromLatin1(c.size) + (said ? " said" : " not said");
+                QVERIFY2(!offered.empty(), qPrintable(what));
+                const auto shows = [&](const dotforge::GuessCandidate& reading) {
+                    return reading.width == c.first.width() && reading.height == c.first.height() &&
+                           ArtOf(dotforge::GlyphOfTable(table, reading, 0)) == ArtOf(c.first);
+                };
+                if (said)
+                    QVERIFY2(shows(offered.front()), qPrintable(what));
+                else
+                    QVERIFY2(std::any_of(offered.begin(), offered.end(), shows) ||
+                                 std::any_of(offered.begin(), offered.end(),
+                                             [&](const dotforge::GuessCandidate& reading) {
+                                                 return std::find(reading.samePixels.begin(),
+                                                                  reading.samePixels.end(),
+                                                                  std::pair(c.first.width(),
+                                                                            c.first.height())) !=
+                                                        reading.samePixels.end();
+                                             }),
+                             qPrintable(what));
+            }
     }
 
     void the_readings_popup_shows_them_and_escape_leaves_it() {
