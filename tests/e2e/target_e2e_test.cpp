@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -72,13 +74,8 @@ TEST(TargetTest, APastedColumnFontTableIsReadAndEditedInItsLayout) {
     // digit's bytes with that pixel changed, in the table's layout.
     XServer server;
     DotforgeWindow window(server);
-    window.setClipboardText(
-        "static const unsigned char digits[] PROGMEM = {\n"
-        "  0x3E, 0x51, 0x49, 0x45, 0x3E,  0x00, 0x42, 0x7F, 0x40, 0x00,\n"
-        "  0x72, 0x49, 0x49, 0x49, 0x46,  0x21, 0x41, 0x49, 0x4D, 0x33,\n"
-        "  0x18, 0x14, 0x12, 0x7F, 0x10,  0x27, 0x45, 0x45, 0x45, 0x39,\n"
-        "  0x3C, 0x4A, 0x49, 0x49, 0x31,  0x41, 0x21, 0x11, 0x09, 0x07,\n"
-        "  0x36, 0x49, 0x49, 0x49, 0x36,  0x46, 0x49, 0x49, 0x29, 0x1E };\n");
+    std::ifstream file(DOTFORGE_TEST_DATA "/window/lcd_digits.c");
+    window.setClipboardText({std::istreambuf_iterator<char>(file), {}});
     constexpr int kStripY = 368 + 5 + 12;
     window.click(377 + 37, kStripY);  // Paste
     window.click(191 + 45, kStripY);  // Hex -> Glyph

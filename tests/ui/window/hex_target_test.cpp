@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -46,6 +47,13 @@ GlyphPlane Speckled(int width, int height, unsigned seed) {
         plane.set(column, row, random() % 2 ? dotforge::CellState::Lit : dotforge::CellState::Dark);
     });
     return plane;
+}
+
+// A text file of the tests' data.
+QString DataText(const char* name) {
+    QFile file(QStringLiteral(DOTFORGE_TEST_DATA "/") + QLatin1String(name));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
 }
 
 // What dotforge-cli glyph2hex writes for the plane with these options.
@@ -246,13 +254,7 @@ class HexTargetTest : public QObject {
         // Ten digits of a character LCD's font, column by column, top row in bit 0, in a C array
         // that says nothing of their size: the readings are offered, the first is taken; its
         // first glyph, at its size and in its layout, comes into the editor.
-        const QString table = QStringLiteral(
-            "static const unsigned char digits[] PROGMEM = {\n"
-            "  0x3E, 0x51, 0x49, 0x45, 0x3E,  0x00, 0x42, 0x7F, 0x40, 0x00,\n"
-            "  0x72, 0x49, 0x49, 0x49, 0x46,  0x21, 0x41, 0x49, 0x4D, 0x33,\n"
-            "  0x18, 0x14, 0x12, 0x7F, 0x10,  0x27, 0x45, 0x45, 0x45, 0x39,\n"
-            "  0x3C, 0x4A, 0x49, 0x49, 0x31,  0x41, 0x21, 0x11, 0x09, 0x07,\n"
-            "  0x36, 0x49, 0x49, 0x49, 0x36,  0x46, 0x49, 0x49, 0x29, 0x1E };\n");
+        const QString table = DataText("window/lcd_digits.c");
         Window w;
         std::size_t offered = 0;
         std::optional<std::size_t> answer;
