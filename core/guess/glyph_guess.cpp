@@ -230,9 +230,8 @@ PictureFeatures Measure(std::span<const std::uint8_t> bytes, const Reading& read
             const int distance = sample.DistanceOf(shape);
             features.shapeDistance += static_cast<std::uint64_t>(distance);
             // The glyph against itself mirrored, upside down and turned: nearer a known shape as
-            // it is, or turned some way.
-            // Only whether a turned shape lies nearer, as near or farther matters: distances
-            // capped one beyond the glyph's own are looked up faster.
+            // it is, or turned some way. Only whether a turned shape lies nearer, as near or
+            // farther matters, so distances capped one beyond the glyph's own will do.
             const int cap = std::min(distance + 1, kUnknownShapeDistance);
             int turnedNearest = cap;
             for (int way = 1; way < 8 && turnedNearest >= distance; ++way)

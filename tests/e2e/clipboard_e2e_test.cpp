@@ -44,13 +44,6 @@ bool ShowsLetter(const RasterImage& shot) {
     return true;
 }
 
-// Reads the clipboard until it holds the expected text or five seconds have passed.
-std::string ClipboardUntil(const DotforgeWindow& window, const std::string& expected) {
-    std::string text;
-    for (int i = 0; i < 100 && (text = window.clipboardText()) != expected; ++i) usleep(50000);
-    return text;
-}
-
 class ClipboardTest : public ::testing::Test {
   protected:
     XServer server_;
@@ -59,7 +52,7 @@ class ClipboardTest : public ::testing::Test {
 
 TEST_F(ClipboardTest, CopyRightAfterStartUpGivesOneLineBreak) {
     window_.click(kCopyX, kStripButtonY);
-    EXPECT_EQ(ClipboardUntil(window_, "\n"), "\n");
+    EXPECT_EQ(window_.clipboardTextUntil("\n"), "\n");
 }
 
 TEST_F(ClipboardTest, ADrawnGlyphReachesTheClipboardAsHex) {
@@ -69,7 +62,7 @@ TEST_F(ClipboardTest, ADrawnGlyphReachesTheClipboardAsHex) {
                 window_.click(kEditorX + c * kPitch + 8, kEditorY + r * kPitch + 8);
     window_.click(kGlyphToHexX, kStripButtonY);
     window_.click(kCopyX, kStripButtonY);
-    EXPECT_EQ(ClipboardUntil(window_, kLetterHex), kLetterHex);
+    EXPECT_EQ(window_.clipboardTextUntil(kLetterHex), kLetterHex);
 }
 
 TEST_F(ClipboardTest, HexFromTheClipboardBecomesTheGlyph) {
@@ -107,7 +100,7 @@ TEST_F(ClipboardTest, APastedPictureConvertsAsTheCommandLineToolDoes) {
     window_.click(kPasteImageX, kPasteImageY);
     window_.click(kImageToHexX, kStripButtonY);
     window_.click(kCopyX, kStripButtonY);
-    EXPECT_EQ(ClipboardUntil(window_, cli.out), cli.out);
+    EXPECT_EQ(window_.clipboardTextUntil(cli.out), cli.out);
 }
 
 }  // namespace

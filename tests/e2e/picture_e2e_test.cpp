@@ -85,9 +85,7 @@ TEST(PictureTest, AThresholdMovedShowsInThePreviewAndConvertsAsTheTool) {
 
     window.click(kImageToHexX, kStripButtonY);
     window.click(kCopyX, kStripButtonY);
-    std::string text;
-    for (int i = 0; i < 100 && (text = window.clipboardText()) != cli.out; ++i) usleep(50000);
-    EXPECT_EQ(text, cli.out);
+    EXPECT_EQ(window.clipboardTextUntil(cli.out), cli.out);
     EXPECT_EQ(window.close(), 0) << window.log();
 }
 

@@ -62,9 +62,7 @@ TEST(TargetTest, AnSsd1306LogoInTheWindowAlone) {
 
     window.click(kImageToHexX, kStripButtonY);
     window.click(kCopyX, kStripButtonY);
-    std::string text;
-    for (int i = 0; i < 100 && (text = window.clipboardText()) != cli.out; ++i) usleep(50000);
-    EXPECT_EQ(text, cli.out);
+    EXPECT_EQ(window.clipboardTextUntil(cli.out), cli.out);
     EXPECT_EQ(window.close(), 0) << window.log();
 }
 
@@ -87,9 +85,7 @@ TEST(TargetTest, APastedColumnFontTableIsReadAndEditedInItsLayout) {
     window.click(95 + 45, kStripY);   // Glyph -> Hex
     window.click(296 + 37, kStripY);  // Copy
     const std::string expected = "0x3E,0x51,0x48,0x45,0x3E\n";
-    std::string text;
-    for (int i = 0; i < 100 && (text = window.clipboardText()) != expected; ++i) usleep(50000);
-    EXPECT_EQ(text, expected);
+    EXPECT_EQ(window.clipboardTextUntil(expected), expected);
     EXPECT_EQ(window.close(), 0) << window.log();
 }
 

@@ -279,6 +279,13 @@ std::string DotforgeWindow::clipboardText() const {
     return RunCommand({"xclip", "-selection", "clipboard", "-o"}, environment_).out;
 }
 
+std::string DotforgeWindow::clipboardTextUntil(const std::string& expected) const {
+    std::string text;
+    for (int i = 0; i < 100 && (text = clipboardText()) != expected; ++i)
+        std::this_thread::sleep_for(50ms);
+    return text;
+}
+
 std::optional<std::string> DotforgeWindow::otherWindow() const {
     const CommandResult found =
         RunCommand({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(program_->pid())},

@@ -113,6 +113,9 @@ class DotforgeWindow {
     // The clipboard's text, and text or other data put on it by xclip as another program would,
     // under a MIME type such as "image/png".
     std::string clipboardText() const;
+    // Reads the clipboard until it holds the expected text or five seconds have passed; what it
+    // held last.
+    std::string clipboardTextUntil(const std::string& expected) const;
     void setClipboardText(const std::string& text) const { setClipboard(text, "UTF8_STRING"); }
     void setClipboard(const std::string& bytes, const std::string& type) const;
 

@@ -2,6 +2,15 @@
 
 namespace dotforge::ui {
 
+HexTarget HexTarget::withLayout(const ByteLayout& other) const {
+    HexTarget target = *this;
+    target.layout = other;
+    target.preset.reset();
+    for (const DisplayTargetInfo& info : DisplayTargets())
+        if (info.layout == other) target.preset = info.target;
+    return target;
+}
+
 ByteTextOptions HexTarget::textOptions(const std::string& prefix) const {
     ByteTextOptions options;
     options.format = format;

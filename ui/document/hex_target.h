@@ -25,6 +25,8 @@ struct HexTarget {
         return layout == TargetInfo(DisplayTarget::Rows).layout && format == ByteFormat::List &&
                perLine == 0;
     }
+    // The same target in another layout: its preset if one has it, else custom.
+    HexTarget withLayout(const ByteLayout& other) const;
     // The options of FormatBytes for a glyph of this target, with prefix for the list.
     ByteTextOptions textOptions(const std::string& prefix) const;
 

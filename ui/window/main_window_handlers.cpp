@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QUndoStack>
+#include <functional>
 #include <optional>
 
 #include "core/error/error.h"
@@ -90,6 +91,74 @@ struct BusyCursor {
     BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
     ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
 };
+
+// A list of hex numbers into plane, at its size, in the target's layout.
+Status ReadList(const std::string& text, const std::string& prefix, const HexTarget& target,
+                GlyphPlane& plane) {
+    if (target.layout == TargetInfo(DisplayTarget::Rows).layout)
+        return HexToGlyph(text, prefix, plane);
+    HexImport list(prefix, HexSyntax{},
+                   GlyphBytes(target.layout.layout, plane.width(), plane.height()));
+    list.feed(text);
+    const Status read = list.finish();
+    if (read.ok()) UnpackGlyph(list.bytes(), target.layout, plane);
+    return read;
+}
+
+// The glyph that Hex -> Glyph reads, with the layout it comes in and whether its size is its own
+// (the text's or a reading's) rather than the size fields'.
+struct ReadGlyph {
+    GlyphPlane plane;
+    std::optional<ByteLayout> layout;
+    bool ownSize = false;
+};
+
+using ReadingPick = std::function<std::optional<std::size_t>(
+    std::span<const std::uint8_t> bytes, const std::vector<GuessCandidate>& readings)>;
+
+// Source text (a C array, an X bitmap) as the tool reads it. A size and layout that the text
+// states are the glyph's. A size without a layout, or no size and more or fewer bytes than the
+// current glyph takes (a table, a picture of another size), leaves the choice to pick among the
+// readings that guess finds, those that fit what the text says first; none picked is no glyph.
+Result<std::optional<ReadGlyph>> ReadSource(const std::string& text, const std::string& prefix,
+                                            const HexTarget& target, const GlyphPlane& current,
+                                            const ReadingPick& pick) {
+    HexImport source(prefix, HexSyntax{true, {}}, HexImport::kMaxBytes);
+    source.feed(text);
+    if (const Status read = source.finish(); !read.ok()) return read.error();
+    const HexSourceFacts& facts = source.facts();
+    const TableHints hints = ReadTableHints(text);
+    const int width = facts.width > 0 ? facts.width : hints.width.value_or(0);
+    const int height = facts.height > 0 ? facts.height : hints.height.value_or(0);
+    ReadGlyph glyph{current, facts.xbm ? std::optional(kXbmLayout) : hints.layout, false};
+    glyph.ownSize =
+        width > 0 && height > 0 && width <= GlyphPlane::kMaxSide && height <= GlyphPlane::kMaxSide;
+    if (glyph.ownSize) glyph.plane = GlyphPlane(width, height);
+    const ByteLayout layout = glyph.layout.value_or(target.layout);
+    const std::size_t have =
+        std::min<std::size_t>((source.bitCount() + 7) / 8, HexImport::kMaxBytes);
+    const bool oneGlyph =
+        have == GlyphBytes(layout.layout, glyph.plane.width(), glyph.plane.height());
+    if (!(glyph.ownSize && glyph.layout) && have > 0 && (glyph.ownSize || !oneGlyph)) {
+        const std::span<const std::uint8_t> table(source.bytes().data(), have);
+        GuessOptions options;
+        options.top = kReadingsShown;
+        options.hints = hints;
+        std::vector<GuessCandidate> readings;
+        {
+            BusyCursor busy;
+            readings = GuessLayouts(table, options);
+        }
+        if (!readings.empty()) {
+            const std::optional<std::size_t> choice = pick(table, readings);
+            if (!choice || *choice >= readings.size()) return std::optional<ReadGlyph>();
+            const GuessCandidate& reading = readings[*choice];
+            return std::optional(ReadGlyph{GlyphOfTable(table, reading, 0), reading.layout, true});
+        }
+    }
+    UnpackGlyph(source.bytes(), layout, glyph.plane);
+    return std::optional(glyph);
+}
 
 }  // namespace
 
@@ -261,76 +330,27 @@ void MainWindow::hexToGlyph() {
     const std::string bytes = text.toStdString();
     const std::string prefix = prefixField_->text().toStdString();
     const HexTarget& target = document_->hexTarget();
-    GlyphPlane imported = document_->plane();
     // A list is read as the window always read it, hex digits four bits each; what is not a list
     // (a C array, an X bitmap) or what the format says is source is read as the tool reads it,
     // C literals whole bytes each.
     Status read;
-    if (target.format == ByteFormat::List) {
-        if (target.layout == TargetInfo(DisplayTarget::Rows).layout) {
-            read = HexToGlyph(bytes, prefix, imported);
-        } else {
-            HexImport list(prefix, HexSyntax{},
-                           GlyphBytes(target.layout.layout, imported.width(), imported.height()));
-            list.feed(bytes);
-            read = list.finish();
-            if (read.ok()) UnpackGlyph(list.bytes(), target.layout, imported);
-        }
-    }
-    std::optional<ByteLayout> statedLayout;
-    bool statedSize = false;
+    ReadGlyph glyph{document_->plane(), std::nullopt, false};
+    if (target.format == ByteFormat::List) read = ReadList(bytes, prefix, target, glyph.plane);
     if (target.format != ByteFormat::List || !read.ok()) {
-        HexImport source(prefix, HexSyntax{true, {}}, HexImport::kMaxBytes);
-        source.feed(bytes);
-        if (const Status sourceRead = source.finish(); sourceRead.ok() || read.ok()) {
-            read = sourceRead;
-            if (read.ok()) {
-                // What the text states of itself: an X bitmap's #defines and layout, the comment
-                // that Glyph -> Hex writes over a C array, a size in a comment.
-                const HexSourceFacts& facts = source.facts();
-                const TableHints hints = ReadTableHints(bytes);
-                const int width = facts.width > 0 ? facts.width : hints.width.value_or(0);
-                const int height = facts.height > 0 ? facts.height : hints.height.value_or(0);
-                if (facts.xbm)
-                    statedLayout = kXbmLayout;
-                else
-                    statedLayout = hints.layout;
-                statedSize = width > 0 && height > 0 && width <= GlyphPlane::kMaxSide &&
-                             height <= GlyphPlane::kMaxSide;
-                if (statedSize) imported = GlyphPlane(width, height);
-                UnpackGlyph(source.bytes(), statedLayout.value_or(target.layout), imported);
-                if (!(statedSize && statedLayout)) {
-                    // A size said without a layout, or no size said and more or fewer bytes than
-                    // one glyph takes (a table, a picture of another size): the user picks among
-                    // the readings that guess finds, first those that fit what the text says, or
-                    // leaves everything as it was.
-                    const std::size_t have =
-                        std::min<std::size_t>((source.bitCount() + 7) / 8, HexImport::kMaxBytes);
-                    const std::size_t needed =
-                        GlyphBytes(statedLayout.value_or(target.layout).layout, imported.width(),
-                                   imported.height());
-                    if (have > 0 && (statedSize || have != needed)) {
-                        const std::span<const std::uint8_t> table(source.bytes().data(), have);
-                        GuessOptions options;
-                        options.top = kReadingsShown;
-                        options.hints = hints;
-                        std::vector<GuessCandidate> readings;
-                        {
-                            BusyCursor busy;
-                            readings = GuessLayouts(table, options);
-                        }
-                        if (!readings.empty()) {
-                            const std::optional<std::size_t> choice =
-                                chooseReading_(this, table, readings);
-                            if (!choice || *choice >= readings.size()) return;
-                            const GuessCandidate& reading = readings[*choice];
-                            imported = GlyphOfTable(table, reading, 0);
-                            statedLayout = reading.layout;
-                            statedSize = true;
-                        }
-                    }
-                }
-            }
+        const Result<std::optional<ReadGlyph>> source =
+            ReadSource(bytes, prefix, target, glyph.plane,
+                       [this](std::span<const std::uint8_t> table,
+                              const std::vector<GuessCandidate>& readings) {
+                           return chooseReading_(this, table, readings);
+                       });
+        if (source.ok()) {
+            // None taken of the readings offered: everything stays as it was.
+            if (!source->has_value()) return;
+            glyph = **source;
+            read = Status();
+        } else if (read.ok()) {
+            // Only a text that was no list says why it was not read; a list's error comes first.
+            read = source.error();
         }
     }
     if (!read.ok()) {
@@ -344,25 +364,20 @@ void MainWindow::hexToGlyph() {
     }
     // A message about an earlier import no longer holds.
     statusBar()->clearMessage();
-    if (statedLayout && *statedLayout != target.layout) {
-        // Glyph -> Hex writes back in the layout the text came in.
-        HexTarget stated = target;
-        stated.layout = *statedLayout;
-        stated.preset.reset();
-        for (const DisplayTargetInfo& info : DisplayTargets())
-            if (info.layout == *statedLayout) stated.preset = info.target;
-        document_->setHexTarget(stated);
-    }
-    if (statedSize &&
-        (imported.width() != document_->columns() || imported.height() != document_->rows())) {
-        // The size fields show the size the text states, in the same step to undo.
-        const GlyphDocument::SizeTexts texts{QString::number(imported.width()),
-                                             QString::number(imported.height())};
+    // Glyph -> Hex writes back in the layout the text came in.
+    if (glyph.layout && *glyph.layout != target.layout)
+        document_->setHexTarget(target.withLayout(*glyph.layout));
+    const GlyphPlane& plane = glyph.plane;
+    if (glyph.ownSize &&
+        (plane.width() != document_->columns() || plane.height() != document_->rows())) {
+        // The size fields show the text's size, in the same step to undo.
+        const GlyphDocument::SizeTexts texts{QString::number(plane.width()),
+                                             QString::number(plane.height())};
         undoStack_->push(new ResizeGlyph(
-            *document_, 0, -1, {document_->sizeTexts(), document_->plane()}, {texts, imported}));
+            *document_, 0, -1, {document_->sizeTexts(), document_->plane()}, {texts, plane}));
         return;
     }
-    changePlane(QStringLiteral("Hex -> Glyph"), imported);
+    changePlane(QStringLiteral("Hex -> Glyph"), plane);
 }
 
 GlyphPlane MainWindow::sourcePixels() {
