@@ -8,8 +8,9 @@
 //   - hinted exact first: with the size stated in the text, the first reading is the exact one.
 //
 // The sets are those of guess_fonts.h.
-//   guess_heldout tuning|console|fixed|heldout [--misses] [--every N]
-// Prints the shares per layout and in all.
+//   guess_heldout tuning|console|fixed|heldout [--misses] [--every N] [--glyphs N]
+// Prints the shares per layout and in all. --glyphs sets the glyphs of a table (10 unless told;
+// 94 is a font's whole printable ASCII, 90 a length of many divisors).
 
 #include <algorithm>
 #include <chrono>
@@ -96,8 +97,11 @@ int main(int argc, char** argv) {
     const std::string set = argc > 1 ? argv[1] : "heldout";
     bool misses = false;
     std::size_t every = 1;  // of the tables, to measure faster while tuning
+    std::size_t glyphs = 10;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--misses") == 0) misses = true;
+        if (std::strcmp(argv[i], "--glyphs") == 0 && i + 1 < argc)
+            glyphs = static_cast<std::size_t>(std::clamp(std::atoi(argv[++i]), 1, 94));
         if (std::strcmp(argv[i], "--every") == 0 && i + 1 < argc)
             every = std::max(1, std::atoi(argv[++i]));
     }
@@ -105,7 +109,8 @@ int main(int argc, char** argv) {
     if (fonts.empty()) {
         std::fprintf(stderr,
                      "no fonts of the set %s are installed\n"
-                     "usage: guess_heldout tuning|console|fixed|heldout [--misses] [--every N]\n",
+                     "usage: guess_heldout tuning|console|fixed|heldout [--misses] [--every N] "
+                     "[--glyphs N]\n",
                      set.c_str());
         return 1;
     }
@@ -120,7 +125,7 @@ int main(int argc, char** argv) {
         {Layout::Columns, BitOrder::Lsb, PartialByte::Low},
     };
     std::vector<Tally> perLayout(std::size(layouts));
-    double slowest = 0;
+    double slowest = 0, spent = 0;
     std::size_t counter = 0;
     for (const Font& font : fonts) {
         for (std::size_t l = 0; l < std::size(layouts); ++l) {
@@ -129,10 +134,10 @@ int main(int argc, char** argv) {
             // "Rows high" differs from rows only where a row ends in part of a byte.
             if (layout.partial == PartialByte::High && !HasPartialBytes(layout.layout, w, h))
                 continue;
-            for (std::size_t first = 0; first + 10 <= font.glyphs.size(); first += 10) {
+            for (std::size_t first = 0; first + glyphs <= font.glyphs.size(); first += glyphs) {
                 if (++counter % every != 0) continue;
-                const std::vector<GlyphPlane> table(font.glyphs.begin() + first,
-                                                    font.glyphs.begin() + first + 10);
+                const auto from = font.glyphs.begin() + static_cast<std::ptrdiff_t>(first);
+                const std::vector<GlyphPlane> table(from, from + static_cast<std::ptrdiff_t>(glyphs));
                 std::vector<std::uint8_t> bytes;
                 for (const GlyphPlane& g : table) {
                     const auto packed = PackGlyph(g, layout);
@@ -144,9 +149,11 @@ int main(int argc, char** argv) {
                 options.top = 3;
                 const auto start = std::chrono::steady_clock::now();
                 const auto best = GuessLayouts(bytes, options);
-                slowest = std::max(slowest, std::chrono::duration<double>(
-                                                std::chrono::steady_clock::now() - start)
-                                                .count());
+                const double took =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+                        .count();
+                slowest = std::max(slowest, took);
+                spent += took;
                 if (!best.empty()) {
                     const auto shown = Shown(bytes, best[0]);
                     t.rightFirst = best[0].glyphs == table.size() && SameInk(table, shown);
@@ -163,9 +170,9 @@ int main(int argc, char** argv) {
                         t.tightExact = tight == std::pair<int, int>{w, h};
                         std::pair<int, int> whole = sizes[0];
                         for (const auto& size : sizes) {
-                            const Layout l = best[0].layout.layout;
-                            const int across = l == Layout::Rows ? size.first
-                                               : l == Layout::Packed ? size.first * size.second
+                            const Layout kind = best[0].layout.layout;
+                            const int across = kind == Layout::Rows ? size.first
+                                               : kind == Layout::Packed ? size.first * size.second
                                                                      : size.second;
                             if (across % 8 == 0) {
                                 whole = size;
@@ -226,6 +233,7 @@ int main(int argc, char** argv) {
     std::printf("exact first were a family ranked by its tightest size: %.1f%%, by the size "
                 "that fills whole bytes: %.1f%%\n",
                 percent(all.tightExact, all.tables), percent(all.wholeBytesExact, all.tables));
-    std::printf("slowest ranking of a ten-glyph table: %.1f ms\n", slowest * 1000);
+    std::printf("ranking a %zu-glyph table: %.1f ms on average, %.1f ms at most\n", glyphs,
+                all.tables == 0 ? 0.0 : spent * 1000 / all.tables, slowest * 1000);
     return 0;
 }

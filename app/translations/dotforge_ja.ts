@@ -855,5 +855,13 @@
         <source>: 1 glyph</source>
         <translation>: 1 文字</translation>
     </message>
+    <message>
+        <source>Reading the pasted bytes…</source>
+        <translation>貼り付けたバイトの読み方を探しています…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 </TS>

@@ -367,9 +367,15 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
     // First pass: every reading on a small sample.
     const std::size_t firstCells = std::clamp(
         kFirstBudget / std::max<std::size_t>(readings.size(), 1), kFewestCells, kFirstCells);
+    const auto cancelled = [&] {
+        return options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed);
+    };
     Sample sample;
-    for (Reading& reading : readings)
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        if (i % 256 == 0 && cancelled()) return {};
+        Reading& reading = readings[i];
         reading.score = LooksDrawnScore(Measure(bytes, reading, firstCells, kFirstGlyphs, sample));
+    }
     const auto better = [](const Reading& a, const Reading& b) {
         if (a.score != b.score) return a.score > b.score;
         return a.order < b.order;
@@ -398,13 +404,16 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
     };
     keepBest(kFinalists, kFinalistsPerGroup);
     // A larger sample, the glyphs' shapes compared, picks those that the last pass judges.
-    for (Reading& reading : readings)
+    for (Reading& reading : readings) {
+        if (cancelled()) return {};
         reading.score = LooksDrawnScore(
             Measure(bytes, reading, kMiddleCells, kMiddleGlyphs, sample, nullptr, true));
+    }
     keepBest(kLastFinalists, kLastPerGroup);
     // The ranking: the finalists on a larger sample.
     const bool whole = total * 8 <= kWholeTableCells;
     for (Reading& reading : readings) {
+        if (cancelled()) return {};
         PictureHashes hashes;
         const PictureFeatures features =
             Measure(bytes, reading, whole ? kWholeTableCells : kFinalCells,
@@ -461,7 +470,8 @@ std::vector<GuessCandidate> GuessLayouts(std::span<const std::uint8_t> bytes,
         std::vector<GuessCandidate> best =
             Rank(bytes, hinted, options.hints.layout, options.hints.glyphBytes, userSize);
         for (GuessCandidate& candidate : best) candidate.hinted = true;
-        if (!best.empty()) return best;
+        const bool cancelled = options.cancel != nullptr && options.cancel->load();
+        if (!best.empty() || cancelled) return best;
     }
     return Rank(bytes, options, std::nullopt, std::nullopt, true);
 }

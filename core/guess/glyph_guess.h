@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -46,6 +47,8 @@ struct GuessOptions {
     // out, unless none is left, when the hints are set aside. A size given above stands over the
     // hints' size.
     TableHints hints;
+    // When given and set, from another thread, the ranking stops soon and gives no readings.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 // A best reading that saves less than this (GuessCandidate::saved) shows noise rather than a
@@ -61,7 +64,7 @@ inline constexpr double kLooksDrawn = 0.03;
 // glyphs and 8192 cells, their glyphs' shapes compared with those of known fonts; and the best
 // 16 of those, with 2 of each layout and glyph length, on the whole table when it has at most 2^18
 // cells, else on 64 glyphs and 2^16 cells: the time stays bounded whatever the table's length or
-// the size asked for.
+// the size asked for. A cancelled ranking gives no readings.
 std::vector<GuessCandidate> GuessLayouts(std::span<const std::uint8_t> bytes,
                                          const GuessOptions& options);
 

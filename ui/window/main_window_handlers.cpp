@@ -30,6 +30,8 @@
 #include "ui/widgets/hex_text_area.h"
 #include "ui/widgets/picture_settings_panel.h"
 #include "ui/widgets/target_panel.h"
+#include "ui/window/background_guess.h"
+#include "ui/window/busy_cursor.h"
 #include "ui/window/error_boundary.h"
 #include "ui/window/main_window.h"
 #include "ui/window/window_messages.h"
@@ -86,12 +88,6 @@ constexpr std::size_t kMaxHexTextBytes = std::size_t{64} << 20;
 // The readings of a pasted table that the user picks from.
 constexpr std::size_t kReadingsShown = 6;
 
-// A busy cursor for as long as it lives.
-struct BusyCursor {
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
-
 // A list of hex numbers into plane, at its size, in the target's layout.
 Status ReadList(const std::string& text, const std::string& prefix, const HexTarget& target,
                 GlyphPlane& plane) {
@@ -113,16 +109,20 @@ struct ReadGlyph {
     bool ownSize = false;
 };
 
+// The readings that guess finds, or nothing when the user stopped it.
+using RankReadings = std::function<std::optional<std::vector<GuessCandidate>>(
+    std::span<const std::uint8_t> bytes, const GuessOptions& options)>;
 using ReadingPick = std::function<std::optional<std::size_t>(
     std::span<const std::uint8_t> bytes, const std::vector<GuessCandidate>& readings)>;
 
 // Source text (a C array, an X bitmap) as the tool reads it. A size and layout that the text
 // states are the glyph's. A size without a layout, or no size and more or fewer bytes than the
 // current glyph takes (a table, a picture of another size), leaves the choice to pick among the
-// readings that guess finds, those that fit what the text says first; none picked is no glyph.
+// readings that guess finds (rank), those that fit what the text says first; none picked, or the
+// ranking stopped, is no glyph.
 Result<std::optional<ReadGlyph>> ReadSource(const std::string& text, const std::string& prefix,
                                             const HexTarget& target, const GlyphPlane& current,
-                                            const ReadingPick& pick) {
+                                            const RankReadings& rank, const ReadingPick& pick) {
     HexImport source(prefix, HexSyntax{true, {}}, HexImport::kMaxBytes);
     source.feed(text);
     if (const Status read = source.finish(); !read.ok()) return read.error();
@@ -144,11 +144,9 @@ Result<std::optional<ReadGlyph>> ReadSource(const std::string& text, const std::
         GuessOptions options;
         options.top = kReadingsShown;
         options.hints = hints;
-        std::vector<GuessCandidate> readings;
-        {
-            BusyCursor busy;
-            readings = GuessLayouts(table, options);
-        }
+        const std::optional<std::vector<GuessCandidate>> ranked = rank(table, options);
+        if (!ranked) return std::optional<ReadGlyph>();
+        const std::vector<GuessCandidate>& readings = *ranked;
         if (!readings.empty()) {
             const std::optional<std::size_t> choice = pick(table, readings);
             if (!choice || *choice >= readings.size()) return std::optional<ReadGlyph>();
@@ -339,12 +337,16 @@ void MainWindow::hexToGlyph() {
     if (target.format != ByteFormat::List || !read.ok()) {
         const Result<std::optional<ReadGlyph>> source =
             ReadSource(bytes, prefix, target, glyph.plane,
+                       [this](std::span<const std::uint8_t> table, const GuessOptions& options) {
+                           return GuessWhileWaiting(this, table, options);
+                       },
                        [this](std::span<const std::uint8_t> table,
                               const std::vector<GuessCandidate>& readings) {
                            return chooseReading_(this, table, readings);
                        });
         if (source.ok()) {
-            // None taken of the readings offered: everything stays as it was.
+            // None taken of the readings offered, or their ranking stopped: everything stays as
+            // it was.
             if (!source->has_value()) return;
             glyph = **source;
             read = Status();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <random>
 #include <string>
@@ -187,6 +188,22 @@ TEST(GuessLayouts, TheUsersSizeAndTopAreKept) {
     std::vector<std::uint8_t> big(GlyphBytes(Layout::Rows, 1024, 1024), 0);
     big[5] = 0xFF;
     EXPECT_FALSE(GuessLayouts(big, options).empty());
+}
+
+TEST(GuessLayouts, ACancelledRankingGivesNothing) {
+    const std::vector<std::uint8_t> bytes = Table(kDigits5x7, DefaultLayout(Layout::Columns));
+    std::atomic<bool> cancel = false;
+    GuessOptions options;
+    options.cancel = &cancel;
+    const auto ranked = GuessLayouts(bytes, options);
+    ASSERT_FALSE(ranked.empty());
+    EXPECT_TRUE(ShowsGlyphs(bytes, ranked[0], kDigits5x7)) << Describe(ranked[0]);
+    cancel = true;
+    EXPECT_TRUE(GuessLayouts(bytes, options).empty());
+    // Hints that a cancelled ranking found nothing for are not set aside for the unhinted one.
+    options.hints.width = 5;
+    options.hints.height = 7;
+    EXPECT_TRUE(GuessLayouts(bytes, options).empty());
 }
 
 // A 128 x 64 frame in the page layout of SSD1306 displays: a ring and a bar of text.

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -283,6 +285,47 @@ class HexTargetTest : public QObject {
         w.window.document().toggle(2, 0);
         w.click("glyphToHexButton");
         QCOMPARE(w.hex(), QStringLiteral("0x3E,0x51,0x48,0x45,0x3E\n"));
+    }
+
+    void a_long_ranking_shows_its_progress_and_can_be_stopped() {
+        // A table of many divisors takes long to rank: the window shows that it is working, the
+        // user may stop it and nothing changes, or wait and pick as for any table.
+        QString table = QStringLiteral("const uint8_t table[] = {");
+        for (int i = 0; i < 27720; ++i)
+            table += QStringLiteral("0x%1,").arg((i * 37 + i / 96 * 11) & 0xFF, 2, 16, QChar(u'0'));
+        table += QStringLiteral("};");
+        Window w;
+        int offered = 0;
+        w.window.setReadingChooser([&](QWidget*, std::span<const std::uint8_t>,
+                                       const std::vector<dotforge::GuessCandidate>&) {
+            ++offered;
+            return std::optional<std::size_t>();
+        });
+        bool stop = true;
+        int shown = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* progress = w.window.findChild<QProgressDialog*>("guessProgress");
+            if (progress == nullptr || !progress->isVisible()) return;
+            ++shown;
+            if (stop) QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+            watch.stop();
+        });
+        const GlyphPlane before = w.window.document().plane();
+        w.text.setText(table);
+
+        watch.start(10);
+        w.click("hexToGlyphButton");
+        QCOMPARE(shown, 1);
+        QCOMPARE(offered, 0);
+        QCOMPARE(ArtOf(w.window.document().plane()), ArtOf(before));
+        QCOMPARE(w.window.findChild<QProgressDialog*>("guessProgress"), nullptr);
+
+        stop = false;
+        watch.start(10);
+        w.click("hexToGlyphButton");
+        QCOMPARE(shown, 2);
+        QCOMPARE(offered, 1);
     }
 
     void a_size_in_a_comment_puts_the_right_reading_first() {
