@@ -137,7 +137,8 @@ int main(int argc, char** argv) {
             for (std::size_t first = 0; first + glyphs <= font.glyphs.size(); first += glyphs) {
                 if (++counter % every != 0) continue;
                 const auto from = font.glyphs.begin() + static_cast<std::ptrdiff_t>(first);
-                const std::vector<GlyphPlane> table(from, from + static_cast<std::ptrdiff_t>(glyphs));
+                const std::vector<GlyphPlane> table(from,
+                                                    from + static_cast<std::ptrdiff_t>(glyphs));
                 std::vector<std::uint8_t> bytes;
                 for (const GlyphPlane& g : table) {
                     const auto packed = PackGlyph(g, layout);
@@ -150,8 +151,7 @@ int main(int argc, char** argv) {
                 const auto start = std::chrono::steady_clock::now();
                 const auto best = GuessLayouts(bytes, options);
                 const double took =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                        .count();
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 slowest = std::max(slowest, took);
                 spent += took;
                 if (!best.empty()) {
@@ -171,9 +171,9 @@ int main(int argc, char** argv) {
                         std::pair<int, int> whole = sizes[0];
                         for (const auto& size : sizes) {
                             const Layout kind = best[0].layout.layout;
-                            const int across = kind == Layout::Rows ? size.first
+                            const int across = kind == Layout::Rows     ? size.first
                                                : kind == Layout::Packed ? size.first * size.second
-                                                                     : size.second;
+                                                                        : size.second;
                             if (across % 8 == 0) {
                                 whole = size;
                                 break;
@@ -214,7 +214,8 @@ int main(int argc, char** argv) {
     Tally all;
     const auto percent = [](int n, int of) { return of == 0 ? 0.0 : 100.0 * n / of; };
     std::printf("%s set: %zu fonts\n", set.c_str(), fonts.size());
-    std::printf("layout             tables  right first  exact in 3  exact first  turned  hinted\n");
+    std::printf(
+        "layout             tables  right first  exact in 3  exact first  turned  hinted\n");
     for (std::size_t l = 0; l < std::size(layouts); ++l) {
         const Tally& t = perLayout[l];
         all.add(t);
@@ -230,9 +231,10 @@ int main(int argc, char** argv) {
                 all.tables, percent(all.rightFirst, all.tables), percent(all.exactTop3, all.tables),
                 percent(all.exactFirst, all.tables), percent(all.turnedFirst, all.tables),
                 percent(all.hintedExact, all.tables));
-    std::printf("exact first were a family ranked by its tightest size: %.1f%%, by the size "
-                "that fills whole bytes: %.1f%%\n",
-                percent(all.tightExact, all.tables), percent(all.wholeBytesExact, all.tables));
+    std::printf(
+        "exact first were a family ranked by its tightest size: %.1f%%, by the size "
+        "that fills whole bytes: %.1f%%\n",
+        percent(all.tightExact, all.tables), percent(all.wholeBytesExact, all.tables));
     std::printf("ranking a %zu-glyph table: %.1f ms on average, %.1f ms at most\n", glyphs,
                 all.tables == 0 ? 0.0 : spent * 1000 / all.tables, slowest * 1000);
     return 0;

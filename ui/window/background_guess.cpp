@@ -37,8 +37,7 @@ std::optional<std::vector<GuessCandidate>> GuessWhileWaiting(QWidget* parent,
         });
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (ranking.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-                loop.quit();
+            if (ranking.wait_for(std::chrono::seconds(0)) == std::future_status::ready) loop.quit();
         });
         poll.start(15);
         progress.show();

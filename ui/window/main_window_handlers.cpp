@@ -335,15 +335,15 @@ void MainWindow::hexToGlyph() {
     ReadGlyph glyph{document_->plane(), std::nullopt, false};
     if (target.format == ByteFormat::List) read = ReadList(bytes, prefix, target, glyph.plane);
     if (target.format != ByteFormat::List || !read.ok()) {
-        const Result<std::optional<ReadGlyph>> source =
-            ReadSource(bytes, prefix, target, glyph.plane,
-                       [this](std::span<const std::uint8_t> table, const GuessOptions& options) {
-                           return GuessWhileWaiting(this, table, options);
-                       },
-                       [this](std::span<const std::uint8_t> table,
-                              const std::vector<GuessCandidate>& readings) {
-                           return chooseReading_(this, table, readings);
-                       });
+        const Result<std::optional<ReadGlyph>> source = ReadSource(
+            bytes, prefix, target, glyph.plane,
+            [this](std::span<const std::uint8_t> table, const GuessOptions& options) {
+                return GuessWhileWaiting(this, table, options);
+            },
+            [this](std::span<const std::uint8_t> table,
+                   const std::vector<GuessCandidate>& readings) {
+                return chooseReading_(this, table, readings);
+            });
         if (source.ok()) {
             // None taken of the readings offered, or their ranking stopped: everything stays as
             // it was.
