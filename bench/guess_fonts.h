@@ -2,12 +2,14 @@
 
 // The fonts that the guesser is tuned on and those that measure it, by family, so that no font of
 // one set shares its drawing with a font of the other:
-//   tuning   Linux console fonts (Debian's console-setup-linux, Lat15-*) and X11's misc-fixed
-//            fonts (xfonts-base: 4x6 ... 12x24, bold and oblique);
+//   tuning   Linux console fonts (Debian's console-setup-linux, Lat15-*), X11's misc-fixed
+//            fonts (xfonts-base: 4x6 ... 12x24, bold and oblique) and, when FreeType is there,
+//            the monospaced Latin of IPAGothic and Noto Sans Mono CJK (regular and bold) drawn
+//            at 8 to 16 pixels;
 //   heldout  X11's Schumacher Clean fonts (xfonts-base: clR*, clB*, clI*, 4x6 ... 9x15), and,
 //            when FreeType is there, DejaVu Sans Mono and its bold drawn at 8 to 16 pixels.
-// The tuning set's two halves, "console" and "fixed", serve to set a weight on what the other
-// half teaches. Each font gives its printable ASCII glyphs (33 to 126), each in the font's cell.
+// The tuning set's parts, "console", "fixed" and "drawn", serve to set a weight on what the
+// others teach. Each font gives its printable ASCII glyphs (33 to 126), each in the font's cell.
 
 #include <algorithm>
 #include <filesystem>
@@ -77,18 +79,26 @@ inline std::vector<Font> FontsMatching(const fs::path& folder, const std::regex&
 }
 
 #ifdef DOTFORGE_HAVE_FREETYPE
-// A monospaced TrueType font drawn at `pixels` without anti-aliasing, each glyph in the cell of
-// its advance and the font's line, the baseline at the ascent.
-inline bool DrawTrueType(const char* path, int pixels, Font& font) {
+// A monospaced TrueType font (face `index` of a collection) drawn at `pixels` without
+// anti-aliasing, each glyph in the cell of its advance and the font's line, the baseline at the
+// ascent. The advance is the font's widest, or with asciiAdvance that of 'M' (a CJK font's widest
+// is twice its Latin letters').
+inline bool DrawTrueType(const char* path, int pixels, Font& font, long index = 0,
+                         bool asciiAdvance = false) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) return false;
     FT_Face face = nullptr;
     bool drawn = false;
-    if (FT_New_Face(library, path, 0, &face) == 0 && FT_Set_Pixel_Sizes(face, 0, pixels) == 0) {
+    if (FT_New_Face(library, path, index, &face) == 0 && FT_Set_Pixel_Sizes(face, 0, pixels) == 0) {
         const int ascent = static_cast<int>(face->size->metrics.ascender >> 6);
         const int height = ascent - static_cast<int>(face->size->metrics.descender >> 6);
-        const int width = static_cast<int>(face->size->metrics.max_advance >> 6);
-        font.name = fs::path(path).stem().string() + "@" + std::to_string(pixels);
+        int width = static_cast<int>(face->size->metrics.max_advance >> 6);
+        if (asciiAdvance && FT_Load_Char(face, U'M', FT_LOAD_TARGET_MONO) == 0)
+            width = static_cast<int>((face->glyph->advance.x + 32) >> 6);
+        const std::string style = face->style_name != nullptr ? face->style_name : "";
+        font.name = std::string(face->family_name != nullptr ? face->family_name : "?") +
+                    (style == "Regular" || style == "Book" ? "" : " " + style) + "@" +
+                    std::to_string(pixels);
         drawn = width >= 3 && height >= 3;
         for (char32_t c = 33; drawn && c < 127; ++c) {
             if (FT_Load_Char(face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) !=
@@ -101,11 +111,13 @@ inline bool DrawTrueType(const char* path, int pixels, Font& font) {
             plane.clear();
             for (unsigned r = 0; r < slot->bitmap.rows; ++r)
                 for (unsigned col = 0; col < slot->bitmap.width; ++col) {
-                    const unsigned char byte = slot->bitmap.buffer[r * slot->bitmap.pitch + col / 8];
+                    const unsigned char byte =
+                        slot->bitmap.buffer[r * slot->bitmap.pitch + col / 8];
                     if (((byte >> (7 - col % 8)) & 1) == 0) continue;
                     const int x = slot->bitmap_left + static_cast<int>(col);
                     const int y = ascent - slot->bitmap_top + static_cast<int>(r);
-                    if (x >= 0 && y >= 0 && x < width && y < height) plane.set(x, y, CellState::Lit);
+                    if (x >= 0 && y >= 0 && x < width && y < height)
+                        plane.set(x, y, CellState::Lit);
                 }
             font.glyphs.push_back(plane);
         }
@@ -124,7 +136,23 @@ inline std::vector<Font> FontSet(const std::string& set) {
         auto fixed =
             FontsMatching("/usr/share/fonts/X11/misc", std::regex(R"(\d+x\d+[BO]?\.pcf\.gz)"));
         fonts.insert(fonts.end(), fixed.begin(), fixed.end());
-    } else if (set == "heldout") {
+    }
+#ifdef DOTFORGE_HAVE_FREETYPE
+    if (set == "tuning" || set == "drawn") {
+        // The Latin letters of two Japanese fonts' monospaced faces (fonts-ipafont-gothic,
+        // fonts-noto-cjk), drawn as the held-out DejaVu Sans Mono is.
+        const std::pair<const char*, long> faces[] = {
+            {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf", 0},
+            {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 5},
+            {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 5}};
+        for (const auto& [path, index] : faces)
+            for (int pixels = 8; pixels <= 16; pixels += 2) {
+                Font font;
+                if (DrawTrueType(path, pixels, font, index, true)) fonts.push_back(std::move(font));
+            }
+    }
+#endif
+    if (set == "heldout") {
         fonts =
             FontsMatching("/usr/share/fonts/X11/misc", std::regex(R"(cl[RBI]\d+x\d+\.pcf\.gz)"));
 #ifdef DOTFORGE_HAVE_FREETYPE

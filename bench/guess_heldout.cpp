@@ -8,7 +8,7 @@
 //   - hinted exact first: with the size stated in the text, the first reading is the exact one.
 //
 // The sets are those of guess_fonts.h.
-//   guess_heldout tuning|console|fixed|heldout [--misses] [--every N] [--glyphs N]
+//   guess_heldout tuning|console|fixed|drawn|heldout [--misses] [--every N] [--glyphs N]
 // Prints the shares per layout and in all. --glyphs sets the glyphs of a table (10 unless told;
 // 94 is a font's whole printable ASCII, 90 a length of many divisors).
 
@@ -107,11 +107,12 @@ int main(int argc, char** argv) {
     }
     std::vector<Font> fonts = FontSet(set);
     if (fonts.empty()) {
-        std::fprintf(stderr,
-                     "no fonts of the set %s are installed\n"
-                     "usage: guess_heldout tuning|console|fixed|heldout [--misses] [--every N] "
-                     "[--glyphs N]\n",
-                     set.c_str());
+        std::fprintf(
+            stderr,
+            "no fonts of the set %s are installed\n"
+            "usage: guess_heldout tuning|console|fixed|drawn|heldout [--misses] [--every N] "
+            "[--glyphs N]\n",
+            set.c_str());
         return 1;
     }
     const ByteLayout layouts[] = {

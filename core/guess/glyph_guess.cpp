@@ -37,6 +37,9 @@ constexpr std::size_t kMiddleCells = 8192;
 constexpr std::size_t kMiddleGlyphs = 32;
 constexpr std::size_t kLastFinalists = 16;
 constexpr std::size_t kLastPerGroup = 2;
+// How far from the known shapes a glyph may lie and still say which way it is turned: a small
+// font's glyphs, stretched to the shapes' points, lie farther than an unknown shape counts.
+constexpr int kOrientationCap = 20;
 // The bytes of the largest glyph, 1024 x 1024.
 constexpr std::size_t kMaxGlyphBytes = std::size_t{1} << 17;
 
@@ -227,17 +230,21 @@ PictureFeatures Measure(std::span<const std::uint8_t> bytes, const Reading& read
                 features.shapeDistance += kUnknownShapeDistance;
                 continue;
             }
-            const int distance = sample.DistanceOf(shape);
-            features.shapeDistance += static_cast<std::uint64_t>(distance);
+            const int distance = sample.DistanceOf(shape, kOrientationCap);
+            features.shapeDistance +=
+                static_cast<std::uint64_t>(std::min(distance, kUnknownShapeDistance));
             // The glyph against itself mirrored, upside down and turned: nearer a known shape as
-            // it is, or turned some way. Only whether a turned shape lies nearer, as near or
-            // farther matters, so distances capped one beyond the glyph's own will do.
-            const int cap = std::min(distance + 1, kUnknownShapeDistance);
+            // it is, or turned some way, by a margin: a wide one for a glyph as far as unknown
+            // shapes lie, whose nearest shapes are nearest by chance. Only whether a turned shape
+            // lies nearer, as near or farther matters, so distances capped a margin beyond the
+            // glyph's own will do.
+            const int margin = distance >= kUnknownShapeDistance ? 3 : 1;
+            const int cap = std::min(distance + margin, kOrientationCap);
             int turnedNearest = cap;
-            for (int way = 1; way < 8 && turnedNearest >= distance; ++way)
+            for (int way = 1; way < 8 && turnedNearest > distance - margin; ++way)
                 turnedNearest = std::min(turnedNearest, sample.DistanceOf(Turned(shape, way), cap));
-            if (distance < turnedNearest) ++features.upright;
-            if (turnedNearest < distance) ++features.turned;
+            if (distance + margin <= turnedNearest) ++features.upright;
+            if (turnedNearest + margin <= distance) ++features.turned;
         }
     }
     // The code lengths: the cells from their contexts, the bytes' bits from their share.

@@ -86,7 +86,7 @@ double ContextCodeLength(const SampledGlyphs& glyphs) {
             tables->ofBoth[n] = std::lgamma(kDrawnWeight + static_cast<double>(n));
         return tables;
     }();
-    const LogGammas& g = *kLogGammas;
+    const LogGammas& gammas = *kLogGammas;
     const auto logGamma = [](const std::array<double, kCachedCounts>& table, double prior,
                              std::uint32_t count) {
         return count < kCachedCounts ? table[count]
@@ -137,10 +137,11 @@ double ContextCodeLength(const SampledGlyphs& glyphs) {
         // A context never seen costs nothing (each difference below is exactly zero).
         if (n0 == 0 && n1 == 0) continue;
         const double zerosCost =
-            n0 == 0 ? 0.0 : logGamma(g.ofZeros[i], g.zeros[i], n0) - g.ofZeros[i][0];
+            n0 == 0 ? 0.0 : logGamma(gammas.ofZeros[i], gammas.zeros[i], n0) - gammas.ofZeros[i][0];
         const double onesCost =
-            n1 == 0 ? 0.0 : logGamma(g.ofOnes[i], g.ones[i], n1) - g.ofOnes[i][0];
-        nats += logGamma(g.ofBoth, kDrawnWeight, n0 + n1) - g.ofBoth[0] - zerosCost - onesCost;
+            n1 == 0 ? 0.0 : logGamma(gammas.ofOnes[i], gammas.ones[i], n1) - gammas.ofOnes[i][0];
+        nats += logGamma(gammas.ofBoth, kDrawnWeight, n0 + n1) - gammas.ofBoth[0] - zerosCost -
+                onesCost;
     }
     return nats / std::log(2.0);
 }
