@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/error/error_text.h"
+#include "core/file/file_write.h"
 
 namespace dotforge::cli {
 namespace {
@@ -18,37 +19,6 @@ Error SystemError(ErrorCode code, int error) {
     failure.code = code;
     failure.reason = std::strerror(error);
     return failure;
-}
-
-// Writes all of bytes to fd, resuming after interruptions and short writes.
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-// Permission bits for the new file: those of the file it replaces, or what creating a file
-// would give under the current umask.
-mode_t ModeFor(const std::string& path) {
-    struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        return existing.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 }  // namespace
@@ -106,20 +76,6 @@ Result<std::string> ReadInput(const std::string& path, std::size_t limit) {
     }
     if (!file.status().ok()) return file.status().error();
     return bytes;
-}
-
-Status ReplaceFile(const std::string& path, std::string_view bytes) {
-    std::string temporary = FolderOf(path) + "/.dotforge-cli.XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return SystemError(ErrorCode::CannotWrite, errno);
-
-    int fault = 0;
-    if (::fchmod(fd, ModeFor(path)) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) fault = errno;
-    if (::close(fd) != 0 && fault == 0) fault = errno;
-    if (fault == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) fault = errno;
-    if (fault == 0) return {};
-    ::unlink(temporary.c_str());
-    return SystemError(ErrorCode::CannotWrite, fault);
 }
 
 Status WriteStandardOutput(std::string_view bytes) {

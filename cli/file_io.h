@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/error/error.h"
+#include "core/file/file_write.h"
 
 namespace dotforge::cli {
 
@@ -45,12 +46,6 @@ class InputFile {
 
 // Reads the file at path, or standard input for "-", refusing more than limit bytes.
 Result<std::string> ReadInput(const std::string& path, std::size_t limit = kMaxInputBytes);
-
-// Writes bytes to a new temporary file in path's folder and renames it to path, so that path
-// holds either its old content or all of the new. The file keeps the permissions of the one it
-// replaces, or gets those of a newly created file. After a fault the temporary file is gone and
-// path is as it was.
-Status ReplaceFile(const std::string& path, std::string_view bytes);
 
 // Writes all of bytes to standard output.
 Status WriteStandardOutput(std::string_view bytes);
