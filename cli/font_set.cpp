@@ -65,19 +65,11 @@ Subcommand AddFontSet(CLI::App& font) {
                 if (const Status set = SetGlyph(loaded->table, loaded->format, *code, BitmapOf(*plane), metrics); !set.ok())
                     return InFile(o.file, set.error());
 
-                std::string bytes;
-                if (!loaded->gzipped && (loaded->format == FontFormat::Gfx || loaded->format == FontFormat::CTable)) {
-                    const Result<std::string> updated = UpdateCFile(*source, read.table, loaded->table);
-                    if (!updated.ok()) return InFile(o.file, updated.error());
-                    bytes = *updated;
-                } else {
-                    FontWriteOptions write;
-                    write.gzip = loaded->gzipped;
-                    write.table.name = loaded->table.name;
-                    const Result<std::vector<std::uint8_t>> written = WriteFont(loaded->table, loaded->format, write);
-                    if (!written.ok()) return InFile(o.file, written.error());
-                    bytes.assign(written->begin(), written->end());
-                }
+                const auto* original = reinterpret_cast<const std::uint8_t*>(source->data());
+                const Result<std::vector<std::uint8_t>> written =
+                    RewriteFont(std::span(original, source->size()), read, *loaded);
+                if (!written.ok()) return InFile(o.file, written.error());
+                const std::string_view bytes(reinterpret_cast<const char*>(written->data()), written->size());
                 if (const Status replaced = ReplaceFile(o.file, bytes); !replaced.ok()) return InFile(o.file, replaced.error());
                 return std::string();
             }};

@@ -91,4 +91,21 @@ Result<std::vector<std::uint8_t>> WriteFont(const GlyphTable& table, FontFormat 
     return font_internal::Gzip(*bytes);
 }
 
+Result<std::vector<std::uint8_t>> RewriteFont(std::span<const std::uint8_t> original,
+                                              const FontReadOptions& read,
+                                              const LoadedFont& edited) {
+    if (!edited.gzipped &&
+        (edited.format == FontFormat::Gfx || edited.format == FontFormat::CTable)) {
+        const std::string_view source(reinterpret_cast<const char*>(original.data()),
+                                      original.size());
+        const Result<std::string> updated = UpdateCFile(source, read.table, edited.table);
+        if (!updated.ok()) return updated.error();
+        return BytesOf(*updated);
+    }
+    FontWriteOptions write;
+    write.gzip = edited.gzipped;
+    write.table.name = edited.table.name;
+    return WriteFont(edited.table, edited.format, write);
+}
+
 }  // namespace dotforge

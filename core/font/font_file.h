@@ -38,4 +38,12 @@ struct FontWriteOptions {
 Result<std::vector<std::uint8_t>> WriteFont(const GlyphTable& table, FontFormat format,
                                             const FontWriteOptions& options = {});
 
+// The file's bytes again with its table edited: a C file (GFX font or plain table) changed only
+// where the glyphs changed (UpdateCFile), any other file written whole in its format, gzip'd when
+// it was. original is the file as it was read with read; edited the table that ReadFont gave,
+// changed. Fails as WriteFont and UpdateCFile do (a PCF file cannot be written).
+Result<std::vector<std::uint8_t>> RewriteFont(std::span<const std::uint8_t> original,
+                                              const FontReadOptions& read,
+                                              const LoadedFont& edited);
+
 }  // namespace dotforge
