@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
     dotforge::app::InstallTranslations(application, QLocale::system().name());
 
     dotforge::ui::MainWindow window;
+    // dotforge FILE opens a font or glyph table, the window grown to show it before it is placed.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+        window.openFont(arguments.at(1));
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
     window.show();

@@ -43,12 +43,17 @@ Result<LoadedFont> ReadFont(std::span<const std::uint8_t> bytes, const FontReadO
     font.format = *format;
     Result<GlyphTable> table = [&]() -> Result<GlyphTable> {
         switch (*format) {
-            case FontFormat::Bdf: return ReadBdf(TextOf(bytes));
-            case FontFormat::Pcf: return ReadPcf(bytes);
-            case FontFormat::Psf: return ReadPsf(bytes);
-            case FontFormat::UnifontHex: return ReadUnifontHex(TextOf(bytes));
+            case FontFormat::Bdf:
+                return ReadBdf(TextOf(bytes));
+            case FontFormat::Pcf:
+                return ReadPcf(bytes);
+            case FontFormat::Psf:
+                return ReadPsf(bytes);
+            case FontFormat::UnifontHex:
+                return ReadUnifontHex(TextOf(bytes));
             case FontFormat::Gfx:
-            case FontFormat::CTable: return ReadCFile(TextOf(bytes), options.table, &font.format);
+            case FontFormat::CTable:
+                return ReadCFile(TextOf(bytes), options.table, &font.format);
         }
         Error error;
         error.code = ErrorCode::NotAFont;
@@ -63,8 +68,10 @@ Result<std::vector<std::uint8_t>> WriteFont(const GlyphTable& table, FontFormat 
                                             const FontWriteOptions& options) {
     Result<std::vector<std::uint8_t>> bytes = [&]() -> Result<std::vector<std::uint8_t>> {
         switch (format) {
-            case FontFormat::Bdf: return BytesOf(WriteBdf(table));
-            case FontFormat::Psf: return WritePsf(table);
+            case FontFormat::Bdf:
+                return BytesOf(WriteBdf(table));
+            case FontFormat::Psf:
+                return WritePsf(table);
             case FontFormat::UnifontHex: {
                 const Result<std::string> text = WriteUnifontHex(table);
                 if (!text.ok()) return text.error();
@@ -80,7 +87,8 @@ Result<std::vector<std::uint8_t>> WriteFont(const GlyphTable& table, FontFormat 
                 if (!text.ok()) return text.error();
                 return BytesOf(*text);
             }
-            case FontFormat::Pcf: break;
+            case FontFormat::Pcf:
+                break;
         }
         Error error;
         error.code = ErrorCode::ReadOnlyFormat;

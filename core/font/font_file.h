@@ -26,7 +26,8 @@ struct LoadedFont {
 };
 
 // The table the bytes hold, gzip'd or not. Fails with NotAFont for bytes of no format read here.
-Result<LoadedFont> ReadFont(std::span<const std::uint8_t> bytes, const FontReadOptions& options = {});
+Result<LoadedFont> ReadFont(std::span<const std::uint8_t> bytes,
+                            const FontReadOptions& options = {});
 
 struct FontWriteOptions {
     CTableOptions table;  // C tables: the array's name, layout and memory; GFX fonts: the name

@@ -69,17 +69,28 @@ bool IsPictureFile(const QString& path) {
     return HasPngSignature(path) || !QImageReader::imageFormat(path).isEmpty();
 }
 
-Result<QString> ReadTextFile(const QString& path) {
+Result<QByteArray> ReadFileBytes(const QString& path, qint64 limit) {
     if (std::optional<Error> error = CannotOpen(path)) return *error;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return FileError(ErrorCode::CannotOpen, path, file.errorString());
-    if (file.size() > kMaxTextBytes) {
+    // One byte past the limit tells a file that grew since its size was taken.
+    QByteArray bytes;
+    if (file.size() <= limit) bytes = file.read(limit + 1);
+    if (file.size() > limit || bytes.size() > limit) {
         Error error = FileError(ErrorCode::InputTooLarge, path);
-        error.value = static_cast<std::uint64_t>(kMaxTextBytes);
+        error.value = static_cast<std::uint64_t>(limit);
         return error;
     }
-    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return FileError(ErrorCode::CannotRead, path, file.errorString());
+    return bytes;
+}
+
+Result<QString> ReadTextFile(const QString& path) {
+    const Result<QByteArray> read = ReadFileBytes(path, kMaxTextBytes);
+    if (!read.ok()) return read.error();
+    const QByteArray& bytes = *read;
     QStringDecoder decoder(QStringConverter::Utf8);
     const QString text = decoder(bytes);
     if (decoder.hasError() || bytes.contains('\0')) return FileError(ErrorCode::NotText, path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "core/error/error.h"
@@ -20,6 +21,9 @@ bool IsPictureFile(const QString& path);
 // Reads a text file, up to 64 MiB; fails with CannotOpen, InputTooLarge, or NotText for a file
 // that is not UTF-8 text.
 Result<QString> ReadTextFile(const QString& path);
+
+// Reads a file's bytes, up to limit; fails with CannotOpen or InputTooLarge.
+Result<QByteArray> ReadFileBytes(const QString& path, qint64 limit);
 
 // The file dialog's filters for Open Image: PNG first, then every picture format the readers
 // take, then all files.

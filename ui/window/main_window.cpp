@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,7 +114,14 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
     reverseButton_ = Button(client, "reverseButton");
     clientLayout->addPinned(reverseButton_, {130, 20, 49, 25});
     reverseButton_->raise();
-    setCentralWidget(client);
+    // The table panel stands beside the window's own regions, shown only while a table is open;
+    // hidden, it takes no room and the window is its regions alone.
+    auto* area = Named(new QWidget(this), "windowArea");
+    auto* areaLayout = new QHBoxLayout(area);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+    areaLayout->setSpacing(0);
+    areaLayout->addWidget(client, 1);
+    setCentralWidget(area);
 
     buildLeftHalf(leftHalf_);
     buildRightHalf(rightHalf_);
@@ -127,6 +135,7 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
     PlaceNow(this);
 
     buildUndo();
+    buildTable();
     onSignal(clearButton_, &QPushButton::clicked, &MainWindow::clearGlyph);
     onSignal(reverseButton_, &QPushButton::clicked, &MainWindow::reverseGlyph);
     onSignal(editorGrid_, &GridView::pressed, &MainWindow::editorPressed);

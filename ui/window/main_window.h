@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -26,6 +27,8 @@ class QUndoStack;
 namespace dotforge::ui {
 
 class DimensionField;
+class FontDocument;
+class TablePanel;
 class GlyphDocument;
 class GridView;
 class HexTextArea;
@@ -85,7 +88,49 @@ class MainWindow : public QMainWindow {
         const std::vector<GuessCandidate>& readings)>;
     void setReadingChooser(ReadingChooser chooser) { chooseReading_ = std::move(chooser); }
 
+    // Opens a font or glyph table file: the table panel shows its glyphs beside the window's own
+    // regions, and the first glyph comes into the editor. Unsaved changes of the table open are
+    // asked about first. False when nothing was opened (cancelled, or the file could not be
+    // read: the error box says why).
+    bool openFont(const QString& path);
+    // The table open, if any.
+    FontDocument& font() { return *font_; }
+    // How Ctrl+O asks for a font file; the default is Qt's file dialog.
+    void setFontFileChooser(FileChooser chooser) { chooseFontFile_ = std::move(chooser); }
+    // How the window asks what to do with unsaved changes of the table before it closes it:
+    // Save, Discard or Cancel. The default is a message box.
+    using UnsavedPrompt =
+        std::function<QMessageBox::StandardButton(QWidget* parent, const QString& file)>;
+    void setUnsavedPrompt(UnsavedPrompt prompt) { askUnsaved_ = std::move(prompt); }
+    // How the window asks before it saves over a file that another program changed since it was
+    // read: true to overwrite it. The default is a message box.
+    using OverwritePrompt = std::function<bool(QWidget* parent, const QString& file)>;
+    void setOverwritePrompt(OverwritePrompt prompt) { askOverwrite_ = std::move(prompt); }
+
+    // How the window asks which table of a C file that holds several to open: its name, or none
+    // to open nothing. The default is a list in a dialog.
+    using TableChooser =
+        std::function<std::optional<QString>(QWidget* parent, const QStringList& tables)>;
+    void setTableChooser(TableChooser chooser) { chooseTable_ = std::move(chooser); }
+
   private:
+    // The table panel, the file actions and what ties the table to the editor.
+    void buildTable();
+    void chooseFont();
+    // Ctrl+S: writes the table back to its file. False when it was not saved (the error box says
+    // why) or the user chose not to overwrite a file changed on disk.
+    bool saveFont();
+    // True when the table open may be closed: it has no unsaved changes, or the user saved or
+    // discarded them.
+    bool mayCloseFont();
+    // Loads a glyph of the table into the editor; edits of the one before cannot be undone from
+    // here on, as undo steps change the glyph in the editor.
+    void showGlyph(int index);
+    // The editor's glyph changed: the table takes it.
+    void editorGlyphChanged();
+    void showFontTitle();
+    void closeEvent(QCloseEvent* event) override;
+
     void clearGlyph();
     void reverseGlyph();
     void editorPressed(Qt::MouseButton button, bool onCell);
@@ -145,6 +190,16 @@ class MainWindow : public QMainWindow {
     QUndoStack* undoStack_ = nullptr;
     FileChooser chooseImageFile_;
     ReadingChooser chooseReading_;
+    FileChooser chooseFontFile_;
+    UnsavedPrompt askUnsaved_;
+    OverwritePrompt askOverwrite_;
+    TableChooser chooseTable_;
+
+    FontDocument* font_ = nullptr;
+    TablePanel* tablePanel_ = nullptr;
+    // The glyph of the table in the editor, and whether it is being loaded there now.
+    int shownGlyph_ = -1;
+    bool loadingGlyph_ = false;
 
     QFrame* gridPanel_ = nullptr;
     QFrame* leftHalf_ = nullptr;

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "core/error/error.h"
+#include "core/font/font_format.h"
 #include "core/guess/glyph_guess.h"
 #include "core/guess/table_hints.h"
 #include "core/hex/byte_text.h"
@@ -46,19 +47,6 @@ QString DraggedFile(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
     const QUrl url = data->urls().front();
     return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
-// What the window says when a file cannot be read: the message names the file.
-QString FileFault(const QString& path, const Error& error) {
-    switch (error.code) {
-        case ErrorCode::CannotOpen:           // names the file's full path
-        case ErrorCode::MissingPaletteEntry:  // as the platform words it, on every system
-        case ErrorCode::NotAPicture:
-        case ErrorCode::NotText:
-            return WindowMessage(error);
-        default:
-            return FileMessage(path, WindowMessage(error));
-    }
 }
 
 // How many UTF-16 code units the UTF-8 bytes make, without decoding them into a copy.
@@ -224,8 +212,15 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::openDroppedFile(const QString& path) {
-    // A picture opens as Open Image opens a chosen one; a text or C file comes into the hex text
-    // area as Paste brings the clipboard's text.
+    // A font file opens as a table; a picture opens as Open Image opens a chosen one; a text or
+    // C file comes into the hex text area as Paste brings the clipboard's text.
+    if (const std::optional<FontFormat> format = FontFormatOfName(path.toStdString());
+        (format && *format != FontFormat::Gfx && *format != FontFormat::CTable &&
+         *format != FontFormat::UnifontHex) ||
+        path.endsWith(QStringLiteral(".psfu"), Qt::CaseInsensitive)) {
+        openFont(path);
+        return;
+    }
     if (IsPictureFile(path)) {
         document_->setImageSource(GlyphDocument::ImageSource::File);
         loadImageFile(path);

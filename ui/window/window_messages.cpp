@@ -41,6 +41,18 @@ QString FileMessage(const QString& path, const QString& message) {
     return Translated("%1: %2").arg(path, message);
 }
 
+QString FileFault(const QString& path, const Error& error) {
+    switch (error.code) {
+        case ErrorCode::CannotOpen:           // names the file's full path
+        case ErrorCode::MissingPaletteEntry:  // as the platform words it, on every system
+        case ErrorCode::NotAPicture:
+        case ErrorCode::NotText:
+            return WindowMessage(error);
+        default:
+            return FileMessage(path, WindowMessage(error));
+    }
+}
+
 QString HexItemMessage(const Error& error) {
     const ItemWords words = DescribeItem(error);
     return Translated("Hex -> Glyph: %1, at %2, %3; the glyph is unchanged")

@@ -20,6 +20,9 @@ QString WindowMessage(const Error& error);
 // A message about a file: the file's name, then what went wrong with it.
 QString FileMessage(const QString& path, const QString& message);
 
+// What the window says when a file cannot be read or written: the message names the file.
+QString FileFault(const QString& path, const Error& error);
+
 // The status bar's sentence for an item that stopped Hex -> Glyph.
 QString HexItemMessage(const Error& error);
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "core/error/error.h"
+#include "core/font/font_file.h"
+#include "core/glyph/glyph_plane.h"
+
+namespace dotforge::ui {
+
+// A font or glyph table open in the window: the file it came from, as it was read, and its
+// glyphs as they are edited. Each glyph is edited in the table's cell (the box that holds every
+// glyph, from descent to ascent), so that glyphs of a proportional font stand on one baseline in
+// the editor; a fixed-cell table's glyphs are their cells. Saving writes the file back in its
+// format, a C file changed only where its glyphs changed, replacing the file whole.
+class FontDocument : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit FontDocument(QObject* parent = nullptr);
+
+    // Reads the file; on failure the document stays as it was. choice says which table of a C
+    // file, and its shape where the file does not say it.
+    Status open(const QString& path, const FontReadOptions& read = {});
+    // Forgets the table: no file is open afterwards.
+    void close();
+
+    bool isOpen() const { return open_; }
+    const QString& path() const { return path_; }
+    FontFormat format() const { return font_.format; }
+    const GlyphTable& table() const { return font_.table; }
+    int glyphCount() const { return static_cast<int>(font_.table.glyphs.size()); }
+    // True when every glyph fills one cell (PSF, Unifont hex, C tables, most BDF fonts of a
+    // console): the cell's size is the table's, and every glyph keeps it.
+    bool fixedCell() const { return fixedCell_; }
+    // The cell in which every glyph is edited.
+    const FontBox& cell() const { return cell_; }
+
+    // The glyph at index drawn in the cell.
+    GlyphPlane glyphPlane(int index) const;
+    // The glyph at index takes the plane's pixels, drawn in the cell. A proportional font's glyph
+    // is cut to its ink, its advance kept; a fixed cell's glyph takes the plane as it is. Planes
+    // of another size than the cell are refused in a fixed-cell table.
+    Status setGlyphPlane(int index, const GlyphPlane& plane);
+
+    // Changes since the file was read or last saved.
+    bool isModified() const { return modified_; }
+
+    // Writes the table back to its file, replacing it whole; on failure the file and the
+    // document stay as they were.
+    Status save();
+    // True when the file on disk is no longer the one read or saved here (another program wrote
+    // it, or it is gone): the window asks before it overwrites it.
+    bool changedOnDisk() const;
+
+  Q_SIGNALS:
+    // A table was opened or closed: every view of it starts again.
+    void tableReset();
+    // A glyph's pixels changed.
+    void glyphChanged(int index);
+    void modifiedChanged(bool modified);
+
+  private:
+    void setModified(bool modified);
+    QDateTime stamp() const;
+
+    bool open_ = false;
+    QString path_;
+    FontReadOptions read_;
+    std::vector<std::uint8_t> original_;  // the file's bytes as read or last saved
+    LoadedFont font_;
+    bool fixedCell_ = false;
+    FontBox cell_;
+    bool modified_ = false;
+    QDateTime savedStamp_;
+    qint64 savedSize_ = -1;
+};
+
+}  // namespace dotforge::ui

@@ -1,0 +1,77 @@
+#include "ui/views/glyph_table_model.h"
+
+#include <QImage>
+#include <QString>
+
+#include "core/font/glyph_table.h"
+#include "core/glyph/glyph_plane.h"
+#include "ui/document/font_document.h"
+
+namespace dotforge::ui {
+namespace {
+
+QString CodeText(const TableGlyph& glyph) {
+    if (!glyph.code) return QStringLiteral("—");
+    return QStringLiteral("U+") +
+           QString::number(*glyph.code, 16).toUpper().rightJustified(4, QChar(u'0'));
+}
+
+// The character a glyph shows, when it is one that prints.
+QString CharacterOf(const TableGlyph& glyph) {
+    if (!glyph.code || *glyph.code < 0x20 || (*glyph.code >= 0x7F && *glyph.code < 0xA0) ||
+        *glyph.code > 0x10FFFF || (*glyph.code >= 0xD800 && *glyph.code < 0xE000))
+        return {};
+    const char32_t code = *glyph.code;
+    return QString::fromUcs4(&code, 1);
+}
+
+}  // namespace
+
+GlyphTableModel::GlyphTableModel(const FontDocument* font, QObject* parent)
+    : QAbstractListModel(parent), font_(font) {
+    connect(font_, &FontDocument::tableReset, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+    connect(font_, &FontDocument::glyphChanged, this, [this](int row) {
+        const QModelIndex changed = index(row);
+        Q_EMIT dataChanged(changed, changed, {Qt::DecorationRole});
+    });
+}
+
+int GlyphTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !font_->isOpen() ? 0 : font_->glyphCount();
+}
+
+QVariant GlyphTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const TableGlyph& glyph = font_->table().glyphs[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+            return CharacterOf(glyph);
+        case kCodeRole:
+            return CodeText(glyph);
+        case Qt::ToolTipRole: {
+            QString tip = CodeText(glyph);
+            if (const QString character = CharacterOf(glyph); !character.isEmpty())
+                tip += QStringLiteral("  ") + character;
+            if (!glyph.name.empty())
+                tip += QStringLiteral("  ") + QString::fromStdString(glyph.name);
+            return tip;
+        }
+        case Qt::DecorationRole: {
+            const GlyphPlane plane = font_->glyphPlane(index.row());
+            QImage image(plane.width(), plane.height(), QImage::Format_RGB32);
+            for (int y = 0; y < plane.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int x = 0; x < plane.width(); ++x)
+                    line[x] = plane.isLit(x, y) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+            }
+            return image;
+        }
+        default:
+            return {};
+    }
+}
+
+}  // namespace dotforge::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFrame>
+
+class QListView;
+
+namespace dotforge::ui {
+
+class FontDocument;
+class GlyphCellDelegate;
+class GlyphTableModel;
+
+// The panel that shows the open table's glyphs beside the window's own regions, when a table is
+// open: every glyph with its code, the current one selected. Choosing a glyph (a click, the
+// arrow and page keys, typing its character) reports it.
+class TablePanel : public QFrame {
+    Q_OBJECT
+
+  public:
+    // Its width at the design size.
+    static constexpr int kDesignWidth = 300;
+
+    explicit TablePanel(const FontDocument* font, QWidget* parent = nullptr);
+
+    // Selects the glyph without reporting it.
+    void setCurrentGlyph(int index);
+    int currentGlyph() const;
+    QListView* view() const { return view_; }
+
+  Q_SIGNALS:
+    void glyphChosen(int index);
+
+  private:
+    const FontDocument* font_;
+    GlyphTableModel* model_;
+    GlyphCellDelegate* delegate_;
+    QListView* view_;
+    bool quiet_ = false;
+};
+
+}  // namespace dotforge::ui

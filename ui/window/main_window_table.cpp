@@ -1,0 +1,199 @@
+// The window's side of an open font or glyph table: opening and saving files, the table panel,
+// and the editor showing the table's current glyph.
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QStatusBar>
+#include <QUndoStack>
+
+#include "core/font/c_file.h"
+#include "ui/document/file_input.h"
+#include "ui/document/font_document.h"
+#include "ui/document/glyph_document.h"
+#include "ui/widgets/dimension_field.h"
+#include "ui/widgets/table_panel.h"
+#include "ui/window/busy_cursor.h"
+#include "ui/window/error_boundary.h"
+#include "ui/window/main_window.h"
+#include "ui/window/window_messages.h"
+
+namespace dotforge::ui {
+namespace {
+
+QString FontFileFilters() {
+    return Translated("Fonts and glyph tables") +
+           QStringLiteral(" (*.bdf *.pcf *.psf *.psfu *.hex *.h *.c *.gz);;") +
+           Translated("All files") + QStringLiteral(" (*)");
+}
+
+}  // namespace
+
+void MainWindow::buildTable() {
+    font_ = new FontDocument(this);
+    tablePanel_ = new TablePanel(font_, centralWidget());
+    tablePanel_->setMinimumWidth(TablePanel::kDesignWidth);
+    tablePanel_->hide();
+    centralWidget()->layout()->addWidget(tablePanel_);
+
+    chooseFontFile_ = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, Translated("Open a font or glyph table"), {},
+                                            FontFileFilters());
+    };
+    askUnsaved_ = [](QWidget* parent, const QString& file) {
+        return QMessageBox::question(
+            parent, Translated("Unsaved changes"),
+            Translated("Save the changes to %1 before closing it?").arg(file),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    };
+    askOverwrite_ = [](QWidget* parent, const QString& file) {
+        return QMessageBox::question(
+                   parent, Translated("File changed"),
+                   Translated("%1 was changed by another program since it was opened. Save "
+                              "over it?")
+                       .arg(file),
+                   QMessageBox::Save | QMessageBox::Cancel,
+                   QMessageBox::Cancel) == QMessageBox::Save;
+    };
+
+    chooseTable_ = [](QWidget* parent, const QStringList& tables) -> std::optional<QString> {
+        bool chosen = false;
+        const QString table = QInputDialog::getItem(
+            parent, Translated("Open a glyph table"),
+            Translated("The file holds several tables; open:"), tables, 0, false, &chosen);
+        if (!chosen) return std::nullopt;
+        return table;
+    };
+
+    auto* open = new QAction(this);
+    open->setObjectName(QStringLiteral("openFontAction"));
+    open->setShortcut(QKeySequence::Open);
+    addAction(open);
+    connect(open, &QAction::triggered, this,
+            [this] { ErrorBoundary::run([this] { chooseFont(); }); });
+    auto* save = new QAction(this);
+    save->setObjectName(QStringLiteral("saveFontAction"));
+    save->setShortcut(QKeySequence::Save);
+    addAction(save);
+    connect(save, &QAction::triggered, this, [this] { saveFont(); });
+
+    connect(tablePanel_, &TablePanel::glyphChosen, this,
+            [this](int index) { ErrorBoundary::run([&] { showGlyph(index); }); });
+    connect(document_, &GlyphDocument::cellsChanged, this, &MainWindow::editorGlyphChanged);
+    connect(font_, &FontDocument::modifiedChanged, this, &MainWindow::showFontTitle);
+}
+
+bool MainWindow::openFont(const QString& path) {
+    if (!mayCloseFont()) return false;
+    bool opened = false;
+    ErrorBoundary::run([&] {
+        FontReadOptions options;
+        Status read;
+        {
+            BusyCursor busy;
+            read = font_->open(path, options);
+        }
+        // A C file of several tables: the user says which.
+        if (!read.ok() && read.error().code == ErrorCode::SeveralTables) {
+            const Result<QByteArray> bytes = ReadFileBytes(path, kMaxFontBytes);
+            if (!bytes.ok()) throw UserError(FileFault(path, bytes.error()));
+            const Result<std::vector<CFileTable>> tables =
+                ListCFileTables(std::string_view(bytes->constData(), bytes->size()));
+            if (!tables.ok()) throw UserError(FileFault(path, tables.error()));
+            QStringList names;
+            for (const CFileTable& table : *tables) names << QString::fromStdString(table.name);
+            const std::optional<QString> chosen = chooseTable_(this, names);
+            if (!chosen) return;
+            options.table.name = chosen->toStdString();
+            BusyCursor busy;
+            read = font_->open(path, options);
+        }
+        if (!read.ok()) throw UserError(FileFault(path, read.error()));
+        opened = true;
+    });
+    if (!opened) return false;
+    if (tablePanel_->isHidden()) {
+        tablePanel_->show();
+        if (!isMaximized() && !isFullScreen()) resize(width() + TablePanel::kDesignWidth, height());
+    }
+    // The cell is the table's: the size fields show it and do not change it.
+    for (DimensionField* field : {columnsField_, rowsField_}) field->setReadOnly(true);
+    shownGlyph_ = -1;
+    if (font_->glyphCount() > 0) {
+        showGlyph(0);
+        tablePanel_->setCurrentGlyph(0);
+    }
+    showFontTitle();
+    return true;
+}
+
+void MainWindow::chooseFont() {
+    const QString path = chooseFontFile_(this);
+    if (!path.isEmpty()) openFont(path);
+}
+
+bool MainWindow::saveFont() {
+    if (!font_->isOpen()) return false;
+    const QString name = QFileInfo(font_->path()).fileName();
+    if (font_->changedOnDisk() && !askOverwrite_(this, name)) return false;
+    bool saved = false;
+    ErrorBoundary::run([&] {
+        if (const Status written = font_->save(); !written.ok())
+            throw UserError(FileFault(font_->path(), written.error()));
+        saved = true;
+    });
+    if (saved)
+        statusBar()->showMessage(Translated("Saved %1").arg(name), kStatusMessageMilliseconds);
+    return saved;
+}
+
+bool MainWindow::mayCloseFont() {
+    if (!font_->isOpen() || !font_->isModified()) return true;
+    switch (askUnsaved_(this, QFileInfo(font_->path()).fileName())) {
+        case QMessageBox::Save:
+            return saveFont();
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void MainWindow::showGlyph(int index) {
+    if (!font_->isOpen() || index < 0 || index >= font_->glyphCount()) return;
+    const GlyphPlane plane = font_->glyphPlane(index);
+    loadingGlyph_ = true;
+    shownGlyph_ = index;
+    document_->setSize({QString::number(plane.width()), QString::number(plane.height())}, plane);
+    loadingGlyph_ = false;
+    undoStack_->clear();
+}
+
+void MainWindow::editorGlyphChanged() {
+    if (loadingGlyph_ || !font_->isOpen() || shownGlyph_ < 0) return;
+    const Status taken = font_->setGlyphPlane(shownGlyph_, document_->plane());
+    if (!taken.ok())
+        statusBar()->showMessage(WindowMessage(taken.error()), kStatusMessageMilliseconds);
+}
+
+void MainWindow::showFontTitle() {
+    if (!font_->isOpen()) {
+        setWindowTitle(QStringLiteral("Dotforge"));
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(QFileInfo(font_->path()).fileName() + QStringLiteral("[*] — Dotforge"));
+    setWindowModified(font_->isModified());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (mayCloseFont())
+        event->accept();
+    else
+        event->ignore();
+}
+
+}  // namespace dotforge::ui
