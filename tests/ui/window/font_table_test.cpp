@@ -1,0 +1,330 @@
+// Fonts and glyph tables in the window: a file opens beside the window's regions, a glyph chosen
+// in the table is edited in the editor, and Ctrl+S writes the file back with that glyph changed
+// and nothing else; unsaved changes are asked about; the window without a file is unchanged.
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QFile>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+#include <span>
+#include <vector>
+
+#include "core/font/c_file.h"
+#include "core/font/font_file.h"
+#include "core/font/glyph_bitmap.h"
+#include "support/glyph_art.h"
+#include "support/window_support.h"
+#include "ui/document/font_document.h"
+#include "ui/document/glyph_document.h"
+#include "ui/widgets/table_panel.h"
+#include "ui/window/error_boundary.h"
+#include "ui/window/main_window.h"
+
+using dotforge::FontFormat;
+using dotforge::GlyphPlane;
+using dotforge::GlyphTable;
+using dotforge::LoadedFont;
+using dotforge::testing::ArtOf;
+using dotforge::testing::Child;
+using dotforge::ui::ErrorBoundary;
+using dotforge::ui::MainWindow;
+
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+}
+
+LoadedFont Read(const QString& path, const std::string& table = {}) {
+    const QByteArray bytes = FileBytes(path);
+    dotforge::FontReadOptions options;
+    options.table.name = table;
+    auto loaded =
+        dotforge::ReadFont(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                     static_cast<std::size_t>(bytes.size())),
+                           options);
+    if (!loaded.ok()) qFatal("the saved file does not read back");
+    return *loaded;
+}
+
+// A window with prompts that record what they were asked and answer as told.
+struct Window {
+    Window() {
+        window.setUnsavedPrompt([this](QWidget*, const QString& file) {
+            asked << file;
+            return unsavedAnswer;
+        });
+        window.setOverwritePrompt([this](QWidget*, const QString&) {
+            ++overwriteAsked;
+            return overwrite;
+        });
+        window.setTableChooser([this](QWidget*, const QStringList& tables) {
+            offeredTables = tables;
+            return table;
+        });
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window)) qFatal("window not active");
+    }
+    QListView& view() { return Child<QListView>(window, "tableView"); }
+    void choose(int glyph) { view().setCurrentIndex(view().model()->index(glyph, 0)); }
+    void save() { Child<QAction>(window, "saveFontAction").trigger(); }
+
+    MainWindow window{{QStringLiteral("en_US")}};
+    QStringList asked;
+    QMessageBox::StandardButton unsavedAnswer = QMessageBox::Cancel;
+    int overwriteAsked = 0;
+    bool overwrite = false;
+    QStringList offeredTables;
+    std::optional<QString> table;
+};
+
+}  // namespace
+
+class FontTableTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void init() {
+        errors.clear();
+        ErrorBoundary::setPresenter(
+            [this](const QString&, const QString& text) { errors << text; });
+        QVERIFY(folder.isValid());
+    }
+    void cleanup() { ErrorBoundary::setPresenter({}); }
+
+    void each_format_opens_edits_and_saves_only_the_changed_glyph_data() {
+        // A BDF font, a real console font gzip'd, a GFX font and one table of a C file: open,
+        // choose a glyph, toggle a pixel, save; the file read back has that glyph changed and
+        // every other glyph as it was.
+        struct Case {
+            const char* name;
+            QString source;
+            int glyph;
+            std::string table;
+        };
+        const Case cases[] = {
+            {"tiny.bdf", QStringLiteral(DOTFORGE_TEST_DATA "/fonts/tiny.bdf"), 1, {}},
+            {"Lat15-Fixed16.psf.gz",
+             QStringLiteral("/usr/share/consolefonts/Lat15-Fixed16.psf.gz"),
+             65,
+             {}},
+            {"tiny_gfx.h", QStringLiteral(DOTFORGE_TEST_DATA "/fonts/tiny_gfx.h"), 0, {}},
+            {"two_tables.c", QStringLiteral(DOTFORGE_TEST_DATA "/fonts/two_tables.c"), 1,
+             "letters"},
+        };
+        for (const Case& c : cases) {
+            if (!QFile::exists(c.source)) QSKIP("a console font of console-setup-linux is missing");
+            const QString path = folder.filePath(QString::fromLatin1(c.name));
+            QFile::remove(path);
+            QVERIFY(QFile::copy(c.source, path));
+            const QByteArray original = FileBytes(path);
+            const LoadedFont before = Read(path, c.table);
+
+            Window w;
+            if (!c.table.empty()) w.table = QString::fromStdString(c.table);
+            const QSize bare = w.window.size();
+            QVERIFY2(w.window.openFont(path), qPrintable(errors.join(u'\n')));
+            if (!c.table.empty()) QVERIFY(w.offeredTables.contains(QStringLiteral("letters")));
+            QVERIFY(Child<QWidget>(w.window, "tablePanel").isVisible());
+            QCOMPARE(w.window.width(), bare.width() + dotforge::ui::TablePanel::kDesignWidth);
+            QCOMPARE(w.view().model()->rowCount(), static_cast<int>(before.table.glyphs.size()));
+            QVERIFY(w.window.windowTitle().startsWith(QString::fromLatin1(c.name)));
+            QVERIFY(!w.window.isWindowModified());
+
+            w.choose(c.glyph);
+            const GlyphPlane shown = w.window.document().plane();
+            QCOMPARE(ArtOf(shown), ArtOf(w.window.font().glyphPlane(c.glyph)));
+            w.window.document().toggle(0, 0);
+            QVERIFY(w.window.isWindowModified());
+            w.save();
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+            QVERIFY(!w.window.isWindowModified());
+
+            const LoadedFont after = Read(path, c.table);
+            QCOMPARE(after.table.glyphs.size(), before.table.glyphs.size());
+            for (std::size_t g = 0; g < before.table.glyphs.size(); ++g) {
+                const auto& was = before.table.glyphs[g];
+                const auto& now = after.table.glyphs[g];
+                if (static_cast<int>(g) != c.glyph) {
+                    QVERIFY2(was.bitmap == now.bitmap && was.code == now.code,
+                             qPrintable(QStringLiteral("%1: glyph %2 changed")
+                                            .arg(QString::fromLatin1(c.name))
+                                            .arg(g)));
+                    continue;
+                }
+                QCOMPARE(now.code, was.code);
+                QCOMPARE(now.advance, was.advance);
+            }
+            // The glyph reads back as edited, in the table's cell.
+            dotforge::ui::FontDocument reread;
+            dotforge::FontReadOptions options;
+            options.table.name = c.table;
+            QVERIFY(reread.open(path, options).ok());
+            GlyphPlane edited = shown;
+            edited.toggle(0, 0);
+            QCOMPARE(ArtOf(reread.glyphPlane(c.glyph)), ArtOf(edited));
+            if (c.table == "letters") {
+                // The C file: only the bytes of the changed glyph differ, all else is as it was.
+                const QByteArray saved = FileBytes(path);
+                QCOMPARE(saved.size(), original.size());
+                qsizetype first = 0, last = saved.size() - 1;
+                while (saved[first] == original[first]) ++first;
+                while (saved[last] == original[last]) --last;
+                QVERIFY(last - first < 5);
+                QVERIFY(saved.left(first).contains("letters[] = {"));
+            }
+        }
+    }
+
+    void a_five_by_seven_table_is_edited_at_its_size() {
+        const QString path = folder.filePath(QStringLiteral("clock.c"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/fonts/two_tables.c"), path));
+        Window w;
+        w.table = QStringLiteral("letters");
+        QVERIFY(w.window.openFont(path));
+        QCOMPARE(w.window.document().columns(), 5);
+        QCOMPARE(w.window.document().rows(), 7);
+        auto& columns = Child<QAbstractSpinBox>(w.window, "columnsField");
+        QCOMPARE(columns.text(), QStringLiteral("5"));
+        QCOMPARE(Child<QAbstractSpinBox>(w.window, "rowsField").text(), QStringLiteral("7"));
+        // The cell is the table's: the fields show it and do not change it.
+        QVERIFY(columns.isReadOnly());
+        // The letter A, column by column.
+        QVERIFY(w.window.document().isLit(1, 0));
+        QVERIFY(!w.window.document().isLit(0, 0));
+        QVERIFY(w.window.document().isLit(0, 6));
+
+        // None chosen of several tables: nothing opens.
+        Window other;
+        QVERIFY(!other.window.openFont(path));
+        QCOMPARE(other.offeredTables, QStringList({"digits", "letters"}));
+        QVERIFY(Child<QWidget>(other.window, "tablePanel").isHidden());
+        QVERIFY(errors.isEmpty());
+    }
+
+    void undo_never_reaches_into_another_glyph() {
+        const QString path = folder.filePath(QStringLiteral("undo.bdf"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/fonts/tiny.bdf"), path));
+        Window w;
+        QVERIFY(w.window.openFont(path));
+        w.choose(1);
+        w.window.document().toggle(0, 0);
+        const GlyphPlane second = w.window.font().glyphPlane(2);
+        w.choose(2);
+        w.window.undoStack().undo();
+        QCOMPARE(ArtOf(w.window.document().plane()), ArtOf(second));
+        QCOMPARE(ArtOf(w.window.font().glyphPlane(2)), ArtOf(second));
+    }
+
+    void unsaved_changes_are_asked_about() {
+        const QString path = folder.filePath(QStringLiteral("asked.bdf"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/fonts/tiny.bdf"), path));
+        const QByteArray original = FileBytes(path);
+        {
+            // Cancel keeps the window open and the file as it was; Discard closes it unsaved.
+            Window w;
+            QVERIFY(w.window.openFont(path));
+            w.choose(1);
+            w.window.document().toggle(0, 0);
+            QVERIFY(!w.window.close());
+            QCOMPARE(w.asked, QStringList{"asked.bdf"});
+            QVERIFY(w.window.isVisible());
+            // Opening another file asks too.
+            QVERIFY(!w.window.openFont(path));
+            w.unsavedAnswer = QMessageBox::Discard;
+            QVERIFY(w.window.close());
+            QCOMPARE(FileBytes(path), original);
+        }
+        {
+            // Save writes the file, then closes.
+            Window w;
+            QVERIFY(w.window.openFont(path));
+            w.choose(1);
+            w.window.document().toggle(0, 0);
+            w.unsavedAnswer = QMessageBox::Save;
+            QVERIFY(w.window.close());
+            QVERIFY(FileBytes(path) != original);
+        }
+        {
+            // Nothing changed: nothing asked.
+            Window w;
+            QVERIFY(w.window.openFont(path));
+            w.choose(2);
+            QVERIFY(w.window.close());
+            QVERIFY(w.asked.isEmpty());
+        }
+    }
+
+    void a_file_changed_by_another_program_is_not_overwritten_unasked() {
+        const QString path = folder.filePath(QStringLiteral("changed.bdf"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/fonts/tiny.bdf"), path));
+        Window w;
+        QVERIFY(w.window.openFont(path));
+        w.choose(1);
+        w.window.document().toggle(0, 0);
+        const QByteArray theirs = FileBytes(path) + "COMMENT theirs\n";
+        WriteBytes(path, theirs);
+        w.save();
+        QCOMPARE(w.overwriteAsked, 1);
+        QCOMPARE(FileBytes(path), theirs);
+        QVERIFY(w.window.isWindowModified());
+        w.overwrite = true;
+        w.save();
+        QVERIFY(FileBytes(path) != theirs);
+        QVERIFY(!w.window.isWindowModified());
+    }
+
+    void files_that_cannot_be_read_or_written_say_so_and_change_nothing() {
+        Window w;
+        const QSize bare = w.window.size();
+        // Not a font; then a PCF font (read only) saved back.
+        const QString text = folder.filePath(QStringLiteral("notes.bdf"));
+        WriteBytes(text, "just some words\n");
+        QVERIFY(!w.window.openFont(text));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(Child<QWidget>(w.window, "tablePanel").isHidden());
+        QCOMPARE(w.window.size(), bare);
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Dotforge"));
+        QVERIFY(!w.window.openFont(folder.filePath(QStringLiteral("none.bdf"))));
+        QCOMPARE(errors.size(), 2);
+
+        const QString pcf = QStringLiteral("/usr/share/fonts/X11/misc/6x13.pcf.gz");
+        if (!QFile::exists(pcf)) return;
+        const QString copy = folder.filePath(QStringLiteral("6x13.pcf.gz"));
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(pcf, copy));
+        const QByteArray original = FileBytes(copy);
+        QVERIFY(w.window.openFont(copy));
+        w.choose(33);
+        w.window.document().toggle(1, 1);
+        w.save();
+        QCOMPARE(errors.size(), 3);
+        QVERIFY(errors.last().contains(QStringLiteral("PCF")));
+        QCOMPARE(FileBytes(copy), original);
+        QVERIFY(w.window.isWindowModified());
+        w.unsavedAnswer = QMessageBox::Discard;
+    }
+
+  private:
+    QTemporaryDir folder;
+    QStringList errors;
+};
+
+QTEST_MAIN(FontTableTest)
+#include "font_table_test.moc"
