@@ -863,5 +863,41 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Fonts and glyph tables</source>
+        <translation>フォントと文字テーブル</translation>
+    </message>
+    <message>
+        <source>Open a font or glyph table</source>
+        <translation>フォントまたは文字テーブルを開く</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>保存されていない変更</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing it?</source>
+        <translation>%1 を閉じる前に変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>ファイルが変更されました</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Save over it?</source>
+        <translation>%1 は開いた後に別のプログラムで変更されました。上書きして保存しますか?</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 を保存しました</translation>
+    </message>
+    <message>
+        <source>Open a glyph table</source>
+        <translation>文字テーブルを開く</translation>
+    </message>
+    <message>
+        <source>The file holds several tables; open:</source>
+        <translation>このファイルには複数のテーブルがあります。開くテーブル:</translation>
+    </message>
 </context>
 </TS>

@@ -180,13 +180,16 @@ XServer::XServer(int width, int height) {
     display_ = ":" + number;
 }
 
-DotforgeWindow::DotforgeWindow(const XServer& server, const Environment& extra)
+DotforgeWindow::DotforgeWindow(const XServer& server, const Environment& extra,
+                               const std::vector<std::string>& arguments)
     : environment_(server.environment()) {
     Environment environment = SanitizerEnvironment();
     for (const auto& [name, value] : environment_) environment[name] = value;
     for (const auto& [name, value] : extra) environment[name] = value;
     log_ = "/tmp/dotforge-e2e-" + std::to_string(getpid()) + ".log";
-    program_.emplace(std::vector<std::string>{DOTFORGE_PROGRAM}, environment, log_);
+    std::vector<std::string> command{DOTFORGE_PROGRAM};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    program_.emplace(command, environment, log_);
     const auto deadline = Clock::now() + 60s;
     while (window_.empty()) {
         if (!program_->running()) Fail("dotforge ended before showing its window:\n" + log());

@@ -91,7 +91,9 @@ struct WindowGeometry {
 // The dotforge program on an X server, with its window found and shown.
 class DotforgeWindow {
   public:
-    explicit DotforgeWindow(const XServer& server, const Environment& extra = {});
+    // arguments follow the program's name on its command line.
+    explicit DotforgeWindow(const XServer& server, const Environment& extra = {},
+                            const std::vector<std::string>& arguments = {});
     ~DotforgeWindow();
 
     const std::string& id() const { return window_; }

@@ -103,6 +103,16 @@ class TranslationsTest : public QObject {
                                               "のシグネチャではありません."));
     }
 
+    void the_sentences_of_fonts_and_tables_are_japanese() {
+        for (const char* english :
+             {"Fonts and glyph tables", "Open a font or glyph table", "Unsaved changes",
+              "Save the changes to %1 before closing it?", "File changed",
+              "%1 was changed by another program since it was opened. Save over it?", "Saved %1",
+              "Open a glyph table",
+              "The file holds several tables; open:", "Reading the pasted bytes…", "Cancel"})
+            QVERIFY2(Translated(english) != QString::fromUtf8(english), english);
+    }
+
     void the_picture_settings_and_the_target_are_japanese() {
         // Every caption, choice and tip of the panels below the zoom slider.
         MainWindow window({QStringLiteral("ja_JP")});
