@@ -899,5 +899,9 @@
         <source>The file holds several tables; open:</source>
         <translation>このファイルには複数のテーブルがあります。開くテーブル:</translation>
     </message>
+    <message>
+        <source>Sample text</source>
+        <translation>見本の文字列</translation>
+    </message>
 </context>
 </TS>

@@ -1,20 +1,47 @@
 #include "ui/widgets/table_panel.h"
 
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QPixmap>
 #include <QVBoxLayout>
 
+#include "core/font/font_sample.h"
 #include "ui/document/font_document.h"
 #include "ui/views/glyph_cell_delegate.h"
 #include "ui/views/glyph_table_model.h"
+#include "ui/window/window_messages.h"
 
 namespace dotforge::ui {
+namespace {
+
+// The longest sample text, which keeps its picture small whatever the font.
+constexpr int kSampleCharacters = 120;
+// The zoomed sample's zoom.
+constexpr int kSampleZoom = 2;
+
+QPixmap PixmapOf(const GlyphBitmap& bitmap, int zoom) {
+    QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
+    for (int y = 0; y < bitmap.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < bitmap.width(); ++x)
+            line[x] = bitmap.at(x, y) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+    return QPixmap::fromImage(image.scaled(image.size() * zoom));
+}
+
+}  // namespace
 
 TablePanel::TablePanel(const FontDocument* font, QWidget* parent)
     : QFrame(parent),
       font_(font),
       model_(new GlyphTableModel(font, this)),
       delegate_(new GlyphCellDelegate(this)),
-      view_(new QListView(this)) {
+      view_(new QListView(this)),
+      sampleField_(new QLineEdit(this)),
+      sampleActual_(new QLabel(this)),
+      sampleZoomed_(new QLabel(this)) {
     setObjectName(QStringLiteral("tablePanel"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
@@ -30,13 +57,31 @@ TablePanel::TablePanel(const FontDocument* font, QWidget* parent)
     view_->setSpacing(1);
     view_->setItemDelegate(delegate_);
     view_->setModel(model_);
+    sampleField_->setObjectName(QStringLiteral("sampleField"));
+    sampleField_->setPlaceholderText(Translated("Sample text"));
+    sampleField_->setMaxLength(kSampleCharacters);
+    sampleActual_->setObjectName(QStringLiteral("sampleActual"));
+    sampleZoomed_->setObjectName(QStringLiteral("sampleZoomed"));
+    // A long sample is cut at the panel's edge rather than widening the panel, which would take
+    // the room of the window's own regions.
+    for (QLabel* sample : {sampleActual_, sampleZoomed_}) {
+        sample->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        sample->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(view_);
+    layout->setSpacing(2);
+    layout->addWidget(view_, 1);
+    layout->addWidget(sampleField_);
+    layout->addWidget(sampleActual_);
+    layout->addWidget(sampleZoomed_);
+    connect(sampleField_, &QLineEdit::textChanged, this, &TablePanel::showSample);
+    connect(font_, &FontDocument::glyphChanged, this, &TablePanel::showSample);
 
     connect(font_, &FontDocument::tableReset, this, [this] {
         if (font_->isOpen()) delegate_->setCell({font_->cell().width, font_->cell().height});
         view_->doItemsLayout();
+        showSample();
     });
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
@@ -54,6 +99,19 @@ void TablePanel::setCurrentGlyph(int index) {
 
 int TablePanel::currentGlyph() const {
     return view_->currentIndex().row();
+}
+
+void TablePanel::showSample() {
+    const QString text = sampleField_->text();
+    Result<GlyphBitmap> sample = GlyphBitmap();
+    if (font_->isOpen() && !text.isEmpty()) sample = RenderText(font_->table(), text.toStdString());
+    if (text.isEmpty() || !sample.ok() || sample->empty()) {
+        sampleActual_->clear();
+        sampleZoomed_->clear();
+        return;
+    }
+    sampleActual_->setPixmap(PixmapOf(*sample, 1));
+    sampleZoomed_->setPixmap(PixmapOf(*sample, kSampleZoom));
 }
 
 }  // namespace dotforge::ui

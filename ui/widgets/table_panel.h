@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+class QLabel;
+class QLineEdit;
 class QListView;
 
 namespace dotforge::ui {
@@ -12,7 +14,9 @@ class GlyphTableModel;
 
 // The panel that shows the open table's glyphs beside the window's own regions, when a table is
 // open: every glyph with its code, the current one selected. Choosing a glyph (a click, the
-// arrow and page keys, typing its character) reports it.
+// arrow and page keys, typing its character) reports it. Under the glyphs, a line of sample
+// text typed by the user is set in the font by its metrics, at 1:1 and zoomed, again after every
+// edit.
 class TablePanel : public QFrame {
     Q_OBJECT
 
@@ -31,10 +35,16 @@ class TablePanel : public QFrame {
     void glyphChosen(int index);
 
   private:
+    // Sets the sample text in the table as it is now.
+    void showSample();
+
     const FontDocument* font_;
     GlyphTableModel* model_;
     GlyphCellDelegate* delegate_;
     QListView* view_;
+    QLineEdit* sampleField_;
+    QLabel* sampleActual_;
+    QLabel* sampleZoomed_;
     bool quiet_ = false;
 };
 

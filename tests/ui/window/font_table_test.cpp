@@ -5,6 +5,8 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -213,6 +215,35 @@ class FontTableTest : public QObject {
         QCOMPARE(other.offeredTables, QStringList({"digits", "letters"}));
         QVERIFY(Child<QWidget>(other.window, "tablePanel").isHidden());
         QVERIFY(errors.isEmpty());
+    }
+
+    void the_sample_text_is_set_in_the_font_and_follows_every_edit() {
+        const QString path = folder.filePath(QStringLiteral("sample.bdf"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/fonts/tiny.bdf"), path));
+        Window w;
+        QVERIFY(w.window.openFont(path));
+        auto& field = Child<QLineEdit>(w.window, "sampleField");
+        auto& actual = Child<QLabel>(w.window, "sampleActual");
+        auto& zoomed = Child<QLabel>(w.window, "sampleZoomed");
+        QVERIFY(actual.pixmap().isNull());
+        field.setText(QStringLiteral("AgA"));
+        // Two A's of advance 6 and a g of 5, on the font's line of 9.
+        const QImage before = actual.pixmap().toImage();
+        QCOMPARE(before.size(), QSize(17, 9));
+        QCOMPARE(zoomed.pixmap().size(), before.size() * 2);
+        // A pixel of A changed in the editor shows in both A's at once.
+        w.choose(1);
+        w.window.document().toggle(1, 0);
+        const QImage after = actual.pixmap().toImage();
+        QVERIFY(after != before);
+        // The editor's cell (1, 0) is A's top left pixel, as the cell starts one left of it;
+        // the second A stands at 6 + 5.
+        QVERIFY(after.pixel(0, 0) != before.pixel(0, 0));
+        QVERIFY(after.pixel(11, 0) != before.pixel(11, 0));
+        QCOMPARE(after.pixel(1, 0), before.pixel(1, 0));
+        field.clear();
+        QVERIFY(actual.pixmap().isNull());
     }
 
     void undo_never_reaches_into_another_glyph() {

@@ -108,8 +108,8 @@ class TranslationsTest : public QObject {
              {"Fonts and glyph tables", "Open a font or glyph table", "Unsaved changes",
               "Save the changes to %1 before closing it?", "File changed",
               "%1 was changed by another program since it was opened. Save over it?", "Saved %1",
-              "Open a glyph table",
-              "The file holds several tables; open:", "Reading the pasted bytes…", "Cancel"})
+              "Open a glyph table", "The file holds several tables; open:",
+              "Reading the pasted bytes…", "Cancel", "Sample text"})
             QVERIFY2(Translated(english) != QString::fromUtf8(english), english);
     }
 
