@@ -903,5 +903,9 @@
         <source>Sample text</source>
         <translation>見本の文字列</translation>
     </message>
+    <message>
+        <source>Save the table as</source>
+        <translation>テーブルに名前を付けて保存</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cctype>
 #include <span>
 
 #include "core/file/file_write.h"
@@ -9,6 +10,24 @@
 #include "ui/document/file_input.h"
 
 namespace dotforge::ui {
+namespace {
+
+// A C name from a file's name: "clock-font.c" gives "clock_font", one that starts with a digit
+// gets a leading "_".
+std::string CNameOf(const QString& path) {
+    std::string name;
+    for (const QChar c : QFileInfo(path).baseName()) {
+        const char latin = c.toLatin1();
+        name += (c.unicode() < 0x80 && (std::isalnum(static_cast<unsigned char>(latin)) != 0))
+                    ? latin
+                    : '_';
+    }
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())) != 0)
+        name.insert(name.begin(), '_');
+    return name;
+}
+
+}  // namespace
 
 FontDocument::FontDocument(QObject* parent) : QObject(parent) {}
 
@@ -103,6 +122,26 @@ Status FontDocument::save() {
     savedSize_ = QFileInfo(path_).size();
     setModified(false);
     return {};
+}
+
+Status FontDocument::saveAs(const QString& path, FontFormat format) {
+    FontWriteOptions write;
+    write.gzip = IsGzipName(path.toStdString());
+    write.table.name = CNameOf(path);
+    const Result<std::vector<std::uint8_t>> bytes = WriteFont(font_.table, format, write);
+    if (!bytes.ok()) return bytes.error();
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (Status written = ReplaceFile(QFile::encodeName(path).toStdString(), text); !written.ok()) {
+        Error error = written.error();
+        error.path = QFileInfo(path).absoluteFilePath().toStdString();
+        return error;
+    }
+    // The new file as the document's, read as it was written.
+    FontReadOptions read;
+    read.format = format;
+    if (format == FontFormat::CTable || format == FontFormat::Gfx)
+        read.table.name = write.table.name;
+    return open(path, read);
 }
 
 bool FontDocument::changedOnDisk() const {

@@ -53,6 +53,10 @@ class FontDocument : public QObject {
     // Writes the table back to its file, replacing it whole; on failure the file and the
     // document stay as they were.
     Status save();
+    // Writes the table to another file in format (gzip'd when the name ends in ".gz"), which is
+    // the document's file from then on, read back as a fresh open would; on failure the file and
+    // the document stay as they were. A C table or GFX font takes its name from the file's.
+    Status saveAs(const QString& path, FontFormat format);
     // True when the file on disk is no longer the one read or saved here (another program wrote
     // it, or it is gone): the window asks before it overwrites it.
     bool changedOnDisk() const;

@@ -107,6 +107,10 @@ class MainWindow : public QMainWindow {
     using OverwritePrompt = std::function<bool(QWidget* parent, const QString& file)>;
     void setOverwritePrompt(OverwritePrompt prompt) { askOverwrite_ = std::move(prompt); }
 
+    // How Ctrl+Shift+S asks for the file to save the table as: its path, whose ending (".bdf",
+    // ".psf", ".hex", ".h", ".c", each may end in ".gz") gives the format; an empty text when
+    // cancelled. The default is Qt's file dialog.
+    void setSaveFileChooser(FileChooser chooser) { chooseSaveFile_ = std::move(chooser); }
     // How the window asks which table of a C file that holds several to open: its name, or none
     // to open nothing. The default is a list in a dialog.
     using TableChooser =
@@ -120,6 +124,9 @@ class MainWindow : public QMainWindow {
     // Ctrl+S: writes the table back to its file. False when it was not saved (the error box says
     // why) or the user chose not to overwrite a file changed on disk.
     bool saveFont();
+    // Ctrl+Shift+S: writes the table to a file of the user's choice, in the format its name says,
+    // which the window edits from then on.
+    void saveFontAs();
     // True when the table open may be closed: it has no unsaved changes, or the user saved or
     // discarded them.
     bool mayCloseFont();
@@ -191,6 +198,7 @@ class MainWindow : public QMainWindow {
     FileChooser chooseImageFile_;
     ReadingChooser chooseReading_;
     FileChooser chooseFontFile_;
+    FileChooser chooseSaveFile_;
     UnsavedPrompt askUnsaved_;
     OverwritePrompt askOverwrite_;
     TableChooser chooseTable_;

@@ -9,8 +9,11 @@
 #include <QInputDialog>
 #include <QStatusBar>
 #include <QUndoStack>
+#include <algorithm>
+#include <optional>
 
 #include "core/font/c_file.h"
+#include "core/font/font_format.h"
 #include "ui/document/file_input.h"
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_document.h"
@@ -59,6 +62,25 @@ void MainWindow::buildTable() {
                    QMessageBox::Cancel) == QMessageBox::Save;
     };
 
+    chooseSaveFile_ = [this](QWidget* parent) {
+        // Each writable format with its ending; a name typed without one takes the filter's.
+        const std::pair<const char*, const char*> formats[] = {{"BDF", ".bdf"},
+                                                               {"PSF", ".psf"},
+                                                               {"Unifont hex", ".hex"},
+                                                               {"GFX font", ".h"},
+                                                               {"C table", ".c"}};
+        QStringList filters;
+        for (const auto& [title, ending] : formats)
+            filters << QStringLiteral("%1 (*%2)").arg(QLatin1String(title), QLatin1String(ending));
+        QString chosenFilter;
+        QString path =
+            QFileDialog::getSaveFileName(parent, Translated("Save the table as"), font_->path(),
+                                         filters.join(u";;"), &chosenFilter);
+        if (!path.isEmpty() && !FontFormatOfName(path.toStdString()))
+            for (qsizetype i = 0; i < filters.size(); ++i)
+                if (filters[i] == chosenFilter) path += QLatin1String(formats[i].second);
+        return path;
+    };
     chooseTable_ = [](QWidget* parent, const QStringList& tables) -> std::optional<QString> {
         bool chosen = false;
         const QString table = QInputDialog::getItem(
@@ -79,6 +101,12 @@ void MainWindow::buildTable() {
     save->setShortcut(QKeySequence::Save);
     addAction(save);
     connect(save, &QAction::triggered, this, [this] { saveFont(); });
+    auto* saveAs = new QAction(this);
+    saveAs->setObjectName(QStringLiteral("saveFontAsAction"));
+    saveAs->setShortcut(QKeySequence::SaveAs);
+    addAction(saveAs);
+    connect(saveAs, &QAction::triggered, this,
+            [this] { ErrorBoundary::run([this] { saveFontAs(); }); });
 
     connect(tablePanel_, &TablePanel::glyphChosen, this,
             [this](int index) { ErrorBoundary::run([&] { showGlyph(index); }); });
@@ -148,6 +176,38 @@ bool MainWindow::saveFont() {
     if (saved)
         statusBar()->showMessage(Translated("Saved %1").arg(name), kStatusMessageMilliseconds);
     return saved;
+}
+
+void MainWindow::saveFontAs() {
+    if (!font_->isOpen()) return;
+    const QString path = chooseSaveFile_(this);
+    if (path.isEmpty()) return;
+    const std::optional<FontFormat> format = FontFormatOfName(path.toStdString());
+    if (!format) {
+        Error error;
+        error.code = ErrorCode::NotAFont;
+        throw UserError(FileFault(path, error));
+    }
+    std::optional<std::uint32_t> code;
+    if (shownGlyph_ >= 0) code = font_->table().glyphs[static_cast<std::size_t>(shownGlyph_)].code;
+    if (const Status written = font_->saveAs(path, *format); !written.ok())
+        throw UserError(FileFault(path, written.error()));
+    // The file read back is the table from now on, its glyphs perhaps in another order (a C
+    // table holds every code from its first to its last): the glyph of the same code stays in
+    // the editor.
+    const auto& glyphs = font_->table().glyphs;
+    const auto same = std::find_if(glyphs.begin(), glyphs.end(), [&](const TableGlyph& glyph) {
+        return code && glyph.code == code;
+    });
+    const int glyph = same == glyphs.end() ? 0 : static_cast<int>(same - glyphs.begin());
+    shownGlyph_ = -1;
+    if (glyph < font_->glyphCount()) {
+        showGlyph(glyph);
+        tablePanel_->setCurrentGlyph(glyph);
+    }
+    showFontTitle();
+    statusBar()->showMessage(Translated("Saved %1").arg(QFileInfo(path).fileName()),
+                             kStatusMessageMilliseconds);
 }
 
 bool MainWindow::mayCloseFont() {

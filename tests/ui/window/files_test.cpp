@@ -39,10 +39,10 @@ QImage Halves() {
 // A GIF of the same picture, which Qt reads but does not write: two colours, LZW codes by hand.
 QByteArray HalvesGif() {
     const unsigned char bytes[] = {
-        'G', 'I', 'F', '8', '9', 'a', 4, 0, 2, 0, 0x80, 0, 0,  // screen 4 x 2, 2-colour table
-        0, 0, 0, 255, 255, 255,                                  // black, white
-        ',', 0, 0, 0, 0, 4, 0, 2, 0, 0,                          // image 4 x 2
-        2, 4, 0x04, 0x12, 0x86, 0x05, 0, ';'};                   // LZW: 0 0 1 1 0 0 1 1
+        'G', 'I', 'F',  '8',  '9',  'a',  4, 0,  2, 0, 0x80, 0, 0,  // screen 4 x 2, 2-colour table
+        0,   0,   0,    255,  255,  255,                            // black, white
+        ',', 0,   0,    0,    0,    4,    0, 2,  0, 0,              // image 4 x 2
+        2,   4,   0x04, 0x12, 0x86, 0x05, 0, ';'};                  // LZW: 0 0 1 1 0 0 1 1
     return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 

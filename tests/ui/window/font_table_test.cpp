@@ -61,6 +61,13 @@ LoadedFont Read(const QString& path, const std::string& table = {}) {
     return *loaded;
 }
 
+// The plane as lines of text art, which a failed comparison shows.
+QString Art(const GlyphPlane& plane) {
+    QString art;
+    for (const std::string& line : ArtOf(plane)) art += QString::fromStdString(line) + u'/';
+    return art;
+}
+
 // A window with prompts that record what they were asked and answer as told.
 struct Window {
     Window() {
@@ -319,6 +326,52 @@ class FontTableTest : public QObject {
         w.save();
         QVERIFY(FileBytes(path) != theirs);
         QVERIFY(!w.window.isWindowModified());
+    }
+
+    void save_as_writes_another_format_which_the_window_edits_from_then_on() {
+        const QString path = folder.filePath(QStringLiteral("as.bdf"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/fonts/tiny.bdf"), path));
+        const QByteArray original = FileBytes(path);
+        Window w;
+        QString target;
+        w.window.setSaveFileChooser([&](QWidget*) { return target; });
+        QVERIFY(w.window.openFont(path));
+        w.choose(1);
+        w.window.document().toggle(0, 0);
+        const GlyphPlane edited = w.window.document().plane();
+
+        // Unifont hex takes glyphs 8 or 16 wide only: the error says so, nothing changes.
+        target = folder.filePath(QStringLiteral("as.hex"));
+        Child<QAction>(w.window, "saveFontAsAction").trigger();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(w.window.font().path(), path);
+        QVERIFY(w.window.isWindowModified());
+
+        // A C table: written, read back, edited further and saved in place.
+        target = folder.filePath(QStringLiteral("clock-font.c"));
+        Child<QAction>(w.window, "saveFontAsAction").trigger();
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(w.window.font().path(), target);
+        QCOMPARE(w.window.font().format(), FontFormat::CTable);
+        QVERIFY(w.window.windowTitle().startsWith(QStringLiteral("clock-font.c")));
+        QVERIFY(!w.window.isWindowModified());
+        QCOMPARE(Art(w.window.document().plane()), Art(edited));
+        QVERIFY(FileBytes(target).contains("clock_font"));
+        QCOMPARE(FileBytes(path), original);
+        w.window.document().toggle(1, 1);
+        w.save();
+        QCOMPARE(errors.size(), 1);
+        LoadedFont saved = Read(target);
+        QCOMPARE(saved.format, FontFormat::CTable);
+        dotforge::ui::FontDocument reread;
+        QVERIFY(reread.open(target).ok());
+        GlyphPlane twice = edited;
+        twice.toggle(1, 1);
+        // The C table holds every code from space to g: A is its 34th glyph.
+        QCOMPARE(reread.table().glyphs[33].code, std::optional<std::uint32_t>(0x41));
+        QCOMPARE(Art(reread.glyphPlane(33)), Art(twice));
     }
 
     void files_that_cannot_be_read_or_written_say_so_and_change_nothing() {

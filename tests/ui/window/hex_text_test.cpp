@@ -5,8 +5,8 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
-#include <random>
 #include <QUndoStack>
+#include <random>
 
 #include "core/hex/glyph_to_hex.h"
 #include "support/glyph_art.h"
@@ -209,7 +209,8 @@ class HexTextTest : public QObject {
         QTest::addColumn<QString>("prefix");
         for (const int width : {8, 9, 12, 13, 16, 100, 127, 128})
             for (const char* prefix : {"0x", "", "$", "0X"})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(width).arg(QLatin1String(prefix))))
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1 %2").arg(width).arg(QLatin1String(prefix))))
                     << width << QString::fromLatin1(prefix);
     }
     void the_hex_of_any_width_reads_back() {

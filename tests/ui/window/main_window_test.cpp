@@ -268,14 +268,13 @@ class MainWindowTest : public QObject {
         // The picture settings and then the target follow the zoom slider, the last control of
         // the right strip (the level and Auto wait, disabled, for a threshold; the layout's lists
         // for a custom target, the array's name and PROGMEM for a C array).
-        const QStringList expected = {"hexToGlyphButton",   "prefixField",      "copyButton",
-                                      "pasteButton",        "imageToHexButton", "hexText",
-                                      "thumbnailGrid",      "zoomSlider",       "fitChoice",
-                                      "methodChoice",       "invertBox",        "showPixelsBox",
-                                      "imageToGlyphButton", "targetChoice",     "formatChoice",
-                                      "perLineField",       "editorGrid",       "rowsField",
-                                      "clearButton",        "columnsField",     "pasteImageButton",
-                                      "openImageButton",    "reverseButton",    "glyphToHexButton"};
+        const QStringList expected = {
+            "hexToGlyphButton",   "prefixField",     "copyButton",    "pasteButton",
+            "imageToHexButton",   "hexText",         "thumbnailGrid", "zoomSlider",
+            "fitChoice",          "methodChoice",    "invertBox",     "showPixelsBox",
+            "imageToGlyphButton", "targetChoice",    "formatChoice",  "perLineField",
+            "editorGrid",         "rowsField",       "clearButton",   "columnsField",
+            "pasteImageButton",   "openImageButton", "reverseButton", "glyphToHexButton"};
         QStringList walked;
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
-#include <QFileInfo>
 #include <QTest>
 #include <QUrl>
 
@@ -172,12 +172,14 @@ class PreviewTest : public QObject {
         QTest::addColumn<QString>("message");
         // Every message names the file.
         QTest::newRow("damaged PNG") << kSuite + "xs1n0g01.png"
-                                     << kSuite + "xs1n0g01.png: Not a PNG file: the first eight "
-                                                 "bytes are not the PNG signature.";
-        QTest::newRow("text file") << QStringLiteral(DOTFORGE_TEST_DATA "/cli/letter-a.txt")
-                                   << QFileInfo(QStringLiteral(DOTFORGE_TEST_DATA "/cli/letter-a.txt"))
-                                              .absoluteFilePath() +
-                                          " is no picture that this program reads.";
+                                     << kSuite +
+                                            "xs1n0g01.png: Not a PNG file: the first eight "
+                                            "bytes are not the PNG signature.";
+        QTest::newRow("text file")
+            << QStringLiteral(DOTFORGE_TEST_DATA "/cli/letter-a.txt")
+            << QFileInfo(QStringLiteral(DOTFORGE_TEST_DATA "/cli/letter-a.txt"))
+                       .absoluteFilePath() +
+                   " is no picture that this program reads.";
         QTest::newRow("palette entry missing")
             << QStringLiteral(DOTFORGE_TEST_DATA "/png/index-beyond-palette.png")
             << QStringLiteral("対応するパレット エントリがありません。.");
