@@ -2,7 +2,9 @@
 # Makes the screenshots in docs/: the window with the example arrow as glyph, picture and hex
 # text, at the design size (window.png, also screenshot.png), with Japanese captions
 # (window-ja.png) and at scale factor 2 (window-2x.png); and a taller window whose right strip
-# shows the display target, the arrow written for an SSD1306 as a C array (target.png). Needs an optimised build in build/start
+# shows the display target, the arrow written for an SSD1306 as a C array (target.png); and a
+# console font open beside the window, its A in the editor and a sample text set in it
+# (table.png). Needs an optimised build in build/start
 # (bash scripts/start.sh builds it) and Xvfb, xdotool, xclip and ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -72,3 +74,29 @@ shoot_target() {
   echo docs/target.png
 }
 shoot_target
+
+# A console font open in the table panel: A chosen by typing it, a sample text under the glyphs.
+shoot_table() {
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 2400x1600x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+  local xvfb=$! display
+  read -r -t 10 -u "$fd" display
+  export DISPLAY=":$display"
+  env QT_QPA_PLATFORM=xcb LANG=en_US.UTF-8 "$app" /usr/share/consolefonts/Lat15-Terminus16.psf.gz \
+    >/dev/null 2>&1 &
+  local app_pid=$! wid=""
+  for _ in $(seq 1 100); do
+    wid=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.4; }
+  click 1000 100                               # the table: typing A finds its glyph
+  xdotool type --delay 50 "A"; sleep 0.4
+  click 970 412                                # the sample text
+  xdotool type --delay 20 "Hello, Dotforge"; sleep 0.4
+  import -window "$wid" docs/table.png
+  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+  kill "$xvfb"; wait "$xvfb" 2>/dev/null || true
+  echo docs/table.png
+}
+shoot_table
