@@ -907,5 +907,13 @@
         <source>Save the table as</source>
         <translation>テーブルに名前を付けて保存</translation>
     </message>
+    <message>
+        <source>Copy the table as C</source>
+        <translation>テーブルを C としてコピー</translation>
+    </message>
+    <message>
+        <source>The table is on the clipboard as C: %1 glyphs</source>
+        <translation>テーブルを C としてクリップボードに置きました: %1 文字</translation>
+    </message>
 </context>
 </TS>

@@ -10,10 +10,7 @@
 #include "ui/document/file_input.h"
 
 namespace dotforge::ui {
-namespace {
 
-// A C name from a file's name: "clock-font.c" gives "clock_font", one that starts with a digit
-// gets a leading "_".
 std::string CNameOf(const QString& path) {
     std::string name;
     for (const QChar c : QFileInfo(path).baseName()) {
@@ -26,8 +23,6 @@ std::string CNameOf(const QString& path) {
         name.insert(name.begin(), '_');
     return name;
 }
-
-}  // namespace
 
 FontDocument::FontDocument(QObject* parent) : QObject(parent) {}
 

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/error/error.h"
@@ -11,6 +12,10 @@
 #include "core/glyph/glyph_plane.h"
 
 namespace dotforge::ui {
+
+// A C name from a file's name: "clock-font.c" gives "clock_font", one that starts with a digit
+// gets a leading "_".
+std::string CNameOf(const QString& path);
 
 // A font or glyph table open in the window: the file it came from, as it was read, and its
 // glyphs as they are edited. Each glyph is edited in the table's cell (the box that holds every

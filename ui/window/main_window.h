@@ -127,6 +127,8 @@ class MainWindow : public QMainWindow {
     // Ctrl+Shift+S: writes the table to a file of the user's choice, in the format its name says,
     // which the window edits from then on.
     void saveFontAs();
+    // Puts the whole table on the clipboard as a C table in the target's layout.
+    void copyTable();
     // True when the table open may be closed: it has no unsaved changes, or the user saved or
     // discarded them.
     bool mayCloseFont();

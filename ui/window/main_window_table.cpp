@@ -2,11 +2,14 @@
 // and the editor showing the table's current glyph.
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QListView>
 #include <QStatusBar>
 #include <QUndoStack>
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include "ui/document/file_input.h"
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_document.h"
+#include "ui/document/hex_target.h"
 #include "ui/widgets/dimension_field.h"
 #include "ui/widgets/table_panel.h"
 #include "ui/window/busy_cursor.h"
@@ -107,6 +111,15 @@ void MainWindow::buildTable() {
     addAction(saveAs);
     connect(saveAs, &QAction::triggered, this,
             [this] { ErrorBoundary::run([this] { saveFontAs(); }); });
+
+    auto* copyTable = new QAction(Translated("Copy the table as C"), this);
+    copyTable->setObjectName(QStringLiteral("copyTableAction"));
+    copyTable->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    addAction(copyTable);
+    tablePanel_->view()->addAction(copyTable);
+    tablePanel_->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(copyTable, &QAction::triggered, this,
+            [this] { ErrorBoundary::run([this] { this->copyTable(); }); });
 
     connect(tablePanel_, &TablePanel::glyphChosen, this,
             [this](int index) { ErrorBoundary::run([&] { showGlyph(index); }); });
@@ -208,6 +221,21 @@ void MainWindow::saveFontAs() {
     showFontTitle();
     statusBar()->showMessage(Translated("Saved %1").arg(QFileInfo(path).fileName()),
                              kStatusMessageMilliseconds);
+}
+
+void MainWindow::copyTable() {
+    if (!font_->isOpen()) return;
+    const HexTarget& target = document_->hexTarget();
+    CTableOptions options;
+    options.name = CNameOf(font_->path());
+    options.layout = target.layout;
+    options.progmem = target.progmem;
+    const Result<std::string> text = WriteCTable(font_->table(), options);
+    if (!text.ok()) throw UserError(WindowMessage(text.error()));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
+    statusBar()->showMessage(
+        Translated("The table is on the clipboard as C: %1 glyphs").arg(font_->glyphCount()),
+        kStatusMessageMilliseconds);
 }
 
 bool MainWindow::mayCloseFont() {

@@ -4,7 +4,9 @@
 
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -18,10 +20,12 @@
 #include "core/font/c_file.h"
 #include "core/font/font_file.h"
 #include "core/font/glyph_bitmap.h"
+#include "core/glyph/display_target.h"
 #include "support/glyph_art.h"
 #include "support/window_support.h"
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_document.h"
+#include "ui/document/hex_target.h"
 #include "ui/widgets/table_panel.h"
 #include "ui/window/error_boundary.h"
 #include "ui/window/main_window.h"
@@ -251,6 +255,30 @@ class FontTableTest : public QObject {
         QCOMPARE(after.pixel(1, 0), before.pixel(1, 0));
         field.clear();
         QVERIFY(actual.pixmap().isNull());
+    }
+
+    void the_whole_table_is_copied_as_c_in_the_targets_layout() {
+        const QString path = folder.filePath(QStringLiteral("lcd.c"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/fonts/two_tables.c"), path));
+        Window w;
+        w.table = QStringLiteral("letters");
+        QVERIFY(w.window.openFont(path));
+        dotforge::ui::HexTarget target = w.window.document().hexTarget();
+        target = target.withLayout(dotforge::TargetInfo(dotforge::DisplayTarget::Pages).layout);
+        w.window.document().setHexTarget(target);
+        Child<QAction>(w.window, "copyTableAction").trigger();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        const std::string text = QGuiApplication::clipboard()->text().toStdString();
+        QVERIFY(text.find("pages") != std::string::npos && text.find("lcd[") != std::string::npos);
+        const auto copied = dotforge::ReadCFile(text, {});
+        QVERIFY(copied.ok());
+        const GlyphTable& table = w.window.font().table();
+        QCOMPARE(copied->glyphs.size(), table.glyphs.size());
+        for (std::size_t g = 0; g < table.glyphs.size(); ++g) {
+            QVERIFY(copied->glyphs[g].bitmap == table.glyphs[g].bitmap);
+            QCOMPARE(copied->glyphs[g].code, table.glyphs[g].code);
+        }
     }
 
     void undo_never_reaches_into_another_glyph() {

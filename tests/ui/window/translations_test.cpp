@@ -109,7 +109,8 @@ class TranslationsTest : public QObject {
               "Save the changes to %1 before closing it?", "File changed",
               "%1 was changed by another program since it was opened. Save over it?", "Saved %1",
               "Open a glyph table", "The file holds several tables; open:",
-              "Reading the pasted bytes…", "Cancel", "Sample text", "Save the table as"})
+              "Reading the pasted bytes…", "Cancel", "Sample text", "Save the table as",
+              "Copy the table as C", "The table is on the clipboard as C: %1 glyphs"})
             QVERIFY2(Translated(english) != QString::fromUtf8(english), english);
     }
 
