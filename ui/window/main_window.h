@@ -7,8 +7,11 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/font/c_file.h"
 #include "core/glyph/glyph_plane.h"
 #include "core/guess/glyph_guess.h"
 #include "core/image/raster_image.h"
@@ -121,6 +124,9 @@ class MainWindow : public QMainWindow {
     // The table panel, the file actions and what ties the table to the editor.
     void buildTable();
     void chooseFont();
+    // The size and layout of a C file's plain array that states none, as the user picks them
+    // among the readings that guess finds; none when nothing was picked.
+    std::optional<CTableShape> guessTableShape(std::string_view source, const std::string& array);
     // Ctrl+S: writes the table back to its file. False when it was not saved (the error box says
     // why) or the user chose not to overwrite a file changed on disk.
     bool saveFont();

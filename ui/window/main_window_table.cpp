@@ -17,12 +17,16 @@
 
 #include "core/font/c_file.h"
 #include "core/font/font_format.h"
+#include "core/guess/glyph_guess.h"
+#include "core/guess/table_hints.h"
+#include "core/hex/hex_import.h"
 #include "ui/document/file_input.h"
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_document.h"
 #include "ui/document/hex_target.h"
 #include "ui/widgets/dimension_field.h"
 #include "ui/widgets/table_panel.h"
+#include "ui/window/background_guess.h"
 #include "ui/window/busy_cursor.h"
 #include "ui/window/error_boundary.h"
 #include "ui/window/main_window.h"
@@ -137,18 +141,30 @@ bool MainWindow::openFont(const QString& path) {
             BusyCursor busy;
             read = font_->open(path, options);
         }
-        // A C file of several tables: the user says which.
-        if (!read.ok() && read.error().code == ErrorCode::SeveralTables) {
+        // What the file leaves open, the user says: which of a C file's tables, and the size and
+        // layout of a plain array that states none, among the readings that guess finds.
+        for (int asked = 0; asked < 2 && !read.ok(); ++asked) {
+            const ErrorCode code = read.error().code;
+            if (code != ErrorCode::SeveralTables && code != ErrorCode::TableShapeUnknown) break;
             const Result<QByteArray> bytes = ReadFileBytes(path, kMaxFontBytes);
             if (!bytes.ok()) throw UserError(FileFault(path, bytes.error()));
-            const Result<std::vector<CFileTable>> tables =
-                ListCFileTables(std::string_view(bytes->constData(), bytes->size()));
-            if (!tables.ok()) throw UserError(FileFault(path, tables.error()));
-            QStringList names;
-            for (const CFileTable& table : *tables) names << QString::fromStdString(table.name);
-            const std::optional<QString> chosen = chooseTable_(this, names);
-            if (!chosen) return;
-            options.table.name = chosen->toStdString();
+            const std::string_view source(bytes->constData(),
+                                          static_cast<std::size_t>(bytes->size()));
+            if (code == ErrorCode::SeveralTables) {
+                const Result<std::vector<CFileTable>> tables = ListCFileTables(source);
+                if (!tables.ok()) throw UserError(FileFault(path, tables.error()));
+                QStringList names;
+                for (const CFileTable& table : *tables) names << QString::fromStdString(table.name);
+                const std::optional<QString> chosen = chooseTable_(this, names);
+                if (!chosen) return;
+                options.table.name = chosen->toStdString();
+            } else {
+                const std::optional<CTableShape> shape =
+                    guessTableShape(source, read.error().subject);
+                if (!shape) return;
+                options.table.name = read.error().subject;
+                options.table.shape = *shape;
+            }
             BusyCursor busy;
             read = font_->open(path, options);
         }
@@ -169,6 +185,32 @@ bool MainWindow::openFont(const QString& path) {
     }
     showFontTitle();
     return true;
+}
+
+std::optional<CTableShape> MainWindow::guessTableShape(std::string_view source,
+                                                       const std::string& array) {
+    HexImport values("0x", HexSyntax{true, array}, HexImport::kMaxBytes);
+    values.feed(source);
+    if (const Status read = values.finish(); !read.ok())
+        throw UserError(WindowMessage(read.error()));
+    const std::size_t have =
+        std::min<std::size_t>((values.bitCount() + 7) / 8, HexImport::kMaxBytes);
+    if (have == 0) return std::nullopt;
+    const std::span<const std::uint8_t> table(values.bytes().data(), have);
+    GuessOptions options;
+    options.top = 6;
+    options.hints = ReadTableHints(source);
+    const std::optional<std::vector<GuessCandidate>> readings =
+        GuessWhileWaiting(this, table, options);
+    if (!readings || readings->empty()) return std::nullopt;
+    const std::optional<std::size_t> chosen = chooseReading_(this, table, *readings);
+    if (!chosen || *chosen >= readings->size()) return std::nullopt;
+    const GuessCandidate& reading = (*readings)[*chosen];
+    CTableShape shape;
+    shape.width = reading.width;
+    shape.height = reading.height;
+    shape.layout = reading.layout;
+    return shape;
 }
 
 void MainWindow::chooseFont() {

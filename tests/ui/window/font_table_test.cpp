@@ -21,6 +21,7 @@
 #include "core/font/font_file.h"
 #include "core/font/glyph_bitmap.h"
 #include "core/glyph/display_target.h"
+#include "core/guess/glyph_guess.h"
 #include "support/glyph_art.h"
 #include "support/window_support.h"
 #include "ui/document/font_document.h"
@@ -279,6 +280,44 @@ class FontTableTest : public QObject {
             QVERIFY(copied->glyphs[g].bitmap == table.glyphs[g].bitmap);
             QCOMPARE(copied->glyphs[g].code, table.glyphs[g].code);
         }
+    }
+
+    void a_plain_array_of_unknown_shape_opens_in_the_reading_picked() {
+        // Ten digits of a character LCD's font that say nothing of their size: guess offers its
+        // readings; none taken opens nothing, the first opens the table at 5 x 8 in columns.
+        const QString path = folder.filePath(QStringLiteral("digits.c"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/window/lcd_digits.c"), path));
+        Window w;
+        std::optional<std::size_t> answer;
+        std::size_t offered = 0;
+        w.window.setReadingChooser([&](QWidget*, std::span<const std::uint8_t>,
+                                       const std::vector<dotforge::GuessCandidate>& readings) {
+            offered = readings.size();
+            return answer;
+        });
+        QVERIFY(!w.window.openFont(path));
+        QVERIFY(offered > 1);
+        QVERIFY(errors.isEmpty());
+        QVERIFY(Child<QWidget>(w.window, "tablePanel").isHidden());
+
+        answer = 0;
+        QVERIFY(w.window.openFont(path));
+        QCOMPARE(w.window.font().glyphCount(), 10);
+        const std::vector<std::string> zero = {".###.", "#...#", "#..##", "#.#.#",
+                                               "##..#", "#...#", ".###.", "....."};
+        QCOMPARE(ArtOf(w.window.document().plane()), zero);
+        // Saved back in the layout it was read in: only the edited glyph's bytes change.
+        const QByteArray original = FileBytes(path);
+        w.choose(1);
+        w.window.document().toggle(0, 0);
+        w.save();
+        const QByteArray saved = FileBytes(path);
+        QCOMPARE(saved.size(), original.size());
+        qsizetype first = 0, last = saved.size() - 1;
+        while (saved[first] == original[first]) ++first;
+        while (saved[last] == original[last]) --last;
+        QVERIFY(last - first < 5);
     }
 
     void undo_never_reaches_into_another_glyph() {
