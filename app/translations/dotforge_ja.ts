@@ -915,5 +915,33 @@
         <source>The table is on the clipboard as C: %1 glyphs</source>
         <translation>テーブルを C としてクリップボードに置きました: %1 文字</translation>
     </message>
+    <message>
+        <source>New glyph table</source>
+        <translation>新しい文字テーブル</translation>
+    </message>
+    <message>
+        <source>Cell width</source>
+        <translation>セルの幅</translation>
+    </message>
+    <message>
+        <source>Cell height</source>
+        <translation>セルの高さ</translation>
+    </message>
+    <message>
+        <source>First code</source>
+        <translation>最初のコード</translation>
+    </message>
+    <message>
+        <source>Last code</source>
+        <translation>最後のコード</translation>
+    </message>
+    <message>
+        <source>New table</source>
+        <translation>新しいテーブル</translation>
+    </message>
+    <message>
+        <source>A table of %1 glyphs of %2 x %3 is too large</source>
+        <translation>%2 x %3 の文字 %1 個のテーブルは大きすぎます</translation>
+    </message>
 </context>
 </TS>

@@ -55,6 +55,21 @@ Status FontDocument::open(const QString& path, const FontReadOptions& read) {
     return {};
 }
 
+void FontDocument::create(GlyphTable table) {
+    path_.clear();
+    read_ = {};
+    original_.clear();
+    font_ = LoadedFont{std::move(table), FontFormat::CTable, false};
+    fixedCell_ = true;
+    cell_ = font_.table.glyphs.empty() ? FontBox{1, 1, 0, 0} : font_.table.glyphs.front().box();
+    cell_.width = std::max(cell_.width, 1);
+    cell_.height = std::max(cell_.height, 1);
+    open_ = true;
+    modified_ = false;
+    Q_EMIT tableReset();
+    Q_EMIT modifiedChanged(false);
+}
+
 void FontDocument::close() {
     open_ = false;
     path_.clear();
@@ -140,7 +155,7 @@ Status FontDocument::saveAs(const QString& path, FontFormat format) {
 }
 
 bool FontDocument::changedOnDisk() const {
-    if (!open_) return false;
+    if (!open_ || path_.isEmpty()) return false;
     const QFileInfo file(path_);
     return !file.exists() || stamp() != savedStamp_ || file.size() != savedSize_;
 }

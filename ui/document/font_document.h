@@ -31,10 +31,13 @@ class FontDocument : public QObject {
     // Reads the file; on failure the document stays as it was. choice says which table of a C
     // file, and its shape where the file does not say it.
     Status open(const QString& path, const FontReadOptions& read = {});
+    // Starts a table of no file, as a C table: saving it asks for a file (saveAs).
+    void create(GlyphTable table);
     // Forgets the table: no file is open afterwards.
     void close();
 
     bool isOpen() const { return open_; }
+    // The file's path; empty for a table of no file yet.
     const QString& path() const { return path_; }
     FontFormat format() const { return font_.format; }
     const GlyphTable& table() const { return font_.table; }

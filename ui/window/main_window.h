@@ -17,6 +17,7 @@
 #include "core/image/raster_image.h"
 #include "core/picture/one_bit_settings.h"
 #include "ui/document/one_bit_cache.h"
+#include "ui/widgets/new_table_dialog.h"
 
 class QFrame;
 class QLabel;
@@ -114,6 +115,10 @@ class MainWindow : public QMainWindow {
     // ".psf", ".hex", ".h", ".c", each may end in ".gz") gives the format; an empty text when
     // cancelled. The default is Qt's file dialog.
     void setSaveFileChooser(FileChooser chooser) { chooseSaveFile_ = std::move(chooser); }
+    // How Ctrl+N asks for the shape of a new table: none when cancelled. The default is
+    // NewTableDialog.
+    using NewTableChooser = std::function<std::optional<NewTableShape>(QWidget* parent)>;
+    void setNewTableChooser(NewTableChooser chooser) { chooseNewTable_ = std::move(chooser); }
     // How the window asks which table of a C file that holds several to open: its name, or none
     // to open nothing. The default is a list in a dialog.
     using TableChooser =
@@ -124,6 +129,11 @@ class MainWindow : public QMainWindow {
     // The table panel, the file actions and what ties the table to the editor.
     void buildTable();
     void chooseFont();
+    // Ctrl+N: a new table of blank fixed cells, of no file until it is saved.
+    void newTable();
+    // Shows the table now in the document: the panel beside the regions, its first glyph in the
+    // editor.
+    void showTable();
     // The size and layout of a C file's plain array that states none, as the user picks them
     // among the readings that guess finds; none when nothing was picked.
     std::optional<CTableShape> guessTableShape(std::string_view source, const std::string& array);
@@ -207,6 +217,7 @@ class MainWindow : public QMainWindow {
     ReadingChooser chooseReading_;
     FileChooser chooseFontFile_;
     FileChooser chooseSaveFile_;
+    NewTableChooser chooseNewTable_;
     UnsavedPrompt askUnsaved_;
     OverwritePrompt askOverwrite_;
     TableChooser chooseTable_;

@@ -98,6 +98,14 @@ void MainWindow::buildTable() {
         return table;
     };
 
+    chooseNewTable_ = [](QWidget* parent) { return NewTableDialog::ask(parent); };
+    auto* create = new QAction(this);
+    create->setObjectName(QStringLiteral("newTableAction"));
+    create->setShortcut(QKeySequence::New);
+    addAction(create);
+    connect(create, &QAction::triggered, this,
+            [this] { ErrorBoundary::run([this] { newTable(); }); });
+
     auto* open = new QAction(this);
     open->setObjectName(QStringLiteral("openFontAction"));
     open->setShortcut(QKeySequence::Open);
@@ -172,6 +180,11 @@ bool MainWindow::openFont(const QString& path) {
         opened = true;
     });
     if (!opened) return false;
+    showTable();
+    return true;
+}
+
+void MainWindow::showTable() {
     if (tablePanel_->isHidden()) {
         tablePanel_->show();
         if (!isMaximized() && !isFullScreen()) resize(width() + TablePanel::kDesignWidth, height());
@@ -184,7 +197,6 @@ bool MainWindow::openFont(const QString& path) {
         tablePanel_->setCurrentGlyph(0);
     }
     showFontTitle();
-    return true;
 }
 
 std::optional<CTableShape> MainWindow::guessTableShape(std::string_view source,
@@ -213,6 +225,25 @@ std::optional<CTableShape> MainWindow::guessTableShape(std::string_view source,
     return shape;
 }
 
+void MainWindow::newTable() {
+    if (!mayCloseFont()) return;
+    const std::optional<NewTableShape> shape = chooseNewTable_(this);
+    if (!shape) return;
+    // A table of at most 64 MiB of pixels, which no real font comes near.
+    const std::uint64_t count = std::uint64_t{shape->last} - shape->first + 1;
+    const std::uint64_t bytes = count * ((static_cast<std::uint64_t>(shape->width) + 7) / 8) *
+                                static_cast<std::uint64_t>(shape->height);
+    if (shape->last < shape->first || bytes > (std::uint64_t{64} << 20))
+        throw UserError(Translated("A table of %1 glyphs of %2 x %3 is too large")
+                            .arg(count)
+                            .arg(shape->width)
+                            .arg(shape->height));
+    GlyphTable table =
+        FixedCellTable(shape->width, shape->height, shape->first, static_cast<std::size_t>(count));
+    font_->create(std::move(table));
+    showTable();
+}
+
 void MainWindow::chooseFont() {
     const QString path = chooseFontFile_(this);
     if (!path.isEmpty()) openFont(path);
@@ -220,6 +251,11 @@ void MainWindow::chooseFont() {
 
 bool MainWindow::saveFont() {
     if (!font_->isOpen()) return false;
+    if (font_->path().isEmpty()) {
+        // A new table: saving it is choosing its file.
+        ErrorBoundary::run([this] { saveFontAs(); });
+        return !font_->isModified() && !font_->path().isEmpty();
+    }
     const QString name = QFileInfo(font_->path()).fileName();
     if (font_->changedOnDisk() && !askOverwrite_(this, name)) return false;
     bool saved = false;
@@ -282,7 +318,9 @@ void MainWindow::copyTable() {
 
 bool MainWindow::mayCloseFont() {
     if (!font_->isOpen() || !font_->isModified()) return true;
-    switch (askUnsaved_(this, QFileInfo(font_->path()).fileName())) {
+    const QString name =
+        font_->path().isEmpty() ? Translated("New table") : QFileInfo(font_->path()).fileName();
+    switch (askUnsaved_(this, name)) {
         case QMessageBox::Save:
             return saveFont();
         case QMessageBox::Discard:
@@ -315,7 +353,9 @@ void MainWindow::showFontTitle() {
         setWindowModified(false);
         return;
     }
-    setWindowTitle(QFileInfo(font_->path()).fileName() + QStringLiteral("[*] — Dotforge"));
+    const QString name =
+        font_->path().isEmpty() ? Translated("New table") : QFileInfo(font_->path()).fileName();
+    setWindowTitle(name + QStringLiteral("[*] — Dotforge"));
     setWindowModified(font_->isModified());
 }
 

@@ -27,6 +27,7 @@
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_document.h"
 #include "ui/document/hex_target.h"
+#include "ui/widgets/new_table_dialog.h"
 #include "ui/widgets/table_panel.h"
 #include "ui/window/error_boundary.h"
 #include "ui/window/main_window.h"
@@ -318,6 +319,47 @@ class FontTableTest : public QObject {
         while (saved[first] == original[first]) ++first;
         while (saved[last] == original[last]) --last;
         QVERIFY(last - first < 5);
+    }
+
+    void a_new_table_is_edited_and_saved_where_the_user_says() {
+        Window w;
+        std::optional<dotforge::ui::NewTableShape> shape;
+        w.window.setNewTableChooser([&](QWidget*) { return shape; });
+        QString target;
+        w.window.setSaveFileChooser([&](QWidget*) { return target; });
+        // Cancelled: nothing.
+        Child<QAction>(w.window, "newTableAction").trigger();
+        QVERIFY(!w.window.font().isOpen());
+        // Too large to be real: said so, nothing.
+        shape = dotforge::ui::NewTableShape{1024, 1024, 0, 0xFFFF};
+        Child<QAction>(w.window, "newTableAction").trigger();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(!w.window.font().isOpen());
+
+        shape = dotforge::ui::NewTableShape{5, 7, 0x30, 0x39};
+        Child<QAction>(w.window, "newTableAction").trigger();
+        QVERIFY(w.window.font().isOpen());
+        QCOMPARE(w.view().model()->rowCount(), 10);
+        QCOMPARE(w.window.document().columns(), 5);
+        QCOMPARE(w.window.document().rows(), 7);
+        QVERIFY(w.window.windowTitle().startsWith(QStringLiteral("New table")));
+        w.choose(3);
+        w.window.document().toggle(2, 3);
+        QVERIFY(w.window.isWindowModified());
+        // Ctrl+S asks where; cancelled, it stays unsaved.
+        w.save();
+        QVERIFY(w.window.isWindowModified());
+        target = folder.filePath(QStringLiteral("digits5x7.c"));
+        QFile::remove(target);
+        w.save();
+        QVERIFY2(errors.size() == 1, qPrintable(errors.join(u'\n')));
+        QVERIFY(!w.window.isWindowModified());
+        QCOMPARE(w.window.font().path(), target);
+        dotforge::ui::FontDocument reread;
+        QVERIFY(reread.open(target).ok());
+        QCOMPARE(reread.glyphCount(), 10);
+        QCOMPARE(reread.table().glyphs[3].code, std::optional<std::uint32_t>(0x33));
+        QVERIFY(reread.glyphPlane(3).isLit(2, 3));
     }
 
     void undo_never_reaches_into_another_glyph() {

@@ -105,12 +105,28 @@ class TranslationsTest : public QObject {
 
     void the_sentences_of_fonts_and_tables_are_japanese() {
         for (const char* english :
-             {"Fonts and glyph tables", "Open a font or glyph table", "Unsaved changes",
-              "Save the changes to %1 before closing it?", "File changed",
-              "%1 was changed by another program since it was opened. Save over it?", "Saved %1",
-              "Open a glyph table", "The file holds several tables; open:",
-              "Reading the pasted bytes…", "Cancel", "Sample text", "Save the table as",
-              "Copy the table as C", "The table is on the clipboard as C: %1 glyphs"})
+             {"Fonts and glyph tables",
+              "Open a font or glyph table",
+              "Unsaved changes",
+              "Save the changes to %1 before closing it?",
+              "File changed",
+              "%1 was changed by another program since it was opened. Save over it?",
+              "Saved %1",
+              "Open a glyph table",
+              "The file holds several tables; open:",
+              "Reading the pasted bytes…",
+              "Cancel",
+              "Sample text",
+              "Save the table as",
+              "Copy the table as C",
+              "The table is on the clipboard as C: %1 glyphs",
+              "New glyph table",
+              "Cell width",
+              "Cell height",
+              "First code",
+              "Last code",
+              "New table",
+              "A table of %1 glyphs of %2 x %3 is too large"})
             QVERIFY2(Translated(english) != QString::fromUtf8(english), english);
     }
 
