@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QUndoStack>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "core/font/c_file.h"
@@ -39,6 +40,18 @@ QString FontFileFilters() {
     return Translated("Fonts and glyph tables") +
            QStringLiteral(" (*.bdf *.pcf *.psf *.psfu *.hex *.h *.c *.gz);;") +
            Translated("All files") + QStringLiteral(" (*)");
+}
+
+// An action of the window by its shortcut, its handler run in the error boundary.
+QAction* WindowAction(QWidget* window, const char* name, const QKeySequence& keys,
+                      const std::function<void()>& handler) {
+    auto* action = new QAction(window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    window->addAction(action);
+    QObject::connect(action, &QAction::triggered, window,
+                     [handler] { ErrorBoundary::run(handler); });
+    return action;
 }
 
 }  // namespace
@@ -99,39 +112,16 @@ void MainWindow::buildTable() {
     };
 
     chooseNewTable_ = [](QWidget* parent) { return NewTableDialog::ask(parent); };
-    auto* create = new QAction(this);
-    create->setObjectName(QStringLiteral("newTableAction"));
-    create->setShortcut(QKeySequence::New);
-    addAction(create);
-    connect(create, &QAction::triggered, this,
-            [this] { ErrorBoundary::run([this] { newTable(); }); });
-
-    auto* open = new QAction(this);
-    open->setObjectName(QStringLiteral("openFontAction"));
-    open->setShortcut(QKeySequence::Open);
-    addAction(open);
-    connect(open, &QAction::triggered, this,
-            [this] { ErrorBoundary::run([this] { chooseFont(); }); });
-    auto* save = new QAction(this);
-    save->setObjectName(QStringLiteral("saveFontAction"));
-    save->setShortcut(QKeySequence::Save);
-    addAction(save);
-    connect(save, &QAction::triggered, this, [this] { saveFont(); });
-    auto* saveAs = new QAction(this);
-    saveAs->setObjectName(QStringLiteral("saveFontAsAction"));
-    saveAs->setShortcut(QKeySequence::SaveAs);
-    addAction(saveAs);
-    connect(saveAs, &QAction::triggered, this,
-            [this] { ErrorBoundary::run([this] { saveFontAs(); }); });
-
-    auto* copyTable = new QAction(Translated("Copy the table as C"), this);
-    copyTable->setObjectName(QStringLiteral("copyTableAction"));
-    copyTable->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    addAction(copyTable);
+    WindowAction(this, "newTableAction", QKeySequence::New, [this] { newTable(); });
+    WindowAction(this, "openFontAction", QKeySequence::Open, [this] { chooseFont(); });
+    WindowAction(this, "saveFontAction", QKeySequence::Save, [this] { saveFont(); });
+    WindowAction(this, "saveFontAsAction", QKeySequence::SaveAs, [this] { saveFontAs(); });
+    QAction* copyTable =
+        WindowAction(this, "copyTableAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                     [this] { this->copyTable(); });
+    copyTable->setText(Translated("Copy the table as C"));
     tablePanel_->view()->addAction(copyTable);
     tablePanel_->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(copyTable, &QAction::triggered, this,
-            [this] { ErrorBoundary::run([this] { this->copyTable(); }); });
 
     connect(tablePanel_, &TablePanel::glyphChosen, this,
             [this](int index) { ErrorBoundary::run([&] { showGlyph(index); }); });

@@ -204,9 +204,7 @@ class FontTableTest : public QObject {
     }
 
     void a_five_by_seven_table_is_edited_at_its_size() {
-        const QString path = folder.filePath(QStringLiteral("clock.c"));
-        QFile::remove(path);
-        QVERIFY(QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/fonts/two_tables.c"), path));
+        const QString path = copied("fonts/two_tables.c", "clock.c");
         Window w;
         w.table = QStringLiteral("letters");
         QVERIFY(w.window.openFont(path));
@@ -231,9 +229,7 @@ class FontTableTest : public QObject {
     }
 
     void the_sample_text_is_set_in_the_font_and_follows_every_edit() {
-        const QString path = folder.filePath(QStringLiteral("sample.bdf"));
-        QFile::remove(path);
-        QVERIFY(QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/fonts/tiny.bdf"), path));
+        const QString path = copied("fonts/tiny.bdf", "sample.bdf");
         Window w;
         QVERIFY(w.window.openFont(path));
         auto& field = Child<QLineEdit>(w.window, "sampleField");
@@ -260,9 +256,7 @@ class FontTableTest : public QObject {
     }
 
     void the_whole_table_is_copied_as_c_in_the_targets_layout() {
-        const QString path = folder.filePath(QStringLiteral("lcd.c"));
-        QFile::remove(path);
-        QVERIFY(QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/fonts/two_tables.c"), path));
+        const QString path = copied("fonts/two_tables.c", "lcd.c");
         Window w;
         w.table = QStringLiteral("letters");
         QVERIFY(w.window.openFont(path));
@@ -286,9 +280,7 @@ class FontTableTest : public QObject {
     void a_plain_array_of_unknown_shape_opens_in_the_reading_picked() {
         // Ten digits of a character LCD's font that say nothing of their size: guess offers its
         // readings; none taken opens nothing, the first opens the table at 5 x 8 in columns.
-        const QString path = folder.filePath(QStringLiteral("digits.c"));
-        QFile::remove(path);
-        QVERIFY(QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/window/lcd_digits.c"), path));
+        const QString path = copied("window/lcd_digits.c", "digits.c");
         Window w;
         std::optional<std::size_t> answer;
         std::size_t offered = 0;
@@ -363,9 +355,7 @@ class FontTableTest : public QObject {
     }
 
     void undo_never_reaches_into_another_glyph() {
-        const QString path = folder.filePath(QStringLiteral("undo.bdf"));
-        QFile::remove(path);
-        QVERIFY(QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/fonts/tiny.bdf"), path));
+        const QString path = copied("fonts/tiny.bdf", "undo.bdf");
         Window w;
         QVERIFY(w.window.openFont(path));
         w.choose(1);
@@ -378,9 +368,7 @@ class FontTableTest : public QObject {
     }
 
     void unsaved_changes_are_asked_about() {
-        const QString path = folder.filePath(QStringLiteral("asked.bdf"));
-        QFile::remove(path);
-        QVERIFY(QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/fonts/tiny.bdf"), path));
+        const QString path = copied("fonts/tiny.bdf", "asked.bdf");
         const QByteArray original = FileBytes(path);
         {
             // Cancel keeps the window open and the file as it was; Discard closes it unsaved.
@@ -418,9 +406,7 @@ class FontTableTest : public QObject {
     }
 
     void a_file_changed_by_another_program_is_not_overwritten_unasked() {
-        const QString path = folder.filePath(QStringLiteral("changed.bdf"));
-        QFile::remove(path);
-        QVERIFY(QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/fonts/tiny.bdf"), path));
+        const QString path = copied("fonts/tiny.bdf", "changed.bdf");
         Window w;
         QVERIFY(w.window.openFont(path));
         w.choose(1);
@@ -438,9 +424,7 @@ class FontTableTest : public QObject {
     }
 
     void save_as_writes_another_format_which_the_window_edits_from_then_on() {
-        const QString path = folder.filePath(QStringLiteral("as.bdf"));
-        QFile::remove(path);
-        QVERIFY(QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/fonts/tiny.bdf"), path));
+        const QString path = copied("fonts/tiny.bdf", "as.bdf");
         const QByteArray original = FileBytes(path);
         Window w;
         QString target;
@@ -515,6 +499,15 @@ class FontTableTest : public QObject {
     }
 
   private:
+    // A fixture of the tests' data copied into the folder under name, to be changed there.
+    QString copied(const char* fixture, const char* name) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile::remove(path);
+        if (!QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/") + QLatin1String(fixture), path))
+            qFatal("cannot copy %s", fixture);
+        return path;
+    }
+
     QTemporaryDir folder;
     QStringList errors;
 };
