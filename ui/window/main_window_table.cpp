@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QListView>
+#include <QScreen>
 #include <QStatusBar>
 #include <QUndoStack>
 #include <algorithm>
@@ -177,7 +178,15 @@ bool MainWindow::openFont(const QString& path) {
 void MainWindow::showTable() {
     if (tablePanel_->isHidden()) {
         tablePanel_->show();
-        if (!isMaximized() && !isFullScreen()) resize(width() + TablePanel::kDesignWidth, height());
+        if (!isMaximized() && !isFullScreen()) {
+            // The window grows by the panel, as far as the screen goes, and moves left where its
+            // new edge would leave the screen.
+            const QRect screen = this->screen()->availableGeometry();
+            resize(std::min(width() + TablePanel::kDesignWidth, screen.width()), height());
+            if (isVisible() && frameGeometry().right() > screen.right())
+                move(std::max(screen.left(), x() - (frameGeometry().right() - screen.right())),
+                     y());
+        }
     }
     // The cell is the table's: the size fields show it and do not change it.
     for (DimensionField* field : {columnsField_, rowsField_}) field->setReadOnly(true);
