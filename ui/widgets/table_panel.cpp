@@ -112,6 +112,9 @@ void TablePanel::showSample() {
     }
     sampleActual_->setPixmap(PixmapOf(*sample, 1));
     sampleZoomed_->setPixmap(PixmapOf(*sample, kSampleZoom));
+    // The sample takes room from the view: the current glyph stays in sight.
+    QMetaObject::invokeMethod(
+        view_, [this] { view_->scrollTo(view_->currentIndex()); }, Qt::QueuedConnection);
 }
 
 }  // namespace dotforge::ui
