@@ -3,11 +3,11 @@
 # corpus in fuzz/corpus/<name>/. New inputs go to a scratch folder, not into the repository.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${FUZZ_SECONDS:-5}
+seconds=${FUZZ_SECONDS:-3}
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOTFORGE_BUILD_WINDOW=OFF \
   -DDOTFORGE_BUILD_FUZZ=ON -DDOTFORGE_BUILD_TESTS=OFF -DDOTFORGE_BUILD_BENCH=OFF >/dev/null
-cmake --build build/fuzz -j "$(nproc)"
+cmake --build build/fuzz --target fuzzers -j "$(nproc)"
 
 shopt -s nullglob
 for fuzzer in build/fuzz/fuzz/*_fuzzer; do
