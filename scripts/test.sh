@@ -20,13 +20,14 @@ run_suite() {  # name, cmake options...
   ctest --test-dir "build/$name" --output-on-failure -j "$jobs"
 }
 
-# The window's widget tests (and the robustness run among them) run under the sanitizers only;
-# the optimised tree runs the core's tests and the end-to-end tests of the program as users get it,
-# and builds the benchmarks so that they keep compiling.
+# The window's widget tests (and the robustness run among them) and the core's unit tests run
+# under the sanitizers only; the optimised tree runs the tool's tests, the fuzz targets' replays
+# and the end-to-end tests of the programs as users get them, and builds the benchmarks so that
+# they keep compiling.
 run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DDOTFORGE_SANITIZE=ON -DDOTFORGE_BUILD_BENCH=OFF \
   -DDOTFORGE_BUILD_WIDGET_TESTS=ON
 run_suite release -DCMAKE_BUILD_TYPE=Release -DDOTFORGE_BUILD_BENCH=ON \
-  -DDOTFORGE_BUILD_WIDGET_TESTS=OFF
+  -DDOTFORGE_BUILD_WIDGET_TESTS=OFF -DDOTFORGE_BUILD_CORE_TESTS=OFF
 
 echo "== package"
 bash scripts/package.sh build/release
