@@ -107,7 +107,8 @@ Status FontDocument::setGlyphPlane(int index, const GlyphPlane& plane) {
         drawn.xOffset = cell_.xOffset;
         drawn.yOffset = cell_.yOffset;
         drawn = Trimmed(drawn);
-        if (drawn.bitmap == Trimmed(glyph).bitmap && drawn.box() == Trimmed(glyph).box()) return {};
+        const TableGlyph was = Trimmed(glyph);
+        if (drawn.bitmap == was.bitmap && drawn.box() == was.box()) return {};
         glyph = std::move(drawn);
     }
     setModified(true);

@@ -153,6 +153,8 @@ class MainWindow : public QMainWindow {
     void showGlyph(int index);
     // The editor's glyph changed: the table takes it.
     void editorGlyphChanged();
+    // The open table's file name, or "New table" for one of no file yet.
+    QString fontName() const;
     void showFontTitle();
     void closeEvent(QCloseEvent* event) override;
 

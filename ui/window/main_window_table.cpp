@@ -317,8 +317,7 @@ void MainWindow::copyTable() {
 
 bool MainWindow::mayCloseFont() {
     if (!font_->isOpen() || !font_->isModified()) return true;
-    const QString name =
-        font_->path().isEmpty() ? Translated("New table") : QFileInfo(font_->path()).fileName();
+    const QString name = fontName();
     switch (askUnsaved_(this, name)) {
         case QMessageBox::Save:
             return saveFont();
@@ -346,14 +345,17 @@ void MainWindow::editorGlyphChanged() {
         statusBar()->showMessage(WindowMessage(taken.error()), kStatusMessageMilliseconds);
 }
 
+QString MainWindow::fontName() const {
+    return font_->path().isEmpty() ? Translated("New table") : QFileInfo(font_->path()).fileName();
+}
+
 void MainWindow::showFontTitle() {
     if (!font_->isOpen()) {
         setWindowTitle(QStringLiteral("Dotforge"));
         setWindowModified(false);
         return;
     }
-    const QString name =
-        font_->path().isEmpty() ? Translated("New table") : QFileInfo(font_->path()).fileName();
+    const QString name = fontName();
     setWindowTitle(name + QStringLiteral("[*] — Dotforge"));
     setWindowModified(font_->isModified());
 }

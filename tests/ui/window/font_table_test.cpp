@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/font/c_file.h"
@@ -65,6 +67,16 @@ LoadedFont Read(const QString& path, const std::string& table = {}) {
                            options);
     if (!loaded.ok()) qFatal("the saved file does not read back");
     return *loaded;
+}
+
+// Where two texts of one length differ: the first byte that differs and the bytes from it to the
+// last that does (0 when none differ); texts of different lengths differ everywhere.
+std::pair<qsizetype, qsizetype> ChangedSpan(const QByteArray& before, const QByteArray& after) {
+    if (before.size() != after.size()) return {0, std::numeric_limits<qsizetype>::max()};
+    qsizetype first = 0, last = after.size() - 1;
+    while (first < after.size() && after[first] == before[first]) ++first;
+    while (last > first && after[last] == before[last]) --last;
+    return {first, first < after.size() ? last - first : 0};
 }
 
 // The plane as lines of text art, which a failed comparison shows.
@@ -193,11 +205,8 @@ class FontTableTest : public QObject {
             if (c.table == "letters") {
                 // The C file: only the bytes of the changed glyph differ, all else is as it was.
                 const QByteArray saved = FileBytes(path);
-                QCOMPARE(saved.size(), original.size());
-                qsizetype first = 0, last = saved.size() - 1;
-                while (saved[first] == original[first]) ++first;
-                while (saved[last] == original[last]) --last;
-                QVERIFY(last - first < 5);
+                const auto [first, length] = ChangedSpan(original, saved);
+                QVERIFY(length < 5);
                 QVERIFY(saved.left(first).contains("letters[] = {"));
             }
         }
@@ -305,12 +314,7 @@ class FontTableTest : public QObject {
         w.choose(1);
         w.window.document().toggle(0, 0);
         w.save();
-        const QByteArray saved = FileBytes(path);
-        QCOMPARE(saved.size(), original.size());
-        qsizetype first = 0, last = saved.size() - 1;
-        while (saved[first] == original[first]) ++first;
-        while (saved[last] == original[last]) --last;
-        QVERIFY(last - first < 5);
+        QVERIFY(ChangedSpan(original, FileBytes(path)).second < 5);
     }
 
     void a_new_table_is_edited_and_saved_where_the_user_says() {
