@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cctype>
 #include <span>
 
@@ -40,12 +41,7 @@ Status FontDocument::open(const QString& path, const FontReadOptions& read) {
     read_ = read;
     original_ = std::move(original);
     font_ = std::move(*loaded);
-    fixedCell_ = IsFixedCell(font_.table) && !font_.table.glyphs.empty() &&
-                 !font_.table.glyphs.front().bitmap.empty();
-    cell_ = fixedCell_ ? font_.table.glyphs.front().box() : CellBox(font_.table);
-    // A cell of no pixels (a table of blank glyphs only) is edited as one pixel.
-    cell_.width = std::max(cell_.width, 1);
-    cell_.height = std::max(cell_.height, 1);
+    findCell();
     open_ = true;
     savedStamp_ = stamp();
     savedSize_ = QFileInfo(path_).size();
@@ -60,14 +56,23 @@ void FontDocument::create(GlyphTable table) {
     read_ = {};
     original_.clear();
     font_ = LoadedFont{std::move(table), FontFormat::CTable, false};
-    fixedCell_ = true;
-    cell_ = font_.table.glyphs.empty() ? FontBox{1, 1, 0, 0} : font_.table.glyphs.front().box();
-    cell_.width = std::max(cell_.width, 1);
-    cell_.height = std::max(cell_.height, 1);
+    findCell();
     open_ = true;
     modified_ = false;
     Q_EMIT tableReset();
     Q_EMIT modifiedChanged(false);
+}
+
+void FontDocument::findCell() {
+    const std::vector<TableGlyph>& glyphs = font_.table.glyphs;
+    fixedCell_ = IsFixedCell(font_.table) && !glyphs.empty() && !glyphs.front().bitmap.empty();
+    // A new table stays one of fixed cells however its glyphs stand.
+    if (font_.format == FontFormat::CTable && original_.empty() && !glyphs.empty())
+        fixedCell_ = true;
+    cell_ = fixedCell_ ? glyphs.front().box() : CellBox(font_.table);
+    // A cell of no pixels (a table of blank glyphs only) is edited as one pixel.
+    cell_.width = std::max(cell_.width, 1);
+    cell_.height = std::max(cell_.height, 1);
 }
 
 void FontDocument::close() {
@@ -114,6 +119,92 @@ Status FontDocument::setGlyphPlane(int index, const GlyphPlane& plane) {
     setModified(true);
     Q_EMIT glyphChanged(index);
     return {};
+}
+
+void FontDocument::setGlyphs(int at, const std::vector<TableGlyph>& glyphs) {
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const int index = at + static_cast<int>(i);
+        TableGlyph& glyph = font_.table.glyphs.at(static_cast<std::size_t>(index));
+        if (glyph == glyphs[i]) continue;
+        glyph = glyphs[i];
+        setModified(true);
+        Q_EMIT glyphChanged(index);
+    }
+}
+
+void FontDocument::spliceGlyphs(int at, int count, std::vector<TableGlyph> glyphs) {
+    auto& all = font_.table.glyphs;
+    const auto begin = all.begin() + at;
+    all.erase(begin, begin + count);
+    all.insert(all.begin() + at, std::make_move_iterator(glyphs.begin()),
+               std::make_move_iterator(glyphs.end()));
+    setModified(true);
+    Q_EMIT glyphsRearranged(std::min(at, glyphCount() - 1));
+}
+
+void FontDocument::setTable(GlyphTable table) {
+    font_.table = std::move(table);
+    findCell();
+    setModified(true);
+    Q_EMIT glyphsRearranged(0);
+}
+
+void FontDocument::moveBaseline(int rows) {
+    GlyphTable& table = font_.table;
+    for (TableGlyph& glyph : table.glyphs) glyph.yOffset += rows;
+    table.ascent += rows;
+    table.descent -= rows;
+    table.bounds.yOffset += rows;
+    cell_.yOffset += rows;
+    setModified(true);
+    for (int i = 0; i < glyphCount(); ++i) Q_EMIT glyphChanged(i);
+}
+
+bool FontDocument::codesFollowPlaces() const {
+    const FontFormat format = font_.format;
+    return format == FontFormat::CTable || format == FontFormat::Gfx || format == FontFormat::Psf;
+}
+
+bool FontDocument::canRemoveGlyphs() const {
+    const FontFormat format = font_.format;
+    return original_.empty() || (format != FontFormat::CTable && format != FontFormat::Gfx);
+}
+
+std::uint32_t FontDocument::freeCodeAfter(int index) const {
+    std::vector<std::uint32_t> codes;
+    codes.reserve(font_.table.glyphs.size());
+    for (const TableGlyph& glyph : font_.table.glyphs)
+        if (glyph.code) codes.push_back(*glyph.code);
+    std::sort(codes.begin(), codes.end());
+    std::uint32_t code = 0;
+    if (index >= 0 && index < glyphCount() && glyph(index).code)
+        code = *glyph(index).code + 1;
+    else if (!codes.empty())
+        code = codes.back() + 1;
+    for (auto at = std::lower_bound(codes.begin(), codes.end(), code);
+         at != codes.end() && *at == code; ++at)
+        ++code;
+    return code;
+}
+
+TableGlyph FontDocument::blankGlyph(std::uint32_t code, int like) const {
+    TableGlyph glyph;
+    glyph.code = code;
+    if (fixedCell_) {
+        glyph.bitmap = GlyphBitmap(cell_.width, cell_.height);
+        glyph.xOffset = cell_.xOffset;
+        glyph.yOffset = cell_.yOffset;
+        glyph.advance = cell_.width;
+    }
+    if (like >= 0 && like < glyphCount()) {
+        const TableGlyph& model = this->glyph(like);
+        glyph.advance = model.advance;
+        // A font whose glyphs have names gives the new one its own.
+        if (!model.name.empty())
+            glyph.name = "uni" + QString::number(code, 16).toUpper().rightJustified(4, QChar(u'0'))
+                                     .toStdString();
+    }
+    return glyph;
 }
 
 Status FontDocument::save() {

@@ -57,6 +57,34 @@ class FontDocument : public QObject {
 
     // Changes since the file was read or last saved.
     bool isModified() const { return modified_; }
+    // The window says so where its undo steps lead back to the file as saved, or away from it.
+    void setModified(bool modified);
+
+    // The edits of the table as a whole that its undo steps make, each announced. Indexes are
+    // checked by the callers.
+    const TableGlyph& glyph(int index) const {
+        return font_.table.glyphs.at(static_cast<std::size_t>(index));
+    }
+    // The glyphs from at on become these, as many as given: pixels, code, metrics and all.
+    void setGlyphs(int at, const std::vector<TableGlyph>& glyphs);
+    // Removes count glyphs from at and puts these in their place.
+    void spliceGlyphs(int at, int count, std::vector<TableGlyph> glyphs);
+    // The whole table becomes this one (a new cell size); the file stays the document's.
+    void setTable(GlyphTable table);
+    // Moves the baseline down by rows (up when negative): every glyph stays where it is in the
+    // cell and stands that much higher above the baseline.
+    void moveBaseline(int rows);
+
+    // True when a glyph's code is its place in the table (C tables, GFX fonts, PSF): glyphs are
+    // added at the end only, and their codes are not set one by one.
+    bool codesFollowPlaces() const;
+    // True when glyphs can be removed: not from a C file, whose array keeps its length.
+    bool canRemoveGlyphs() const;
+    // The first code after the glyph's own that no glyph has, for a glyph added after it.
+    std::uint32_t freeCodeAfter(int index) const;
+    // A blank glyph of the code, as the table's glyphs are: a fixed cell blank, a proportional
+    // glyph of no pixels advancing as the glyph at like does.
+    TableGlyph blankGlyph(std::uint32_t code, int like) const;
 
     // Writes the table back to its file, replacing it whole; on failure the file and the
     // document stay as they were.
@@ -72,13 +100,17 @@ class FontDocument : public QObject {
   Q_SIGNALS:
     // A table was opened or closed: every view of it starts again.
     void tableReset();
-    // A glyph's pixels changed.
+    // A glyph changed: its pixels, code or metrics.
     void glyphChanged(int index);
+    // Glyphs were removed or added, or the cell changed: every view of the glyphs starts again,
+    // showing the glyph at index.
+    void glyphsRearranged(int index);
     void modifiedChanged(bool modified);
 
   private:
-    void setModified(bool modified);
     QDateTime stamp() const;
+    // The cell every glyph is edited in, from the table as it is.
+    void findCell();
 
     bool open_ = false;
     QString path_;

@@ -29,13 +29,15 @@ QString CharacterOf(const TableGlyph& glyph) {
 
 GlyphTableModel::GlyphTableModel(const FontDocument* font, QObject* parent)
     : QAbstractListModel(parent), font_(font) {
-    connect(font_, &FontDocument::tableReset, this, [this] {
+    const auto reset = [this] {
         beginResetModel();
         endResetModel();
-    });
+    };
+    connect(font_, &FontDocument::tableReset, this, reset);
+    connect(font_, &FontDocument::glyphsRearranged, this, reset);
     connect(font_, &FontDocument::glyphChanged, this, [this](int row) {
         const QModelIndex changed = index(row);
-        Q_EMIT dataChanged(changed, changed, {Qt::DecorationRole});
+        Q_EMIT dataChanged(changed, changed);
     });
 }
 

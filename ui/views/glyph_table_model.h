@@ -9,7 +9,8 @@ class FontDocument;
 // The glyphs of the open table as a list, one row per glyph in the table's order: the character
 // it shows as its text (so that typing a character in a view finds it), its code and name as its
 // tip, and its pixels in the table's cell, one image pixel per glyph pixel, as its decoration.
-// Follows the document: a table opened or closed resets it, an edited glyph changes its row.
+// Follows the document: a table opened, closed or rearranged resets it, an edited glyph changes
+// its row.
 class GlyphTableModel : public QAbstractListModel {
     Q_OBJECT
 

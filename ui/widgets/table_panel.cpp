@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/font/font_sample.h"
 #include "ui/document/font_document.h"
@@ -39,6 +40,7 @@ TablePanel::TablePanel(const FontDocument* font, QWidget* parent)
       model_(new GlyphTableModel(font, this)),
       delegate_(new GlyphCellDelegate(this)),
       view_(new QListView(this)),
+      glyphInfo_(new QLabel(this)),
       sampleField_(new QLineEdit(this)),
       sampleActual_(new QLabel(this)),
       sampleZoomed_(new QLabel(this)) {
@@ -53,10 +55,12 @@ TablePanel::TablePanel(const FontDocument* font, QWidget* parent)
     view_->setResizeMode(QListView::Adjust);
     view_->setMovement(QListView::Static);
     view_->setUniformItemSizes(true);
-    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view_->setSpacing(1);
     view_->setItemDelegate(delegate_);
     view_->setModel(model_);
+    glyphInfo_->setObjectName(QStringLiteral("glyphInfo"));
+    glyphInfo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     sampleField_->setObjectName(QStringLiteral("sampleField"));
     sampleField_->setPlaceholderText(Translated("Sample text"));
     sampleField_->setMaxLength(kSampleCharacters);
@@ -72,19 +76,27 @@ TablePanel::TablePanel(const FontDocument* font, QWidget* parent)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
     layout->addWidget(view_, 1);
+    layout->addWidget(glyphInfo_);
     layout->addWidget(sampleField_);
     layout->addWidget(sampleActual_);
     layout->addWidget(sampleZoomed_);
     connect(sampleField_, &QLineEdit::textChanged, this, &TablePanel::showSample);
-    connect(font_, &FontDocument::glyphChanged, this, &TablePanel::showSample);
+    connect(font_, &FontDocument::glyphChanged, this, [this](int index) {
+        showSample();
+        if (index == currentGlyph()) showGlyphInfo();
+    });
 
-    connect(font_, &FontDocument::tableReset, this, [this] {
+    const auto restart = [this] {
         if (font_->isOpen()) delegate_->setCell({font_->cell().width, font_->cell().height});
         view_->doItemsLayout();
         showSample();
-    });
+        showGlyphInfo();
+    };
+    connect(font_, &FontDocument::tableReset, this, restart);
+    connect(font_, &FontDocument::glyphsRearranged, this, restart);
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
+                showGlyphInfo();
                 if (!quiet_ && current.isValid()) Q_EMIT glyphChosen(current.row());
             });
 }
@@ -99,6 +111,34 @@ void TablePanel::setCurrentGlyph(int index) {
 
 int TablePanel::currentGlyph() const {
     return view_->currentIndex().row();
+}
+
+std::vector<int> TablePanel::selectedGlyphs() const {
+    std::vector<int> glyphs;
+    for (const QModelIndex& index : view_->selectionModel()->selectedIndexes())
+        glyphs.push_back(index.row());
+    std::sort(glyphs.begin(), glyphs.end());
+    if (glyphs.empty() && currentGlyph() >= 0) glyphs.push_back(currentGlyph());
+    return glyphs;
+}
+
+void TablePanel::showGlyphInfo() {
+    const int index = currentGlyph();
+    if (!font_->isOpen() || index < 0 || index >= font_->glyphCount()) {
+        glyphInfo_->clear();
+        return;
+    }
+    const QModelIndex item = model_->index(index);
+    const TableGlyph& glyph = font_->glyph(index);
+    QString info = item.data(GlyphTableModel::kCodeRole).toString();
+    if (const QString character = item.data(Qt::DisplayRole).toString(); !character.isEmpty())
+        info += QStringLiteral(" ") + character;
+    info += Translated("  ·  %1 x %2, advance %3, baseline %4")
+                .arg(font_->cell().width)
+                .arg(font_->cell().height)
+                .arg(glyph.advance)
+                .arg(font_->cell().height + font_->cell().yOffset);
+    glyphInfo_->setText(info);
 }
 
 void TablePanel::showSample() {

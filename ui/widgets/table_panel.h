@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +15,8 @@ class GlyphTableModel;
 
 // The panel that shows the open table's glyphs beside the window's own regions, when a table is
 // open: every glyph with its code, the current one selected. Choosing a glyph (a click, the
-// arrow and page keys, typing its character) reports it. Under the glyphs, a line of sample
+// arrow and page keys, typing its character) reports it; a line under them says how it stands.
+// Under that, a line of sample
 // text typed by the user is set in the font by its metrics, at 1:1 and zoomed, again after every
 // edit.
 class TablePanel : public QFrame {
@@ -26,9 +28,12 @@ class TablePanel : public QFrame {
 
     explicit TablePanel(const FontDocument* font, QWidget* parent = nullptr);
 
-    // Selects the glyph without reporting it.
+    // Selects the glyph alone, without reporting it.
     void setCurrentGlyph(int index);
     int currentGlyph() const;
+    // The glyphs selected (Shift and Ctrl with a click or the keys select several), in the
+    // table's order; the current glyph when none is.
+    std::vector<int> selectedGlyphs() const;
     QListView* view() const { return view_; }
 
   Q_SIGNALS:
@@ -37,11 +42,14 @@ class TablePanel : public QFrame {
   private:
     // Sets the sample text in the table as it is now.
     void showSample();
+    // The current glyph's code, character, box and advance under the view.
+    void showGlyphInfo();
 
     const FontDocument* font_;
     GlyphTableModel* model_;
     GlyphCellDelegate* delegate_;
     QListView* view_;
+    QLabel* glyphInfo_;
     QLineEdit* sampleField_;
     QLabel* sampleActual_;
     QLabel* sampleZoomed_;

@@ -26,6 +26,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QSlider;
+class QUndoCommand;
 class QUndoStack;
 
 namespace dotforge::ui {
@@ -125,9 +126,53 @@ class MainWindow : public QMainWindow {
         std::function<std::optional<QString>(QWidget* parent, const QStringList& tables)>;
     void setTableChooser(TableChooser chooser) { chooseTable_ = std::move(chooser); }
 
+    // How the table's operations ask for a value (a code, an advance, a cell size, a baseline):
+    // the text typed, or none when cancelled. current is the value now, as text. The default is
+    // a line in a dialog; tests put their own in.
+    using TablePrompt = std::function<std::optional<QString>(
+        QWidget* parent, const QString& title, const QString& label, const QString& current)>;
+    void setTablePrompt(TablePrompt prompt) { askTableValue_ = std::move(prompt); }
+
+    // The table's operations, each one step to undo, on the glyphs selected in the table view
+    // (the current one when none is), as its context menu and keys run them. Each throws a
+    // UserError where the table or its format does not allow it.
+    // Insert: a blank glyph after the current one, of the first free code after its own (at the
+    // end, of the next code, where codes follow places).
+    void addGlyph();
+    // Delete: removes the glyphs selected; a table keeps at least one.
+    void removeGlyphs();
+    // F2: the current glyph takes the code typed ("U+00E9", "0xE9", "233" or the character).
+    void setGlyphCode();
+    // The glyphs selected of a proportional font advance by the number typed.
+    void setGlyphAdvance();
+    // A fixed table's cells take the size typed ("6 x 8"), every glyph keeping its pixels,
+    // cut or padded at the right and bottom.
+    void setCellSize();
+    // The baseline goes under the row typed, counted from the cell's top; no pixel moves.
+    void setBaseline();
+    // Ctrl+C in the table view: the glyphs selected, whole, to the clipboard.
+    void copyGlyphs();
+    // Ctrl+V in the table view: glyphs from the clipboard over the current one and those after
+    // it, each keeping its code.
+    void pasteGlyphs();
+
   private:
     // The table panel, the file actions and what ties the table to the editor.
     void buildTable();
+    // The actions of the table view's context menu and keys.
+    void buildTableEdits();
+    // Pushes an edit of the editor's glyph as a step to undo. With a table open the edit goes
+    // into the table's glyph, and the step holds the glyph before and after it.
+    void pushEdit(QUndoCommand* edit);
+    // The editor's plane into the shown glyph of the table, fitted to its cell.
+    void takeEditorGlyph();
+    // A glyph of the table changed: the editor shows it anew when it is the glyph it shows.
+    void tableGlyphChanged(int index);
+    // A step was done or undone: the glyph it concerns comes into the editor.
+    void followUndoStep(int index);
+    // The value the prompt gives, or none when cancelled.
+    std::optional<QString> askTableValue(const QString& title, const QString& label,
+                                         const QString& current);
     void chooseFont();
     // Ctrl+N: a new table of blank fixed cells, of no file until it is saved.
     void newTable();
@@ -148,11 +193,11 @@ class MainWindow : public QMainWindow {
     // True when the table open may be closed: it has no unsaved changes, or the user saved or
     // discarded them.
     bool mayCloseFont();
-    // Loads a glyph of the table into the editor; edits of the one before cannot be undone from
-    // here on, as undo steps change the glyph in the editor.
+    // Loads a glyph of the table into the editor and selects it in the table view; the steps to
+    // undo stay, each showing its own glyph again when it is undone.
     void showGlyph(int index);
-    // The editor's glyph changed: the table takes it.
-    void editorGlyphChanged();
+    // Loads the glyph into the editor only.
+    void loadGlyph(int index);
     // The open table's file name, or "New table" for one of no file yet.
     QString fontName() const;
     void showFontTitle();
@@ -223,12 +268,17 @@ class MainWindow : public QMainWindow {
     UnsavedPrompt askUnsaved_;
     OverwritePrompt askOverwrite_;
     TableChooser chooseTable_;
+    TablePrompt askTableValue_;
 
     FontDocument* font_ = nullptr;
     TablePanel* tablePanel_ = nullptr;
     // The glyph of the table in the editor, and whether it is being loaded there now.
     int shownGlyph_ = -1;
     bool loadingGlyph_ = false;
+    // An edit of the editor's glyph runs; the table takes it when it is done.
+    bool takingEdit_ = false;
+    // The undo stack's index as last seen, to tell an undo from a redo.
+    int undoIndex_ = 0;
 
     QFrame* gridPanel_ = nullptr;
     QFrame* leftHalf_ = nullptr;

@@ -232,7 +232,7 @@ void MainWindow::openDroppedFile(const QString& path) {
 }
 
 void MainWindow::changePlane(const QString& name, const GlyphPlane& after) {
-    undoStack_->push(new ChangePlane(*document_, name, document_->plane(), after));
+    pushEdit(new ChangePlane(*document_, name, document_->plane(), after));
 }
 
 void MainWindow::clearGlyph() {
@@ -252,7 +252,7 @@ void MainWindow::editorPressed(Qt::MouseButton button, bool onCell) {
     // with Shift or as the second of a double-click); a stray press beside or below the cells
     // changes nothing.
     if (button == Qt::LeftButton && onCell)
-        undoStack_->push(new ToggleCell(*document_, editorGrid_->currentCell()));
+        pushEdit(new ToggleCell(*document_, editorGrid_->currentCell()));
 }
 
 void MainWindow::dimensionEdited(DimensionField* field) {
@@ -266,7 +266,7 @@ void MainWindow::dimensionEdited(DimensionField* field) {
     GlyphPlane plane = document_->plane();
     plane.setDimensions(DimensionValue(texts.columns), DimensionValue(texts.rows));
     plane.clear();
-    undoStack_->push(new ResizeGlyph(*document_, columns ? 0 : 1, field->editSession(),
+    pushEdit(new ResizeGlyph(*document_, columns ? 0 : 1, field->editSession(),
                                      {document_->sizeTexts(), document_->plane()}, {texts, plane}));
 }
 
@@ -370,7 +370,7 @@ void MainWindow::hexToGlyph() {
         // The size fields show the text's size, in the same step to undo.
         const GlyphDocument::SizeTexts texts{QString::number(plane.width()),
                                              QString::number(plane.height())};
-        undoStack_->push(new ResizeGlyph(
+        pushEdit(new ResizeGlyph(
             *document_, 0, -1, {document_->sizeTexts(), document_->plane()}, {texts, plane}));
         return;
     }

@@ -121,12 +121,13 @@ void MainWindow::buildTable() {
         WindowAction(this, "copyTableAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                      [this] { this->copyTable(); });
     copyTable->setText(Translated("Copy the table as C"));
+    buildTableEdits();
     tablePanel_->view()->addAction(copyTable);
     tablePanel_->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     connect(tablePanel_, &TablePanel::glyphChosen, this,
-            [this](int index) { ErrorBoundary::run([&] { showGlyph(index); }); });
-    connect(document_, &GlyphDocument::cellsChanged, this, &MainWindow::editorGlyphChanged);
+            [this](int index) { ErrorBoundary::run([&] { loadGlyph(index); }); });
+    connect(document_, &GlyphDocument::cellsChanged, this, &MainWindow::takeEditorGlyph);
     connect(font_, &FontDocument::modifiedChanged, this, &MainWindow::showFontTitle);
 }
 
@@ -191,10 +192,10 @@ void MainWindow::showTable() {
     // The cell is the table's: the size fields show it and do not change it.
     for (DimensionField* field : {columnsField_, rowsField_}) field->setReadOnly(true);
     shownGlyph_ = -1;
-    if (font_->glyphCount() > 0) {
-        showGlyph(0);
-        tablePanel_->setCurrentGlyph(0);
-    }
+    if (font_->glyphCount() > 0) showGlyph(0);
+    // Steps before it changed another glyph or another table.
+    undoStack_->clear();
+    undoIndex_ = 0;
     showFontTitle();
 }
 
@@ -263,8 +264,10 @@ bool MainWindow::saveFont() {
             throw UserError(FileFault(font_->path(), written.error()));
         saved = true;
     });
-    if (saved)
+    if (saved) {
+        undoStack_->setClean();
         statusBar()->showMessage(Translated("Saved %1").arg(name), kStatusMessageMilliseconds);
+    }
     return saved;
 }
 
@@ -291,10 +294,10 @@ void MainWindow::saveFontAs() {
     });
     const int glyph = same == glyphs.end() ? 0 : static_cast<int>(same - glyphs.begin());
     shownGlyph_ = -1;
-    if (glyph < font_->glyphCount()) {
-        showGlyph(glyph);
-        tablePanel_->setCurrentGlyph(glyph);
-    }
+    if (glyph < font_->glyphCount()) showGlyph(glyph);
+    // The steps to undo were of the table as it was before it was read back.
+    undoStack_->clear();
+    undoIndex_ = 0;
     showFontTitle();
     statusBar()->showMessage(Translated("Saved %1").arg(QFileInfo(path).fileName()),
                              kStatusMessageMilliseconds);
@@ -330,19 +333,17 @@ bool MainWindow::mayCloseFont() {
 
 void MainWindow::showGlyph(int index) {
     if (!font_->isOpen() || index < 0 || index >= font_->glyphCount()) return;
+    loadGlyph(index);
+    tablePanel_->setCurrentGlyph(index);
+}
+
+void MainWindow::loadGlyph(int index) {
+    if (!font_->isOpen() || index < 0 || index >= font_->glyphCount()) return;
     const GlyphPlane plane = font_->glyphPlane(index);
     loadingGlyph_ = true;
     shownGlyph_ = index;
     document_->setSize({QString::number(plane.width()), QString::number(plane.height())}, plane);
     loadingGlyph_ = false;
-    undoStack_->clear();
-}
-
-void MainWindow::editorGlyphChanged() {
-    if (loadingGlyph_ || !font_->isOpen() || shownGlyph_ < 0) return;
-    const Status taken = font_->setGlyphPlane(shownGlyph_, document_->plane());
-    if (!taken.ok())
-        statusBar()->showMessage(WindowMessage(taken.error()), kStatusMessageMilliseconds);
 }
 
 QString MainWindow::fontName() const {
