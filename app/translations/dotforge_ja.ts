@@ -943,5 +943,149 @@
         <source>A table of %1 glyphs of %2 x %3 is too large</source>
         <translation>%2 x %3 の文字 %1 個のテーブルは大きすぎます</translation>
     </message>
+    <message>
+        <source>Add a glyph</source>
+        <translation>文字を追加</translation>
+    </message>
+    <message>
+        <source>Remove the glyphs</source>
+        <translation>文字を削除</translation>
+    </message>
+    <message>
+        <source>Set the code…</source>
+        <translation>コードを設定…</translation>
+    </message>
+    <message>
+        <source>Set the advance…</source>
+        <translation>送り幅を設定…</translation>
+    </message>
+    <message>
+        <source>Copy the glyphs</source>
+        <translation>文字をコピー</translation>
+    </message>
+    <message>
+        <source>Paste the glyphs</source>
+        <translation>文字を貼り付け</translation>
+    </message>
+    <message>
+        <source>Cell size…</source>
+        <translation>セルの大きさ…</translation>
+    </message>
+    <message>
+        <source>Baseline…</source>
+        <translation>ベースライン…</translation>
+    </message>
+    <message>
+        <source>  ·  %1 x %2, advance %3, baseline %4</source>
+        <translation>  ·  %1 x %2、送り幅 %3、ベースライン %4</translation>
+    </message>
+    <message>
+        <source>The glyph was fitted to the table's %1 x %2 cell</source>
+        <translation>文字をテーブルの %1 x %2 のセルに合わせました</translation>
+    </message>
+    <message>
+        <source>The table holds as many glyphs as it can</source>
+        <translation>テーブルにはこれ以上文字を入れられません</translation>
+    </message>
+    <message>
+        <source>Glyphs cannot be removed from a table in a C file: its array keeps its length</source>
+        <translation>C ファイルのテーブルからは文字を削除できません: 配列の長さは変わりません</translation>
+    </message>
+    <message>
+        <source>A table keeps at least one glyph</source>
+        <translation>テーブルには少なくとも 1 文字が必要です</translation>
+    </message>
+    <message>
+        <source>In a %1 a glyph's code is its place in the table</source>
+        <translation>%1 では文字のコードはテーブル内の位置で決まります</translation>
+    </message>
+    <message>
+        <source>Set the code</source>
+        <translation>コードを設定</translation>
+    </message>
+    <message>
+        <source>The glyph's code point:</source>
+        <translation>文字のコードポイント:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no code point: type U+0041, 0x41, 65 or the character</source>
+        <translation>&quot;%1&quot; はコードポイントではありません: U+0041、0x41、65 または文字そのものを入力してください</translation>
+    </message>
+    <message>
+        <source>%1 is the code of another glyph</source>
+        <translation>%1 は別の文字のコードです</translation>
+    </message>
+    <message>
+        <source>Every glyph of a fixed-cell table advances by its cell</source>
+        <translation>固定セルのテーブルの文字はセルの幅だけ進みます</translation>
+    </message>
+    <message>
+        <source>Set the advance</source>
+        <translation>送り幅を設定</translation>
+    </message>
+    <message>
+        <source>How far the pen moves after the glyph:</source>
+        <translation>文字の後にペンが進む幅:</translation>
+    </message>
+    <message>
+        <source>The advance is a number from 0 to %1</source>
+        <translation>送り幅は 0 から %1 までの数です</translation>
+    </message>
+    <message>
+        <source>The glyphs of a proportional font have no one cell size</source>
+        <translation>プロポーショナルフォントの文字には共通のセルの大きさがありません</translation>
+    </message>
+    <message>
+        <source>A table in a C file keeps the cell its array is read in; Save As writes it anew</source>
+        <translation>C ファイルのテーブルは配列を読んだセルの大きさのままです。名前を付けて保存すると新しく書けます</translation>
+    </message>
+    <message>
+        <source>Cell size</source>
+        <translation>セルの大きさ</translation>
+    </message>
+    <message>
+        <source>Width x height of every cell (pixels are kept, cut or padded at the right and bottom):</source>
+        <translation>すべてのセルの幅 x 高さ (ピクセルは保たれ、右と下で切り取りまたは追加されます):</translation>
+    </message>
+    <message>
+        <source>A cell is 1 to %1 pixels each way, typed as 8 x 16</source>
+        <translation>セルは縦横 1 から %1 ピクセルで、8 x 16 のように入力します</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>ベースライン</translation>
+    </message>
+    <message>
+        <source>Rows above the baseline, from the cell's top (0 to %1):</source>
+        <translation>セルの上端からベースラインまでの行数 (0 から %1):</translation>
+    </message>
+    <message>
+        <source>The baseline lies 0 to %1 rows under the cell's top</source>
+        <translation>ベースラインはセルの上端から 0 から %1 行の位置です</translation>
+    </message>
+    <message>
+        <source>%1 glyphs on the clipboard</source>
+        <translation>%1 文字をクリップボードに置きました</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no glyphs</source>
+        <translation>クリップボードに文字がありません</translation>
+    </message>
+    <message>
+        <source>%1 glyphs pasted</source>
+        <translation>%1 文字を貼り付けました</translation>
+    </message>
+    <message>
+        <source>%1 of %2 glyphs pasted: the table ends</source>
+        <translation>%2 文字のうち %1 文字を貼り付けました: テーブルの終わりです</translation>
+    </message>
+    <message>
+        <source>C table</source>
+        <translation>C テーブル</translation>
+    </message>
+    <message>
+        <source>GFX font</source>
+        <translation>GFX フォント</translation>
+    </message>
 </context>
 </TS>

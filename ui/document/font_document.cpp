@@ -165,9 +165,9 @@ bool FontDocument::codesFollowPlaces() const {
     return format == FontFormat::CTable || format == FontFormat::Gfx || format == FontFormat::Psf;
 }
 
-bool FontDocument::canRemoveGlyphs() const {
+bool FontDocument::inCFile() const {
     const FontFormat format = font_.format;
-    return original_.empty() || (format != FontFormat::CTable && format != FontFormat::Gfx);
+    return !original_.empty() && (format == FontFormat::CTable || format == FontFormat::Gfx);
 }
 
 std::uint32_t FontDocument::freeCodeAfter(int index) const {

@@ -78,8 +78,9 @@ class FontDocument : public QObject {
     // True when a glyph's code is its place in the table (C tables, GFX fonts, PSF): glyphs are
     // added at the end only, and their codes are not set one by one.
     bool codesFollowPlaces() const;
-    // True when glyphs can be removed: not from a C file, whose array keeps its length.
-    bool canRemoveGlyphs() const;
+    // True for a table read from a C file, whose array keeps its length and its cells: glyphs
+    // are added at its end, but none removed and the cell size kept.
+    bool inCFile() const;
     // The first code after the glyph's own that no glyph has, for a glyph added after it.
     std::uint32_t freeCodeAfter(int index) const;
     // A blank glyph of the code, as the table's glyphs are: a fixed cell blank, a proportional

@@ -177,7 +177,7 @@ void MainWindow::addGlyph() {
 
 void MainWindow::removeGlyphs() {
     if (!font_->isOpen()) return;
-    if (!font_->canRemoveGlyphs())
+    if (font_->inCFile())
         throw UserError(Translated("Glyphs cannot be removed from a table in a C file: its "
                                    "array keeps its length"));
     const std::vector<int> selected = tablePanel_->selectedGlyphs();
@@ -251,6 +251,9 @@ void MainWindow::setCellSize() {
     if (!font_->isOpen()) return;
     if (!font_->fixedCell())
         throw UserError(Translated("The glyphs of a proportional font have no one cell size"));
+    if (font_->inCFile())
+        throw UserError(Translated("A table in a C file keeps the cell its array is read in; "
+                                   "Save As writes it anew"));
     const FontBox cell = font_->cell();
     const std::optional<QString> typed = askTableValue(
         Translated("Cell size"),

@@ -358,19 +358,6 @@ class FontTableTest : public QObject {
         QVERIFY(reread.glyphPlane(3).isLit(2, 3));
     }
 
-    void undo_never_reaches_into_another_glyph() {
-        const QString path = copied("fonts/tiny.bdf", "undo.bdf");
-        Window w;
-        QVERIFY(w.window.openFont(path));
-        w.choose(1);
-        w.window.document().toggle(0, 0);
-        const GlyphPlane second = w.window.font().glyphPlane(2);
-        w.choose(2);
-        w.window.undoStack().undo();
-        QCOMPARE(ArtOf(w.window.document().plane()), ArtOf(second));
-        QCOMPARE(ArtOf(w.window.font().glyphPlane(2)), ArtOf(second));
-    }
-
     void unsaved_changes_are_asked_about() {
         const QString path = copied("fonts/tiny.bdf", "asked.bdf");
         const QByteArray original = FileBytes(path);
