@@ -6,14 +6,13 @@
 #include "core/font/glyph_table.h"
 #include "core/glyph/glyph_plane.h"
 #include "ui/document/font_document.h"
+#include "ui/document/table_values.h"
 
 namespace dotforge::ui {
 namespace {
 
-QString CodeText(const TableGlyph& glyph) {
-    if (!glyph.code) return QStringLiteral("—");
-    return QStringLiteral("U+") +
-           QString::number(*glyph.code, 16).toUpper().rightJustified(4, QChar(u'0'));
+QString CodeLabel(const TableGlyph& glyph) {
+    return glyph.code ? CodeText(*glyph.code) : QStringLiteral("—");
 }
 
 // The character a glyph shows, when it is one that prints.
@@ -52,9 +51,9 @@ QVariant GlyphTableModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return CharacterOf(glyph);
         case kCodeRole:
-            return CodeText(glyph);
+            return CodeLabel(glyph);
         case Qt::ToolTipRole: {
-            QString tip = CodeText(glyph);
+            QString tip = CodeLabel(glyph);
             if (const QString character = CharacterOf(glyph); !character.isEmpty())
                 tip += QStringLiteral("  ") + character;
             if (!glyph.name.empty())

@@ -73,21 +73,32 @@ void MainWindow::buildTableEdits() {
     QListView* view = tablePanel_->view();
     TableAction(view, "addGlyphAction", "Add a glyph", QKeySequence(Qt::Key_Insert),
                 [this] { addGlyph(); });
-    TableAction(view, "removeGlyphsAction", "Remove the glyphs", QKeySequence::Delete,
-                [this] { removeGlyphs(); });
-    TableAction(view, "setCodeAction", "Set the code…", QKeySequence(Qt::Key_F2),
-                [this] { setGlyphCode(); });
-    TableAction(view, "setAdvanceAction", "Set the advance…", {}, [this] { setGlyphAdvance(); });
+    QAction* remove = TableAction(view, "removeGlyphsAction", "Remove the glyphs",
+                                  QKeySequence::Delete, [this] { removeGlyphs(); });
+    QAction* code = TableAction(view, "setCodeAction", "Set the code…",
+                                QKeySequence(Qt::Key_F2), [this] { setGlyphCode(); });
+    QAction* advance = TableAction(view, "setAdvanceAction", "Set the advance…", {},
+                                   [this] { setGlyphAdvance(); });
     AddSeparator(view);
     TableAction(view, "copyGlyphsAction", "Copy the glyphs", QKeySequence::Copy,
                 [this] { copyGlyphs(); });
     TableAction(view, "pasteGlyphsAction", "Paste the glyphs", QKeySequence::Paste,
                 [this] { pasteGlyphs(); });
     AddSeparator(view);
-    TableAction(view, "cellSizeAction", "Cell size…", {}, [this] { setCellSize(); });
+    QAction* cellSize =
+        TableAction(view, "cellSizeAction", "Cell size…", {}, [this] { setCellSize(); });
     TableAction(view, "baselineAction", "Baseline…", {}, [this] { setBaseline(); });
     AddSeparator(view);
 
+    // What the table and its format do not allow is offered greyed out.
+    const auto offer = [this, remove, code, advance, cellSize] {
+        remove->setEnabled(!font_->inCFile());
+        code->setEnabled(!font_->codesFollowPlaces());
+        advance->setEnabled(!font_->fixedCell());
+        cellSize->setEnabled(font_->fixedCell() && !font_->inCFile());
+    };
+    connect(font_, &FontDocument::tableReset, this, offer);
+    connect(font_, &FontDocument::glyphsRearranged, this, offer);
     connect(font_, &FontDocument::glyphChanged, this,
             [this](int index) { ErrorBoundary::run([&] { tableGlyphChanged(index); }); });
     connect(font_, &FontDocument::glyphsRearranged, this,

@@ -215,13 +215,12 @@ class TableEditsTest : public QObject {
         w.window.setTableChooser(
             [](QWidget*, const QStringList&) -> std::optional<QString> { return QString("letters"); });
         QVERIFY(w.window.openFont(path));
+        // Its codes are places, its array keeps its length and cells: offered greyed out.
+        for (const char* action : {"removeGlyphsAction", "setCodeAction", "cellSizeAction"})
+            QVERIFY2(!Child<QAction>(w.window, action).isEnabled(), action);
+        QVERIFY(Child<QAction>(w.window, "addGlyphAction").isEnabled());
         w.choose(0);
-        w.run("removeGlyphsAction");
-        w.run("setCodeAction", QStringLiteral("U+0061"));
-        QCOMPARE(errors.size(), 2);
-        QVERIFY(errors[0].contains(QStringLiteral("C file")));
-        QVERIFY(errors[1].contains(QStringLiteral("place")));
-        QCOMPARE(w.undo().count(), 0);
+        errors.clear();
 
         // Added at the end whichever glyph is current: D.
         w.run("addGlyphAction");
@@ -229,7 +228,7 @@ class TableEditsTest : public QObject {
         QCOMPARE(w.view().currentIndex().row(), 3);
         w.click(0, 0);
         Child<QAction>(w.window, "saveFontAction").trigger();
-        QVERIFY2(errors.size() == 2, qPrintable(errors.join(u'\n')));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
         const LoadedFont saved = Read(path, "letters");
         QCOMPARE(saved.table.glyphs.size(), std::size_t{4});
         QVERIFY(saved.table.glyphs[3].bitmap.at(0, 0));
@@ -280,9 +279,8 @@ class TableEditsTest : public QObject {
         file.window.setTableChooser(
             [](QWidget*, const QStringList&) -> std::optional<QString> { return QString("letters"); });
         QVERIFY(file.window.openFont(copied("fonts/two_tables.c", "cells.c")));
-        file.run("cellSizeAction", QStringLiteral("6 x 8"));
-        QCOMPARE(errors.size(), 3);
-        QCOMPARE(file.window.font().cell().width, 5);
+        QVERIFY(!Child<QAction>(file.window, "cellSizeAction").isEnabled());
+        QVERIFY(Child<QAction>(w.window, "cellSizeAction").isEnabled());
     }
 
     void the_baseline_moves_without_moving_a_pixel() {
@@ -326,9 +324,8 @@ class TableEditsTest : public QObject {
         fixed.window.setNewTableChooser(
             [](QWidget*) { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
         fixed.run("newTableAction");
-        fixed.run("setAdvanceAction", QStringLiteral("7"));
-        QCOMPARE(errors.size(), 2);
-        QCOMPARE(fixed.undo().count(), 0);
+        QVERIFY(!Child<QAction>(fixed.window, "setAdvanceAction").isEnabled());
+        QVERIFY(Child<QAction>(w.window, "setAdvanceAction").isEnabled());
     }
 
     void whole_glyphs_go_from_one_window_to_another_through_the_clipboard() {
