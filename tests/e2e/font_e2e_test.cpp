@@ -89,5 +89,49 @@ TEST(FontTest, AGlyphEditedInTheWindowIsSavedToItsFile) {
     }
 }
 
+TEST(FontTest, AGlyphCopiedInOneWindowIsPastedIntoAnother) {
+    // Two programs: Ctrl+C on a glyph of a BDF font in the first, Ctrl+V on a glyph of a C file's
+    // table in the second, Ctrl+S: the C file's glyph is the font's, drawn into its cell.
+    const std::string font = FileText(DOTFORGE_TEST_DATA "/fonts/tiny.bdf");
+    const std::string letters =
+        "/* --size 5x7 --first 0x41 --layout columns --bit-order lsb */\n"
+        "const unsigned char letters[] = {\n"
+        "    0x7E, 0x11, 0x11, 0x11, 0x7E,  // A\n"
+        "    0x7F, 0x49, 0x49, 0x49, 0x36,  // B\n"
+        "};\n";
+    const TemporaryFile source(font, ".bdf");
+    const TemporaryFile target(letters, ".c");
+    XServer server;
+    DotforgeWindow from(server, {}, {source.path()});
+    from.click(kFirstGlyphX + kGlyphPitch, kGlyphY);  // A
+    from.key("ctrl+c");
+    std::string copied = from.clipboardText();
+    for (const auto deadline = std::chrono::steady_clock::now() + 5s;
+         copied.rfind("STARTFONT", 0) != 0 && std::chrono::steady_clock::now() < deadline;
+         copied = from.clipboardText())
+        std::this_thread::sleep_for(50ms);
+    ASSERT_EQ(copied.rfind("STARTFONT", 0), 0u) << from.log();
+
+    DotforgeWindow to(server, {}, {target.path()});
+    to.click(kFirstGlyphX + kGlyphPitch, kGlyphY);  // B
+    to.key("ctrl+v");
+    to.key("ctrl+s");
+    std::string saved = FileText(target.path());
+    for (const auto deadline = std::chrono::steady_clock::now() + 5s;
+         saved == letters && std::chrono::steady_clock::now() < deadline;
+         saved = FileText(target.path()))
+        std::this_thread::sleep_for(50ms);
+    ASSERT_NE(saved, letters) << to.log();
+    const GlyphTable before = TableOf(letters);
+    const GlyphTable after = TableOf(saved);
+    ASSERT_EQ(after.glyphs.size(), 2u);
+    const FontBox cell = CellBox(before);
+    EXPECT_TRUE(after.glyphs[0].bitmap == before.glyphs[0].bitmap);
+    EXPECT_TRUE(CellBitmap(cell, after.glyphs[1]) == CellBitmap(cell, TableOf(font).glyphs[1]));
+    EXPECT_EQ(after.glyphs[1].code, before.glyphs[1].code);
+    EXPECT_EQ(to.close(), 0) << to.log();
+    EXPECT_EQ(from.close(), 0) << from.log();
+}
+
 }  // namespace
 }  // namespace dotforge::e2e

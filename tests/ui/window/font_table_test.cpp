@@ -132,9 +132,9 @@ class FontTableTest : public QObject {
     void cleanup() { ErrorBoundary::setPresenter({}); }
 
     void each_format_opens_edits_and_saves_only_the_changed_glyph_data() {
-        // A BDF font, a real console font gzip'd, a GFX font and one table of a C file: open,
-        // choose a glyph, toggle a pixel, save; the file read back has that glyph changed and
-        // every other glyph as it was.
+        // A BDF font, a real console font gzip'd, a GFX font, a Unifont hex file of glyphs 8 and 16
+        // wide and one table of a C file: open, choose a glyph, toggle a pixel, save; the file
+        // read back has that glyph changed and every other glyph as it was.
         struct Case {
             const char* name;
             QString source;
@@ -148,6 +148,7 @@ class FontTableTest : public QObject {
              65,
              {}},
             {"tiny_gfx.h", QStringLiteral(DOTFORGE_TEST_DATA "/fonts/tiny_gfx.h"), 0, {}},
+            {"tiny.hex", QStringLiteral(DOTFORGE_TEST_DATA "/fonts/tiny.hex"), 2, {}},
             {"two_tables.c", QStringLiteral(DOTFORGE_TEST_DATA "/fonts/two_tables.c"), 1,
              "letters"},
         };
