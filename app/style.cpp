@@ -24,21 +24,24 @@ QByteArray ReadResource(const QString& path) {
 QPalette PaletteFrom(const QJsonObject& colours) {
     const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
     QPalette palette;
-    for (auto it = colours.begin(); it != colours.end(); ++it) {
-        QString key = it.key();
-        std::optional<QPalette::ColorGroup> group;
-        if (key.startsWith(QStringLiteral("Disabled:"))) {
-            group = QPalette::Disabled;
-            key = key.mid(9);
+    // A JSON object's keys come sorted ("Disabled:Text" before "Text"): the colours of every
+    // group are set first, so that a group's own colour is not overwritten by them.
+    for (const bool ofOneGroup : {false, true}) {
+        for (auto it = colours.begin(); it != colours.end(); ++it) {
+            QString key = it.key();
+            const bool disabled = key.startsWith(QStringLiteral("Disabled:"));
+            if (disabled != ofOneGroup) continue;
+            if (disabled) key = key.mid(9);
+            bool known = false;
+            const int role = roles.keyToValue(key.toLatin1().constData(), &known);
+            if (!known) continue;
+            const QColor colour = QColor::fromString(it.value().toString());
+            if (disabled)
+                palette.setColor(QPalette::Disabled, static_cast<QPalette::ColorRole>(role),
+                                 colour);
+            else
+                palette.setColor(static_cast<QPalette::ColorRole>(role), colour);
         }
-        bool known = false;
-        const int role = roles.keyToValue(key.toLatin1().constData(), &known);
-        if (!known) continue;
-        const QColor colour = QColor::fromString(it.value().toString());
-        if (group)
-            palette.setColor(*group, static_cast<QPalette::ColorRole>(role), colour);
-        else
-            palette.setColor(static_cast<QPalette::ColorRole>(role), colour);
     }
     return palette;
 }

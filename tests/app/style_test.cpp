@@ -36,6 +36,10 @@ class StyleTest : public QObject {
         QCOMPARE(QApplication::palette().color(QPalette::Window),
                  style->palette.color(QPalette::Window));
         QVERIFY(!qApp->styleSheet().isEmpty());
+        // Disabled texts keep their own grey, which the colour of every group does not cover.
+        const QPalette& palette = style->palette;
+        for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            QVERIFY(palette.color(QPalette::Disabled, role) != palette.color(QPalette::Active, role));
     }
 
     void a_missing_style_is_named_and_the_look_stays() {

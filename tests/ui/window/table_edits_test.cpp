@@ -219,6 +219,16 @@ class TableEditsTest : public QObject {
         for (const char* action : {"removeGlyphsAction", "setCodeAction", "cellSizeAction"})
             QVERIFY2(!Child<QAction>(w.window, action).isEnabled(), action);
         QVERIFY(Child<QAction>(w.window, "addGlyphAction").isEnabled());
+        // A console font's codes are places too; its glyphs may go, its cells change size.
+        const QString console = QStringLiteral("/usr/share/consolefonts/Lat15-Fixed16.psf.gz");
+        if (QFile::exists(console)) {
+            Window psf;
+            QVERIFY(psf.window.openFont(console));
+            QVERIFY(!Child<QAction>(psf.window, "setCodeAction").isEnabled());
+            QVERIFY(!Child<QAction>(psf.window, "setAdvanceAction").isEnabled());
+            QVERIFY(Child<QAction>(psf.window, "removeGlyphsAction").isEnabled());
+            QVERIFY(Child<QAction>(psf.window, "cellSizeAction").isEnabled());
+        }
         w.choose(0);
         errors.clear();
 
