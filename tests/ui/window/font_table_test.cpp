@@ -25,6 +25,7 @@
 #include "core/glyph/display_target.h"
 #include "core/guess/glyph_guess.h"
 #include "support/glyph_art.h"
+#include "support/table_files.h"
 #include "support/window_support.h"
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_document.h"
@@ -39,17 +40,14 @@ using dotforge::GlyphPlane;
 using dotforge::GlyphTable;
 using dotforge::LoadedFont;
 using dotforge::testing::ArtOf;
+using dotforge::testing::ReadFontFile;
 using dotforge::testing::Child;
+using dotforge::testing::FileBytes;
 using dotforge::ui::ErrorBoundary;
 using dotforge::ui::MainWindow;
 
 namespace {
 
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -57,17 +55,6 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-LoadedFont Read(const QString& path, const std::string& table = {}) {
-    const QByteArray bytes = FileBytes(path);
-    dotforge::FontReadOptions options;
-    options.table.name = table;
-    auto loaded =
-        dotforge::ReadFont(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                     static_cast<std::size_t>(bytes.size())),
-                           options);
-    if (!loaded.ok()) qFatal("the saved file does not read back");
-    return *loaded;
-}
 
 // Where two texts of one length differ: the first byte that differs and the bytes from it to the
 // last that does (0 when none differ); texts of different lengths differ everywhere.
@@ -158,7 +145,7 @@ class FontTableTest : public QObject {
             QFile::remove(path);
             QVERIFY(QFile::copy(c.source, path));
             const QByteArray original = FileBytes(path);
-            const LoadedFont before = Read(path, c.table);
+            const LoadedFont before = ReadFontFile(path, c.table);
 
             Window w;
             if (!c.table.empty()) w.table = QString::fromStdString(c.table);
@@ -180,7 +167,7 @@ class FontTableTest : public QObject {
             QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
             QVERIFY(!w.window.isWindowModified());
 
-            const LoadedFont after = Read(path, c.table);
+            const LoadedFont after = ReadFontFile(path, c.table);
             QCOMPARE(after.table.glyphs.size(), before.table.glyphs.size());
             for (std::size_t g = 0; g < before.table.glyphs.size(); ++g) {
                 const auto& was = before.table.glyphs[g];
@@ -448,7 +435,7 @@ class FontTableTest : public QObject {
         w.window.document().toggle(1, 1);
         w.save();
         QCOMPARE(errors.size(), 1);
-        LoadedFont saved = Read(target);
+        LoadedFont saved = ReadFontFile(target);
         QCOMPARE(saved.format, FontFormat::CTable);
         dotforge::ui::FontDocument reread;
         QVERIFY(reread.open(target).ok());
@@ -491,13 +478,8 @@ class FontTableTest : public QObject {
     }
 
   private:
-    // A fixture of the tests' data copied into the folder under name, to be changed there.
     QString copied(const char* fixture, const char* name) {
-        const QString path = folder.filePath(QString::fromLatin1(name));
-        QFile::remove(path);
-        if (!QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/") + QLatin1String(fixture), path))
-            qFatal("cannot copy %s", fixture);
-        return path;
+        return dotforge::testing::CopyFixture(folder, fixture, name);
     }
 
     QTemporaryDir folder;

@@ -16,6 +16,7 @@
 
 #include "core/font/font_file.h"
 #include "support/glyph_art.h"
+#include "support/table_files.h"
 #include "support/window_support.h"
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_document.h"
@@ -29,25 +30,13 @@ using dotforge::GlyphPlane;
 using dotforge::LoadedFont;
 using dotforge::TableGlyph;
 using dotforge::testing::ArtOf;
+using dotforge::testing::ReadFontFile;
 using dotforge::testing::Child;
 using dotforge::ui::ErrorBoundary;
 using dotforge::ui::MainWindow;
 
 namespace {
 
-LoadedFont Read(const QString& path, const std::string& table = {}) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
-    dotforge::FontReadOptions options;
-    options.table.name = table;
-    auto loaded =
-        dotforge::ReadFont(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                     static_cast<std::size_t>(bytes.size())),
-                           options);
-    if (!loaded.ok()) qFatal("the saved file does not read back");
-    return *loaded;
-}
 
 std::vector<std::optional<std::uint32_t>> Codes(const dotforge::GlyphTable& table) {
     std::vector<std::optional<std::uint32_t>> codes;
@@ -198,7 +187,7 @@ class TableEditsTest : public QObject {
 
         // Saved: the file holds the new glyph with its code and pixel, the rest as they were.
         Child<QAction>(w.window, "saveFontAction").trigger();
-        const LoadedFont saved = Read(path);
+        const LoadedFont saved = ReadFontFile(path);
         auto expected = codes;
         expected.insert(expected.begin() + 2, 0xE9);
         QCOMPARE(Codes(saved.table), expected);
@@ -206,7 +195,7 @@ class TableEditsTest : public QObject {
         // Every step undone: the table is the file as it was read.
         while (w.undo().canUndo()) w.undo().undo();
         QCOMPARE(Codes(w.table()), codes);
-        QCOMPARE(w.table(), Read(copied("fonts/tiny.bdf", "again.bdf")).table);
+        QCOMPARE(w.table(), ReadFontFile(copied("fonts/tiny.bdf", "again.bdf")).table);
     }
 
     void a_c_files_table_grows_at_its_end_and_keeps_its_codes() {
@@ -239,7 +228,7 @@ class TableEditsTest : public QObject {
         w.click(0, 0);
         Child<QAction>(w.window, "saveFontAction").trigger();
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
-        const LoadedFont saved = Read(path, "letters");
+        const LoadedFont saved = ReadFontFile(path, "letters");
         QCOMPARE(saved.table.glyphs.size(), std::size_t{4});
         QVERIFY(saved.table.glyphs[3].bitmap.at(0, 0));
     }
@@ -310,7 +299,7 @@ class TableEditsTest : public QObject {
         w.run("baselineAction", QStringLiteral("10"));
         QCOMPARE(errors.size(), 1);
         Child<QAction>(w.window, "saveFontAction").trigger();
-        QCOMPARE(Read(path).table.ascent, 6);
+        QCOMPARE(ReadFontFile(path).table.ascent, 6);
         w.undo().undo();
         QCOMPARE(w.table().ascent, 7);
         QCOMPARE(w.table().glyphs[2].yOffset, yOffset);
@@ -401,11 +390,7 @@ class TableEditsTest : public QObject {
 
   private:
     QString copied(const char* fixture, const char* name) {
-        const QString path = folder.filePath(QString::fromLatin1(name));
-        QFile::remove(path);
-        if (!QFile::copy(QStringLiteral(DOTFORGE_TEST_DATA "/") + QLatin1String(fixture), path))
-            qFatal("cannot copy %s", fixture);
-        return path;
+        return dotforge::testing::CopyFixture(folder, fixture, name);
     }
 
     QTemporaryDir folder;
