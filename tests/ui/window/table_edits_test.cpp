@@ -22,6 +22,7 @@
 #include "ui/document/glyph_document.h"
 #include "ui/document/table_values.h"
 #include "ui/views/grid_view.h"
+#include "ui/widgets/hex_text_area.h"
 #include "ui/widgets/new_table_dialog.h"
 #include "ui/window/error_boundary.h"
 #include "ui/window/main_window.h"
@@ -369,6 +370,30 @@ class TableEditsTest : public QObject {
         to.run("pasteGlyphsAction");
         QCOMPARE(errors.size(), 1);
         QCOMPARE(to.undo().count(), steps);
+    }
+
+    void a_glyph_of_another_size_is_fitted_to_the_cell_in_one_step() {
+        // Hex -> Glyph of an X bitmap that says it is 8 x 8, in a table of 5 x 7 cells: the
+        // glyph's top left goes into the cell, the editor stays at 5 x 7.
+        Window w;
+        w.window.setNewTableChooser(
+            [](QWidget*) { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x42}; });
+        w.run("newTableAction");
+        auto& text = Child<dotforge::ui::HexTextArea>(w.window, "hexText");
+        text.setText(QStringLiteral("#define box_width 8\n#define box_height 8\n"
+                                    "static unsigned char box_bits[] = {\n"
+                                    "0xFF, 0x81, 0x81, 0x81, 0x81, 0x81, 0x81, 0xFF};\n"));
+        QTest::mouseClick(&Child<QWidget>(w.window, "hexToGlyphButton"), Qt::LeftButton);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        const std::vector<std::string> corner = {"#####", "#....", "#....", "#....",
+                                                 "#....", "#....", "#...."};
+        QCOMPARE(ArtOf(w.window.document().plane()), corner);
+        QCOMPARE(ArtOf(w.window.font().glyphPlane(0)), corner);
+        QCOMPARE(w.window.document().columns(), 5);
+        QCOMPARE(w.undo().count(), 1);
+        w.undo().undo();
+        QVERIFY(w.table().glyphs[0].bitmap.blank());
+        QVERIFY(!w.window.document().isLit(0, 0));
     }
 
     void typed_values_are_read_as_a_user_means_them() {
