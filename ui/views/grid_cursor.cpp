@@ -57,6 +57,13 @@ void GridCursor::moveTo(QPoint cell, bool extend) {
     show(target);
 }
 
+void GridCursor::select(QRect cells) {
+    current_ = clamped(cells.topLeft());
+    corner_ = clamped(cells.bottomRight());
+    show(corner_);
+    show(current_);
+}
+
 QPoint GridCursor::clamped(QPoint cell) const {
     return {std::clamp(cell.x(), 0, columns_ - 1), std::clamp(cell.y(), 0, rows_ - 1)};
 }

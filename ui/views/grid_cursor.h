@@ -36,6 +36,9 @@ class GridCursor {
     // extending, the far corner goes there. The view follows.
     void moveTo(QPoint cell, bool extend);
 
+    // The range becomes these cells, its top-left the current cell; the view follows.
+    void select(QRect cells);
+
   private:
     QPoint clamped(QPoint cell) const;
     void show(QPoint cell);

@@ -1,5 +1,7 @@
 #include "ui/views/grid_view.h"
 
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -94,17 +96,39 @@ void GridView::resizeEvent(QResizeEvent*) {
     moveCursor([this] { updateView(); });
 }
 
+void GridView::setSelection(QRect cells) {
+    moveCursor([&] { cursor_.select(cells); });
+}
+
+void GridView::dropSelection() {
+    moveCursor([&] { cursor_.moveTo(cursor_.current(), false); });
+}
+
 void GridView::press(QMouseEvent* event, bool secondOfDoubleClick) {
     // Taking the focus comes first: a dimension field that loses it may resize the plane, and
     // the press then lands on the new layout.
     setFocus(Qt::MouseFocusReason);
     const std::optional<QPoint> cell = cellAt(event->position());
+    const bool control = event->modifiers() & Qt::ControlModifier;
     if (event->button() == Qt::LeftButton) {
         const bool shift = event->modifiers() & Qt::ShiftModifier;
         moveCursor([&] { cursor_.press(cell, shift, secondOfDoubleClick); });
-        selecting_ = !secondOfDoubleClick;
+        selecting_ = !secondOfDoubleClick && !control;
     }
-    Q_EMIT pressed(event->button(), cell.has_value());
+    if (stroking_ == Qt::NoButton && kind_ == Kind::Editor &&
+        (event->button() == Qt::RightButton || (event->button() == Qt::LeftButton && control))) {
+        stroking_ = event->button();
+        strokeCell_ = event->button() == Qt::LeftButton ? cursor_.current() : cell;
+        strokeMoved_ = false;
+    }
+    Q_EMIT pressed(event->button(), cell.has_value(), event->modifiers(), cell);
+}
+
+void GridView::contextMenuEvent(QContextMenuEvent* event) {
+    // A right press starts a stroke; the menu of a right click comes with its release.
+    if (event->reason() != QContextMenuEvent::Mouse)
+        Q_EMIT menuAsked(mapToGlobal(cellRect(cursor_.current()).center()));
+    event->accept();
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
@@ -117,6 +141,14 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
     hover(pitch() > 0 ? cellAt(event->position()) : std::nullopt);
+    if (stroking_ != Qt::NoButton && (event->buttons() & stroking_)) {
+        if (hovered_ && hovered_ != strokeCell_) {
+            strokeMoved_ = true;
+            strokeCell_ = hovered_;
+            Q_EMIT strokeMoved(*hovered_);
+        }
+        return;
+    }
     if (!selecting_ || !(event->buttons() & Qt::LeftButton) || pitch() <= 0) return;
     // Beyond the last whole cell, or before the first one of a scrolled view, the far corner
     // moves on a timer; over a whole cell it follows the pointer.
@@ -147,6 +179,10 @@ void GridView::hover(std::optional<QPoint> cell) {
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == stroking_) {
+        stroking_ = Qt::NoButton;
+        Q_EMIT strokeEnded(strokeMoved_, event->globalPosition().toPoint());
+    }
     if (event->button() == Qt::LeftButton) {
         selecting_ = false;
         scrollTimer_.stop();
@@ -208,6 +244,11 @@ void GridView::changeEvent(QEvent* event) {
 }
 
 void GridView::focusOutEvent(QFocusEvent*) {
+    if (stroking_ != Qt::NoButton) {
+        // A stroke ends with the focus (a dialog came up): what it painted stays.
+        stroking_ = Qt::NoButton;
+        Q_EMIT strokeEnded(true, QCursor::pos());
+    }
     selecting_ = false;
     scrollTimer_.stop();
     repaintCells(cursor_.selection());

@@ -21,7 +21,9 @@ class GlyphDocument;
 // with other settings. Cells that do not fit lie out of view at the right and bottom; there are
 // no scroll bars, the view follows the current cell. A press takes the focus and moves the
 // current cell by GridCursor's rules; what a press does to the plane is up to whoever listens to
-// pressed(). Keys move the current cell and never change the plane.
+// pressed(). Keys move the current cell and never change the plane. A drag with the right button,
+// or with the left one pressed with Ctrl, is a stroke: it selects nothing and reports every cell
+// it reaches, for whoever paints.
 class GridView : public QWidget {
     Q_OBJECT
 
@@ -48,11 +50,28 @@ class GridView : public QWidget {
     QRect cellRect(QPoint cell) const { return cellRect(cell.x(), cell.y()); }
     // The cell under a point, its grid lines included, if the point lies on a cell of the plane.
     std::optional<QPoint> cellAt(QPointF point) const;
+    // The cell under the pointer, if it is over a cell.
+    std::optional<QPoint> hoveredCell() const { return hovered_; }
+
+    // The selection range, from the current cell to the far corner.
+    QRect selection() const { return cursor_.selection(); }
+    void setSelection(QRect cells);
+    // The range shrinks to the current cell.
+    void dropSelection();
 
   Q_SIGNALS:
     // Any mouse button went down on the view, after the current cell moved for it; onCell tells
-    // whether the press lay on a cell of the plane rather than on the area beside or below them.
-    void pressed(Qt::MouseButton button, bool onCell);
+    // whether the press lay on a cell of the plane rather than on the area beside or below them,
+    // and cell which one.
+    void pressed(Qt::MouseButton button, bool onCell, Qt::KeyboardModifiers modifiers,
+                 std::optional<QPoint> cell);
+    // A stroke's button is held and the pointer came onto another cell.
+    void strokeMoved(QPoint cell);
+    // A stroke's button was released (or the view lost the focus during a stroke): moved tells
+    // whether the pointer left the cell where it began.
+    void strokeEnded(bool moved, QPoint globalPosition);
+    // The keyboard asks for the context menu (the menu key, Shift+F10), at the current cell.
+    void menuAsked(QPoint globalPosition);
     // The pointer came over another cell of the plane, or left the cells (none).
     void hovered(std::optional<QPoint> cell);
 
@@ -65,6 +84,7 @@ class GridView : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -92,6 +112,10 @@ class GridView : public QWidget {
     int cellSize_ = 1;
     GridCursor cursor_;
     bool selecting_ = false;
+    // The button of a stroke under way, and whether it left its first cell.
+    Qt::MouseButton stroking_ = Qt::NoButton;
+    std::optional<QPoint> strokeCell_;
+    bool strokeMoved_ = false;
     std::optional<QPoint> hovered_;  // the cell under the pointer
     QBasicTimer scrollTimer_;
     QPoint scrollDirection_;

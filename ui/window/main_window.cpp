@@ -136,6 +136,7 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
 
     buildUndo();
     buildTable();
+    buildDrawing();
     onSignal(clearButton_, &QPushButton::clicked, &MainWindow::clearGlyph);
     onSignal(reverseButton_, &QPushButton::clicked, &MainWindow::reverseGlyph);
     onSignal(editorGrid_, &GridView::pressed, &MainWindow::editorPressed);

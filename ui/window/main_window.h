@@ -13,15 +13,18 @@
 
 #include "core/font/c_file.h"
 #include "core/glyph/glyph_plane.h"
+#include "core/glyph/plane_edits.h"
 #include "core/guess/glyph_guess.h"
 #include "core/image/raster_image.h"
 #include "core/picture/one_bit_settings.h"
 #include "ui/document/one_bit_cache.h"
+#include "ui/widgets/canvas_dialog.h"
 #include "ui/widgets/new_table_dialog.h"
 
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
@@ -156,8 +159,40 @@ class MainWindow : public QMainWindow {
     // it, each keeping its code.
     void pasteGlyphs();
 
+    // How "Canvas size" asks for the glyph's new size and anchor: none when cancelled. The
+    // default is CanvasDialog.
+    using CanvasChooser =
+        std::function<std::optional<CanvasShape>(QWidget* parent, QSize current)>;
+    void setCanvasChooser(CanvasChooser chooser) { chooseCanvas_ = std::move(chooser); }
+
   private:
-    // The table panel, the file actions and what ties the table to the editor.
+    // The editor grid's strokes, its context menu and the actions on its cells.
+    void buildDrawing();
+    // A stroke of the editor grid reached another cell: the cells from the last one to it take
+    // the stroke's state.
+    void strokeMoved(QPoint cell);
+    // The stroke's button was released: what it painted becomes one step to undo; a right click
+    // that stayed on its cell opens the context menu.
+    void strokeEnded(bool moved, QPoint globalPosition);
+    // Paints the cells of the line between two cells in the stroke's state.
+    void paintLine(QPoint from, QPoint to);
+    // The cells an operation acts on: the selection, or the whole glyph when the selection is a
+    // single cell.
+    CellArea editArea() const;
+    // True when more than one cell is selected.
+    bool hasSelection() const;
+    // Runs an edit on a copy of the plane and pushes the result as one step.
+    void editPlane(const QString& name, const std::function<void(GlyphPlane&)>& edit);
+    void copyCells();
+    void cutCells();
+    void pasteCells();
+    void deleteCells();
+    void rotateCells(bool clockwise);
+    // A line or rectangle from the current cell to the cell under the pointer (or where the
+    // context menu was opened).
+    void drawShape(bool rectangle, std::optional<QPoint> to);
+    void resizeCanvas();
+
     void buildTable();
     // The actions of the table view's context menu and keys.
     void buildTableEdits();
@@ -205,7 +240,8 @@ class MainWindow : public QMainWindow {
 
     void clearGlyph();
     void reverseGlyph();
-    void editorPressed(Qt::MouseButton button, bool onCell);
+    void editorPressed(Qt::MouseButton button, bool onCell, Qt::KeyboardModifiers modifiers,
+                       std::optional<QPoint> cell);
     void openImage();
     void pasteImage();
     // A dimension field's text changed: unless it shows the document's size, the glyph takes
@@ -269,6 +305,18 @@ class MainWindow : public QMainWindow {
     OverwritePrompt askOverwrite_;
     TableChooser chooseTable_;
     TablePrompt askTableValue_;
+    CanvasChooser chooseCanvas_;
+
+    // A stroke of the editor grid: waiting for a right drag to leave its first cell, painting,
+    // or a shape drawn by its press (which opens no menu).
+    enum class Stroke { None, Waiting, Painting, Shape };
+    Stroke stroke_ = Stroke::None;
+    QPoint strokeCell_;
+    CellState strokeState_ = CellState::Lit;
+    std::optional<GlyphPlane> strokeBefore_;
+    // The cell where the editor's context menu was opened.
+    std::optional<QPoint> menuCell_;
+    QMenu* editorMenu_ = nullptr;
 
     FontDocument* font_ = nullptr;
     TablePanel* tablePanel_ = nullptr;

@@ -247,14 +247,6 @@ void MainWindow::reverseGlyph() {
     changePlane(QStringLiteral("Reverse"), reversed);
 }
 
-void MainWindow::editorPressed(Qt::MouseButton button, bool onCell) {
-    // A left press on a cell toggles the current cell, which the press has just moved (or not,
-    // with Shift or as the second of a double-click); a stray press beside or below the cells
-    // changes nothing.
-    if (button == Qt::LeftButton && onCell)
-        pushEdit(new ToggleCell(*document_, editorGrid_->currentCell()));
-}
-
 void MainWindow::dimensionEdited(DimensionField* field) {
     const bool columns = field == columnsField_;
     GlyphDocument::SizeTexts texts = document_->sizeTexts();
