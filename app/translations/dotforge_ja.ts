@@ -1087,5 +1087,401 @@
         <source>GFX font</source>
         <translation>GFX フォント</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Drop the selection</source>
+        <translation>選択を解除</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>ずらす</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左へ</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右へ</translation>
+    </message>
+    <message>
+        <source>Up, around the edge</source>
+        <translation>上へ (端から回り込む)</translation>
+    </message>
+    <message>
+        <source>Down, around the edge</source>
+        <translation>下へ (端から回り込む)</translation>
+    </message>
+    <message>
+        <source>Left, around the edge</source>
+        <translation>左へ (端から回り込む)</translation>
+    </message>
+    <message>
+        <source>Right, around the edge</source>
+        <translation>右へ (端から回り込む)</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Rotate clockwise</source>
+        <translation>右に 90 度回転</translation>
+    </message>
+    <message>
+        <source>Rotate counter-clockwise</source>
+        <translation>左に 90 度回転</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <source>Line to here</source>
+        <translation>ここまで線を引く</translation>
+    </message>
+    <message>
+        <source>Rectangle to here</source>
+        <translation>ここまで四角形を描く</translation>
+    </message>
+    <message>
+        <source>Canvas size…</source>
+        <translation>キャンバスの大きさ…</translation>
+    </message>
+    <message>
+        <source>Canvas size</source>
+        <translation>キャンバスの大きさ</translation>
+    </message>
+    <message>
+        <source>%1 x %2 cells on the clipboard, as a picture and as text</source>
+        <translation>%1 x %2 のセルを画像とテキストでクリップボードに置きました</translation>
+    </message>
+    <message>
+        <source>Paste: the clipboard holds no picture and no text art</source>
+        <translation>貼り付け: クリップボードに画像もテキストアートもありません</translation>
+    </message>
+    <message>
+        <source>Only a square glyph turns whole: select the cells to turn</source>
+        <translation>回転できるのは正方形の文字全体だけです: 回転するセルを選択してください</translation>
+    </message>
+    <message>
+        <source>Point at the cell to draw to</source>
+        <translation>描く先のセルを指してください</translation>
+    </message>
+    <message>
+        <source>A table's glyphs take its cell: change it with the table's Cell size</source>
+        <translation>テーブルの文字はそのセルの大きさです: テーブルの「セルの大きさ」で変えてください</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>Anchor</source>
+        <translation>基準位置</translation>
+    </message>
+    <message>
+        <source>Keep the picture at the top left</source>
+        <translation>絵を左上に保つ</translation>
+    </message>
+    <message>
+        <source>Keep the picture at the top, centred</source>
+        <translation>絵を上の中央に保つ</translation>
+    </message>
+    <message>
+        <source>Keep the picture at the top right</source>
+        <translation>絵を右上に保つ</translation>
+    </message>
+    <message>
+        <source>Keep the picture at the left, centred</source>
+        <translation>絵を左の中央に保つ</translation>
+    </message>
+    <message>
+        <source>Keep the picture in the centre</source>
+        <translation>絵を中央に保つ</translation>
+    </message>
+    <message>
+        <source>Keep the picture at the right, centred</source>
+        <translation>絵を右の中央に保つ</translation>
+    </message>
+    <message>
+        <source>Keep the picture at the bottom left</source>
+        <translation>絵を左下に保つ</translation>
+    </message>
+    <message>
+        <source>Keep the picture at the bottom, centred</source>
+        <translation>絵を下の中央に保つ</translation>
+    </message>
+    <message>
+        <source>Keep the picture at the bottom right</source>
+        <translation>絵を右下に保つ</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation>列 %1、行 %2: %3</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>点灯</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>消灯</translation>
+    </message>
+    <message>
+        <source>The glyph's width in cells</source>
+        <translation>文字の幅 (セル数)</translation>
+    </message>
+    <message>
+        <source>The glyph's height in cells</source>
+        <translation>文字の高さ (セル数)</translation>
+    </message>
+    <message>
+        <source>Makes every cell of the glyph dark</source>
+        <translation>文字のすべてのセルを消灯にします</translation>
+    </message>
+    <message>
+        <source>Toggles every cell of the glyph</source>
+        <translation>文字のすべてのセルを反転します</translation>
+    </message>
+    <message>
+        <source>Editor grid</source>
+        <translation>編集グリッド</translation>
+    </message>
+    <message>
+        <source>The glyph, one cell per pixel: a click toggles a cell, a drag with the right button paints, the context menu holds the drawing operations</source>
+        <translation>文字を 1 画素 1 セルで表示します: クリックでセルを反転、右ボタンのドラッグで描画、コンテキストメニューに描画の操作があります</translation>
+    </message>
+    <message>
+        <source>Opens a picture to trace or to turn into pixels</source>
+        <translation>なぞる、または画素にする画像を開きます</translation>
+    </message>
+    <message>
+        <source>Takes the picture on the clipboard</source>
+        <translation>クリップボードの画像を取り込みます</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>The picture under a grid of the glyph's cells</source>
+        <translation>文字のセルのグリッドを重ねた画像</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>縮小表示</translation>
+    </message>
+    <message>
+        <source>The glyph at the zoom chosen under it</source>
+        <translation>下で選んだ倍率の文字</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>倍率</translation>
+    </message>
+    <message>
+        <source>The thumbnail's cell size, 1 to 10 pixels</source>
+        <translation>縮小表示のセルの大きさ (1 から 10 ピクセル)</translation>
+    </message>
+    <message>
+        <source>Picture settings and display target</source>
+        <translation>画像の設定と表示先</translation>
+    </message>
+    <message>
+        <source>How a picture becomes pixels, and how the glyph is written as bytes</source>
+        <translation>画像を画素にする方法と、文字をバイトとして書く方法</translation>
+    </message>
+    <message>
+        <source>How the picture fits the glyph</source>
+        <translation>画像を文字に合わせる方法</translation>
+    </message>
+    <message>
+        <source>How the picture's colours become dark and lit cells</source>
+        <translation>画像の色を消灯と点灯のセルにする方法</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>The threshold between dark and lit</source>
+        <translation>消灯と点灯の境目</translation>
+    </message>
+    <message>
+        <source>Takes the threshold from the picture</source>
+        <translation>しきい値を画像から決めます</translation>
+    </message>
+    <message>
+        <source>Swaps dark and lit in the picture's pixels</source>
+        <translation>画像の画素の消灯と点灯を入れ替えます</translation>
+    </message>
+    <message>
+        <source>Shows the picture's pixels in the preview</source>
+        <translation>プレビューに画像の画素を表示します</translation>
+    </message>
+    <message>
+        <source>Puts the picture's pixels into the glyph</source>
+        <translation>画像の画素を文字に入れます</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>表示器</translation>
+    </message>
+    <message>
+        <source>The display the bytes are for</source>
+        <translation>バイトを送る表示器</translation>
+    </message>
+    <message>
+        <source>How the glyph's cells are laid out in bytes</source>
+        <translation>文字のセルをバイトに並べる方法</translation>
+    </message>
+    <message>
+        <source>Bit order</source>
+        <translation>ビット順</translation>
+    </message>
+    <message>
+        <source>Which bit of a byte holds the first cell</source>
+        <translation>最初のセルを入れるバイトのビット</translation>
+    </message>
+    <message>
+        <source>Partial byte</source>
+        <translation>端数のバイト</translation>
+    </message>
+    <message>
+        <source>Where the cells of a byte that is not full go</source>
+        <translation>満たないバイトのセルの置き場所</translation>
+    </message>
+    <message>
+        <source>How the bytes are written as text</source>
+        <translation>バイトをテキストとして書く形式</translation>
+    </message>
+    <message>
+        <source>Array name</source>
+        <translation>配列名</translation>
+    </message>
+    <message>
+        <source>The name of the C array written</source>
+        <translation>書き出す C 配列の名前</translation>
+    </message>
+    <message>
+        <source>Puts the array in program memory</source>
+        <translation>配列をプログラムメモリに置きます</translation>
+    </message>
+    <message>
+        <source>Bytes per line</source>
+        <translation>1 行のバイト数</translation>
+    </message>
+    <message>
+        <source>How many bytes a line of the text holds</source>
+        <translation>テキストの 1 行に入れるバイト数</translation>
+    </message>
+    <message>
+        <source>Hex prefix</source>
+        <translation>Hex 記号</translation>
+    </message>
+    <message>
+        <source>Written before every byte, such as 0x</source>
+        <translation>各バイトの前に書く記号 (0x など)</translation>
+    </message>
+    <message>
+        <source>Writes the glyph as bytes into the hex text</source>
+        <translation>文字をバイトとして Hex テキストに書きます</translation>
+    </message>
+    <message>
+        <source>Reads the hex text into the glyph</source>
+        <translation>Hex テキストを文字に読み込みます</translation>
+    </message>
+    <message>
+        <source>Copies the hex text to the clipboard</source>
+        <translation>Hex テキストをクリップボードにコピーします</translation>
+    </message>
+    <message>
+        <source>Puts the clipboard's text into the hex text</source>
+        <translation>クリップボードのテキストを Hex テキストに入れます</translation>
+    </message>
+    <message>
+        <source>Writes the picture's pixels as bytes into the hex text</source>
+        <translation>画像の画素をバイトとして Hex テキストに書きます</translation>
+    </message>
+    <message>
+        <source>Hex text</source>
+        <translation>Hex テキスト</translation>
+    </message>
+    <message>
+        <source>Bytes as text: the glyph written, or bytes to read</source>
+        <translation>テキストのバイト: 書き出した文字、または読み込むバイト</translation>
+    </message>
+    <message>
+        <source>Glyphs</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Every glyph of the table open: the one chosen is edited</source>
+        <translation>開いているテーブルのすべての文字: 選んだ文字を編集します</translation>
+    </message>
+    <message>
+        <source>Current glyph</source>
+        <translation>現在の文字</translation>
+    </message>
+    <message>
+        <source>The code, cell, advance and baseline of the glyph edited</source>
+        <translation>編集中の文字のコード、セル、送り幅、ベースライン</translation>
+    </message>
+    <message>
+        <source>A text to set in the font under the glyphs</source>
+        <translation>文字の下にこのフォントで組む文字列</translation>
+    </message>
+    <message>
+        <source>Sample at full size</source>
+        <translation>等倍の見本</translation>
+    </message>
+    <message>
+        <source>The sample text set in the font</source>
+        <translation>このフォントで組んだ見本の文字列</translation>
+    </message>
+    <message>
+        <source>Sample zoomed</source>
+        <translation>拡大した見本</translation>
+    </message>
+    <message>
+        <source>The sample text set in the font, twice the size</source>
+        <translation>このフォントで組んだ見本の文字列 (2 倍)</translation>
+    </message>
 </context>
 </TS>

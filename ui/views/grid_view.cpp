@@ -1,5 +1,6 @@
 #include "ui/views/grid_view.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
@@ -10,18 +11,23 @@
 #include <cmath>
 
 #include "ui/document/glyph_document.h"
+#include "ui/views/grid_accessible.h"
+#include "ui/window/window_messages.h"
 
 namespace dotforge::ui {
 
 GridView::GridView(const GlyphDocument& document, Kind kind, QWidget* parent)
     : QWidget(parent), document_(document), kind_(kind) {
+    GridAccessible::install();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     // The editor says which byte holds the cell under the pointer.
     setMouseTracking(kind == Kind::Editor);
     cursor_.setDimensions(document_.columns(), document_.rows());
     connect(&document_, &GlyphDocument::cellsChanged, this, [this](int glyph, QRect cells) {
-        if (glyph == document_.currentGlyph()) repaintCells(cells);
+        if (glyph != document_.currentGlyph()) return;
+        repaintCells(cells);
+        if (cells.contains(cursor_.current())) announceCurrentCell();
     });
     connect(&document_, &GlyphDocument::dimensionsChanged, this, [this](int glyph) {
         if (glyph != document_.currentGlyph()) return;
@@ -80,6 +86,7 @@ void GridView::moveCursor(Change change) {
     const QRect selection = cursor_.selection();
     const QPoint current = cursor_.current();
     change();
+    if (cursor_.current() != current) announceCurrentCell();
     if (cursor_.firstVisible() != first) {
         repaintAll();
         return;
@@ -94,6 +101,18 @@ void GridView::moveCursor(Change change) {
 
 void GridView::resizeEvent(QResizeEvent*) {
     moveCursor([this] { updateView(); });
+}
+
+QString GridView::cellDescription(QPoint cell) const {
+    return Translated("Column %1, row %2: %3")
+        .arg(cell.x())
+        .arg(cell.y())
+        .arg(document_.isLit(cell.x(), cell.y()) ? Translated("lit") : Translated("dark"));
+}
+
+void GridView::announceCurrentCell() {
+    QAccessibleValueChangeEvent event(this, cellDescription(cursor_.current()));
+    QAccessible::updateAccessibility(&event);
 }
 
 void GridView::setSelection(QRect cells) {

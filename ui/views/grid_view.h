@@ -50,6 +50,10 @@ class GridView : public QWidget {
     QRect cellRect(QPoint cell) const { return cellRect(cell.x(), cell.y()); }
     // The cell under a point, its grid lines included, if the point lies on a cell of the plane.
     std::optional<QPoint> cellAt(QPointF point) const;
+    // A cell's place and state in words, as assistive technology reads it: "Column 3, row 5:
+    // lit".
+    QString cellDescription(QPoint cell) const;
+
     // The cell under the pointer, if it is over a cell.
     std::optional<QPoint> hoveredCell() const { return hovered_; }
 
@@ -100,6 +104,8 @@ class GridView : public QWidget {
     // Marks cells, or all of them, to be drawn again, and asks for a paint.
     void repaintCells(QRect cells);
     void repaintAll();
+    // Tells assistive technology where the current cell is and what it holds.
+    void announceCurrentCell();
     void refreshCache();
     void updateView();
     CellLook look() const;

@@ -23,10 +23,12 @@
 #include "ui/views/grid_view.h"
 #include "ui/views/preview_surface.h"
 #include "ui/widgets/dimension_field.h"
+#include "ui/widgets/enter_presses.h"
 #include "ui/widgets/hex_text_area.h"
 #include "ui/widgets/picture_settings_panel.h"
 #include "ui/widgets/readings_popup.h"
 #include "ui/widgets/target_panel.h"
+#include "ui/window/accessible_texts.h"
 #include "ui/window/captions.h"
 #include "ui/window/error_boundary.h"
 #include "ui/window/panel_layout.h"
@@ -137,6 +139,8 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
     buildUndo();
     buildTable();
     buildDrawing();
+    DescribeControls(*this);
+    LetEnterPressButtons(*this);
     onSignal(clearButton_, &QPushButton::clicked, &MainWindow::clearGlyph);
     onSignal(reverseButton_, &QPushButton::clicked, &MainWindow::reverseGlyph);
     onSignal(editorGrid_, &GridView::pressed, &MainWindow::editorPressed);
