@@ -76,5 +76,32 @@ TEST(GridTest, ClicksDrawALetterInBothViewsAndReverseTwiceGivesItBack) {
     EXPECT_EQ(window.close(), 0) << window.log();
 }
 
+TEST(GridTest, ARightDragPaintsARowAndCtrlZTakesItBack) {
+    // From the first cell of row 3 to the last in one jump of the pointer: all 16 cells lit, in
+    // both views; one Ctrl+Z makes them dark again.
+    XServer server;
+    DotforgeWindow window(server);
+    const int row = 3;
+    const auto rowIs = [&](bool lit) {
+        return [=](const RasterImage& shot) {
+            for (int c = 0; c < 16; ++c) {
+                const int ex = kEditorX + c * kPitch + 8;
+                const int ey = kEditorY + row * kPitch + 8;
+                if (lit ? !Lit(shot, ex, ey) : !Dark(shot, ex, ey)) return false;
+                if (lit != Lit(shot, kThumbnailX + c, kThumbnailY + row)) return false;
+            }
+            // The rows around it stay dark.
+            return Dark(shot, kEditorX + 8, kEditorY + (row - 1) * kPitch + 8) &&
+                   Dark(shot, kEditorX + 8, kEditorY + (row + 1) * kPitch + 8);
+        };
+    };
+    window.drag(kEditorX + 8, kEditorY + row * kPitch + 8, kEditorX + 15 * kPitch + 8,
+                kEditorY + row * kPitch + 8, 3);
+    EXPECT_TRUE(rowIs(true)(window.screenshotUntil(rowIs(true)))) << window.log();
+    window.key("ctrl+z");
+    EXPECT_TRUE(rowIs(false)(window.screenshotUntil(rowIs(false)))) << window.log();
+    EXPECT_EQ(window.close(), 0) << window.log();
+}
+
 }  // namespace
 }  // namespace dotforge::e2e

@@ -250,6 +250,13 @@ void DotforgeWindow::click(int x, int y, int button) const {
              std::to_string(button)});
 }
 
+void DotforgeWindow::drag(int fromX, int fromY, int toX, int toY, int button) const {
+    xdotool({"mousemove", "--window", window_, std::to_string(fromX), std::to_string(fromY),
+             "mousedown", std::to_string(button), "sleep", "0.1", "mousemove", "--window", window_,
+             std::to_string(toX), std::to_string(toY), "sleep", "0.1", "mouseup",
+             std::to_string(button)});
+}
+
 void DotforgeWindow::type(const std::string& text) const {
     xdotool({"type", "--delay", "30", text});
 }

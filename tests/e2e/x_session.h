@@ -102,6 +102,9 @@ class DotforgeWindow {
 
     // Pointer and keyboard, at window coordinates.
     void click(int x, int y, int button = 1) const;
+    // Presses the button at one point, moves straight to the other in one jump (as a fast hand
+    // does) and releases it there.
+    void drag(int fromX, int fromY, int toX, int toY, int button) const;
     void type(const std::string& text) const;
     void key(const std::string& keys) const;
 
