@@ -4,7 +4,8 @@
 # (window-ja.png) and at scale factor 2 (window-2x.png); and a taller window whose right strip
 # shows the display target, the arrow written for an SSD1306 as a C array (target.png); and a
 # console font open beside the window, its A in the editor and a sample text set in it
-# (table.png). Needs an optimised build in build/start
+# (table.png); a heart painted with right-button strokes and the editor's context menu
+# (drawing.png). Needs an optimised build in build/start
 # (bash scripts/start.sh builds it) and Xvfb, xdotool, xclip and ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -100,3 +101,34 @@ shoot_table() {
   echo docs/table.png
 }
 shoot_table
+
+shoot_drawing() {
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 1200x800x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+  local xvfb=$! display
+  read -r -t 10 -u "$fd" display
+  export DISPLAY=":$display"
+  env QT_QPA_PLATFORM=xcb LANG=en_US.UTF-8 "$app" >/dev/null 2>&1 &
+  local app_pid=$! wid=""
+  for _ in $(seq 1 100); do
+    wid=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  sleep 0.5
+  cell() { echo $((12 + $1 * 17 + 8)) $((52 + $2 * 17 + 8)); }
+  stroke() {  # a right-button stroke from one cell to another
+    xdotool mousemove --window "$wid" $(cell "$1" "$2") mousedown 3 sleep 0.05 \
+      mousemove --window "$wid" $(cell "$3" "$4") sleep 0.05 mouseup 3
+    sleep 0.1
+  }
+  stroke 3 3 5 3; stroke 10 3 12 3; stroke 2 4 6 4; stroke 9 4 13 4; stroke 2 5 13 5
+  stroke 2 6 13 6; stroke 3 7 12 7; stroke 4 8 11 8; stroke 5 9 10 9; stroke 6 10 9 10
+  stroke 7 11 8 11
+  xdotool mousemove --window "$wid" $(cell 14 1) click 3; sleep 0.6
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  import -window root -crop "560x470+$X+$Y" docs/drawing.png
+  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+  kill "$xvfb"; wait "$xvfb" 2>/dev/null || true
+  echo docs/drawing.png
+}
+shoot_drawing
