@@ -49,7 +49,7 @@ std::optional<char32_t> Utf8At(std::span<const std::uint8_t> bytes, std::size_t&
     return static_cast<char32_t>(code);
 }
 
-struct Layout {
+struct PsfLayout {
     int version = 2;
     std::size_t headerSize = 0;
     std::size_t count = 0;
@@ -58,8 +58,8 @@ struct Layout {
     std::size_t glyphBytes = 0;
 };
 
-Result<Layout> ReadHeader(std::span<const std::uint8_t> bytes, PsfDetails& details) {
-    Layout layout;
+Result<PsfLayout> ReadHeader(std::span<const std::uint8_t> bytes, PsfDetails& details) {
+    PsfLayout layout;
     if (bytes.size() >= 2 && bytes[0] == 0x36 && bytes[1] == 0x04) {
         if (bytes.size() < 4) return Damaged(kPsf, FontFault::EndsEarly);
         layout.version = 1;
@@ -152,9 +152,9 @@ Status ReadUnicodeTable(std::span<const std::uint8_t> bytes, std::size_t& at, in
 Result<GlyphTable> ReadPsf(std::span<const std::uint8_t> bytes) {
     if (bytes.size() > kMaxFontBytes) return font_internal::TooLarge(kPsf, bytes.size(), true);
     PsfDetails details;
-    const Result<Layout> header = ReadHeader(bytes, details);
+    const Result<PsfLayout> header = ReadHeader(bytes, details);
     if (!header.ok()) return header.error();
-    const Layout& layout = *header;
+    const PsfLayout& layout = *header;
 
     GlyphTable table;
     table.bounds = {layout.width, layout.height, 0, 0};

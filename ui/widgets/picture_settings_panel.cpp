@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <cmath>
 
+#include "ui/widgets/named.h"
 #include "ui/window/window_messages.h"
 
 namespace dotforge::ui {
@@ -53,12 +54,6 @@ QString MethodCaption(ToneMethod method) {
             return Translated("Blue noise");
     }
     return {};
-}
-
-template <class T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
 }
 
 }  // namespace

@@ -9,16 +9,11 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 
+#include "ui/widgets/named.h"
 #include "ui/window/window_messages.h"
 
 namespace dotforge::ui {
 namespace {
-
-template <class T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // The data of the target list's last entry, which leaves the layout to the user.
 constexpr int kCustom = -1;

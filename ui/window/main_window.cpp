@@ -25,6 +25,7 @@
 #include "ui/widgets/dimension_field.h"
 #include "ui/widgets/enter_presses.h"
 #include "ui/widgets/hex_text_area.h"
+#include "ui/widgets/named.h"
 #include "ui/widgets/picture_settings_panel.h"
 #include "ui/widgets/readings_popup.h"
 #include "ui/widgets/target_panel.h"
@@ -44,12 +45,6 @@ constexpr QSize kRightStripDesign{160, 368};
 constexpr QSize kGridPanelDesign{664, 368};
 constexpr QSize kHalfDesign{331, 366};
 constexpr int kStatusBarHeight = 19;
-
-template <class T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QFrame* Panel(QWidget* parent, const char* name) {
     auto* panel = Named(new QFrame(parent), name);

@@ -308,8 +308,9 @@ class MainWindow : public QMainWindow {
     CanvasChooser chooseCanvas_;
 
     // A stroke of the editor grid: waiting for a right drag to leave its first cell, painting,
-    // or a shape drawn by its press (which opens no menu).
-    enum class Stroke { None, Waiting, Painting, Shape };
+    // a shape drawn by its press (which opens no menu), or a right press beside the cells (which
+    // only opens the menu).
+    enum class Stroke { None, Waiting, Painting, Shape, Menu };
     Stroke stroke_ = Stroke::None;
     QPoint strokeCell_;
     CellState strokeState_ = CellState::Lit;

@@ -18,6 +18,7 @@
 #include "ui/document/glyph_commands.h"
 #include "ui/document/glyph_document.h"
 #include "ui/document/image_conversion.h"
+#include "ui/document/one_bit_cache.h"
 #include "ui/views/grid_view.h"
 #include "ui/window/error_boundary.h"
 #include "ui/window/main_window.h"
@@ -174,7 +175,12 @@ void MainWindow::editorPressed(Qt::MouseButton button, bool onCell,
         paintLine(strokeCell_, strokeCell_);
         return;
     }
-    if (button != Qt::RightButton || !cell) return;
+    if (button != Qt::RightButton) return;
+    if (!cell) {
+        // Beside or below the cells a right click only opens the menu.
+        stroke_ = Stroke::Menu;
+        return;
+    }
     if (modifiers & Qt::ShiftModifier) {
         // Shift and a right click draw a line from the current cell; with Ctrl, a rectangle.
         stroke_ = Stroke::Shape;
@@ -217,8 +223,8 @@ void MainWindow::strokeEnded(bool moved, QPoint globalPosition) {
         strokeBefore_.reset();
         return;
     }
-    if (stroke == Stroke::Waiting && !moved) {
-        menuCell_ = strokeCell_;
+    if (stroke == Stroke::Menu || (stroke == Stroke::Waiting && !moved)) {
+        if (stroke == Stroke::Waiting) menuCell_ = strokeCell_;
         editorMenu_->popup(globalPosition);
     }
 }
@@ -280,8 +286,10 @@ void MainWindow::pasteCells() {
         const int height = std::min<int>(image.height(), document_->rows() - at.y());
         if (!image.isNull() && width > 0 && height > 0) {
             const RasterImage picture = OpaqueRasterFrom(image.copy(0, 0, width, height));
+            // A cache of its own: the window's keeps the image source's greys.
+            OneBitCache oneBits;
             Result<GlyphPlane> pixels =
-                oneBits_.glyph(picture, width, height, document_->pictureSettings());
+                oneBits.glyph(picture, width, height, document_->pictureSettings());
             if (!pixels.ok()) throw UserError(WindowMessage(pixels.error()));
             cells = std::move(*pixels);
         }

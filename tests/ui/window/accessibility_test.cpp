@@ -68,7 +68,7 @@ class AccessibilityTest : public QObject {
 
     // Last: the Japanese translations it installs stay for the rest of the program.
     void every_control_has_a_name_and_a_description() {
-        for (const QString locale : {QStringLiteral("en_US"), QStringLiteral("ja_JP")}) {
+        for (const QString& locale : {QStringLiteral("en_US"), QStringLiteral("ja_JP")}) {
             // The program's translations, as it installs them at start-up.
             const bool japanese = locale == QStringLiteral("ja_JP");
             if (japanese)
