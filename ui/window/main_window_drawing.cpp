@@ -154,6 +154,8 @@ void MainWindow::buildDrawing() {
 
 void MainWindow::editorPressed(Qt::MouseButton button, bool onCell,
                                Qt::KeyboardModifiers modifiers, std::optional<QPoint> cell) {
+    // Another button pressed during a stroke changes nothing: the stroke goes on.
+    if (stroke_ == Stroke::Painting) return;
     const bool control = modifiers & Qt::ControlModifier;
     stroke_ = Stroke::None;
     if (button == Qt::LeftButton) {

@@ -103,6 +103,17 @@ class DrawingTest : public QObject {
         w.undo().undo();
         w.undo().undo();
         QCOMPARE(w.art(), Blank(16, 16));
+
+        // A left press during a stroke toggles nothing; the stroke goes on and is one step.
+        w.mouse(QEvent::MouseButtonPress, QPoint(0, 8), Qt::RightButton, Qt::RightButton);
+        w.mouse(QEvent::MouseMove, QPoint(3, 8), Qt::NoButton, Qt::RightButton);
+        w.mouse(QEvent::MouseButtonPress, QPoint(3, 8), Qt::LeftButton,
+                Qt::RightButton | Qt::LeftButton);
+        w.mouse(QEvent::MouseButtonRelease, QPoint(3, 8), Qt::LeftButton, Qt::RightButton);
+        w.mouse(QEvent::MouseMove, QPoint(5, 8), Qt::NoButton, Qt::RightButton);
+        w.mouse(QEvent::MouseButtonRelease, QPoint(5, 8), Qt::RightButton, Qt::NoButton);
+        QCOMPARE(w.art()[8], std::string("######.........."));
+        QCOMPARE(w.undo().count(), 1);
     }
 
     void a_right_click_changes_nothing_and_opens_the_menu() {
