@@ -1,5 +1,5 @@
 // A long seeded run of random user actions on the whole window: presses and drags on both grids
-// with every button and Shift, keys, typing and pasting into the fields (0, -8, 300, 99999,
+// with every button, Shift and Ctrl (strokes too), keys, the editor's drawing keys, typing and pasting into the fields (0, -8, 300, 99999,
 // letters, long texts), every button, the zoom, window sizes from tiny to large, random and
 // hostile hex text, clipboard pictures of odd sizes, undo and redo. After every action the glyph
 // has the fields' size and the current cell lies inside it; every segment of actions the views
@@ -93,7 +93,7 @@ class Run {
     MainWindow& window() { return window_; }
 
     void act() {
-        switch (pick(15)) {
+        switch (pick(16)) {
             case 0:
             case 1:
             case 2:
@@ -130,6 +130,9 @@ class Run {
                 break;
             case 14:
                 undoKeys();
+                break;
+            case 15:
+                drawingKeys();
                 break;
         }
     }
@@ -177,18 +180,30 @@ class Run {
             QApplication::sendEvent(&grid, &second);
             QTest::mouseRelease(&grid, button, shift, at);
         }
+        closePopups();
     }
 
     void drag(GridView& grid) {
-        QTest::mousePress(&grid, Qt::LeftButton, {}, anywhere(grid));
+        // Left drags select, right ones and Ctrl with the left button paint strokes.
+        const Qt::MouseButton button = pick(3) == 0 ? Qt::RightButton : Qt::LeftButton;
+        const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::NoModifier,
+                                                   Qt::ControlModifier, Qt::ShiftModifier};
+        const Qt::KeyboardModifiers held = modifiers[pick(4)];
+        QTest::mousePress(&grid, button, held, anywhere(grid));
         for (int i = pick(6); i >= 0; --i) {
             const QPoint to = anywhere(grid) + QPoint(pick(3) == 0 ? 500 : 0, 0);
-            QMouseEvent move(QEvent::MouseMove, to, grid.mapToGlobal(to), Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, to, grid.mapToGlobal(to), Qt::NoButton, button,
+                             held);
             QApplication::sendEvent(&grid, &move);
         }
         if (pick(3) == 0) QTest::qWait(70);  // one step of the held-drag scrolling
-        QTest::mouseRelease(&grid, Qt::LeftButton, {}, anywhere(grid));
+        QTest::mouseRelease(&grid, button, held, anywhere(grid));
+        closePopups();
+    }
+
+    // A right click opens the editor's menu: it goes before the next action.
+    static void closePopups() {
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     }
 
     void keys() {
@@ -201,6 +216,28 @@ class Run {
                                                    Qt::ControlModifier};
         for (int i = pick(4); i >= 0; --i)
             QTest::keyClick(&grid, keys[pick(10)], modifiers[pick(3)]);
+    }
+
+    // The editor's drawing keys: cut, copy, paste and delete of the selection, shifts, flips,
+    // turns, invert, fill, lines and rectangles (the canvas's dialog aside).
+    void drawingKeys() {
+        editor_.setFocus();
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {{Qt::Key_X, Qt::ControlModifier},  {Qt::Key_C, Qt::ControlModifier},
+                    {Qt::Key_V, Qt::ControlModifier},  {Qt::Key_Delete, Qt::NoModifier},
+                    {Qt::Key_A, Qt::ControlModifier},  {Qt::Key_Escape, Qt::NoModifier},
+                    {Qt::Key_Left, Qt::ControlModifier},
+                    {Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier},
+                    {Qt::Key_H, Qt::NoModifier},       {Qt::Key_V, Qt::NoModifier},
+                    {Qt::Key_R, Qt::NoModifier},       {Qt::Key_R, Qt::ShiftModifier},
+                    {Qt::Key_I, Qt::NoModifier},       {Qt::Key_F, Qt::NoModifier},
+                    {Qt::Key_L, Qt::NoModifier},       {Qt::Key_B, Qt::NoModifier}};
+        for (int i = pick(3); i >= 0; --i) {
+            const auto& key = keys[pick(static_cast<int>(std::size(keys)))];
+            QTest::keyClick(&editor_, key.key, key.modifiers);
+        }
     }
 
     QString fieldText() {
