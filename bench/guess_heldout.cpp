@@ -198,6 +198,13 @@ int main(int argc, char** argv) {
                 t.hintedExact = !withHint.empty() && withHint[0].width == w &&
                                 withHint[0].height == h &&
                                 SameInk(table, Shown(bytes, withHint[0]));
+                if (misses && !t.hintedExact && !withHint.empty())
+                    std::printf("hinted %-24s %2zu %-16s got %s\n", font.name.c_str(), first,
+                                (std::string(LayoutName(layout.layout)) + " " +
+                                 std::string(BitOrderName(layout.order)) + " " +
+                                 std::string(PartialByteName(layout.partial)))
+                                    .c_str(),
+                                Describe(withHint[0]).c_str());
                 if (misses && !t.exactFirst && !best.empty())
                     std::printf("%-24s %2zu %-16s got %s%s\n", font.name.c_str(), first,
                                 (std::string(LayoutName(layout.layout)) + " " +
