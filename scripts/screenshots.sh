@@ -13,19 +13,36 @@ app=build/start/app/dotforge
 cli=build/start/cli/dotforge-cli
 [ -x "$app" ] && [ -x "$cli" ] || { echo "screenshots: build first with bash scripts/start.sh" >&2; exit 1; }
 
-shoot() {  # out.png scale, then environment assignments
-  local out=$1 scale=$2; shift 2
+# Starts an X server of its own and the program on it (environment assignments, then "--" and
+# the program's arguments), and waits for its window: sets xvfb, app_pid and wid.
+start() {  # WIDTHxHEIGHT, assignments... -- arguments...
+  local screen=$1; shift
+  local assignments=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do assignments+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
   exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 2400x1600x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-  local xvfb=$! display
+  Xvfb -displayfd "$fd" -screen 0 "${screen}x24" -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  local display
   read -r -t 10 -u "$fd" display
   export DISPLAY=":$display"
-  env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$@" "$app" >/dev/null 2>&1 &
-  local app_pid=$! wid=""
+  env QT_QPA_PLATFORM=xcb "${assignments[@]}" "$app" "$@" >/dev/null 2>&1 &
+  app_pid=$! wid=""
   for _ in $(seq 1 100); do
     wid=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
     sleep 0.1
   done
+}
+
+# Ends the program and its X server.
+stop() {
+  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+  kill "$xvfb"; wait "$xvfb" 2>/dev/null || true
+}
+
+shoot() {  # out.png scale, then environment assignments
+  local out=$1 scale=$2; shift 2
+  start 2400x1600 QT_SCALE_FACTOR="$scale" "$@"
   click() { xdotool mousemove --window "$wid" $(($1 * scale)) $(($2 * scale)) click 1; sleep 0.3; }
   "$cli" image2hex --size 16x16 examples/arrow.png | xclip -selection clipboard -i
   click 414 385   # Paste
@@ -37,8 +54,7 @@ shoot() {  # out.png scale, then environment assignments
   sleep 1
   click 640 345   # nowhere: the focus leaves the buttons
   import -window "$wid" "$out"
-  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
-  kill "$xvfb"; wait "$xvfb" 2>/dev/null || true
+  stop
   echo "$out"
 }
 
@@ -50,17 +66,7 @@ shoot docs/window-2x.png 2 LANG=en_US.UTF-8
 # The target below the picture settings: a window tall enough to show it, Pages and a C array
 # chosen from their lists by the keyboard, then Glyph -> Hex.
 shoot_target() {
-  exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 2400x1600x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-  local xvfb=$! display
-  read -r -t 10 -u "$fd" display
-  export DISPLAY=":$display"
-  env QT_QPA_PLATFORM=xcb LANG=en_US.UTF-8 "$app" -qwindowgeometry 824x760 >/dev/null 2>&1 &
-  local app_pid=$! wid=""
-  for _ in $(seq 1 100); do
-    wid=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
-    sleep 0.1
-  done
+  start 2400x1600 LANG=en_US.UTF-8 -- -qwindowgeometry 824x760
   click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.4; }
   "$cli" image2hex --size 16x16 examples/arrow.png | xclip -selection clipboard -i
   click 414 678   # Paste
@@ -70,50 +76,27 @@ shoot_target() {
   click 140 678   # Glyph -> Hex
   click 500 500   # nowhere: the focus leaves the buttons
   import -window "$wid" docs/target.png
-  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
-  kill "$xvfb"; wait "$xvfb" 2>/dev/null || true
+  stop
   echo docs/target.png
 }
 shoot_target
 
 # A console font open in the table panel: A chosen by typing it, a sample text under the glyphs.
 shoot_table() {
-  exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 2400x1600x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-  local xvfb=$! display
-  read -r -t 10 -u "$fd" display
-  export DISPLAY=":$display"
-  env QT_QPA_PLATFORM=xcb LANG=en_US.UTF-8 "$app" /usr/share/consolefonts/Lat15-Terminus16.psf.gz \
-    >/dev/null 2>&1 &
-  local app_pid=$! wid=""
-  for _ in $(seq 1 100); do
-    wid=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
-    sleep 0.1
-  done
+  start 2400x1600 LANG=en_US.UTF-8 -- /usr/share/consolefonts/Lat15-Terminus16.psf.gz
   click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.4; }
   click 1000 100                               # the table: typing A finds its glyph
   xdotool type --delay 50 "A"; sleep 0.4
   click 970 412                                # the sample text
   xdotool type --delay 20 "Hello, Dotforge"; sleep 0.4
   import -window "$wid" docs/table.png
-  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
-  kill "$xvfb"; wait "$xvfb" 2>/dev/null || true
+  stop
   echo docs/table.png
 }
 shoot_table
 
 shoot_drawing() {
-  exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 1200x800x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-  local xvfb=$! display
-  read -r -t 10 -u "$fd" display
-  export DISPLAY=":$display"
-  env QT_QPA_PLATFORM=xcb LANG=en_US.UTF-8 "$app" >/dev/null 2>&1 &
-  local app_pid=$! wid=""
-  for _ in $(seq 1 100); do
-    wid=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
-    sleep 0.1
-  done
+  start 1200x800 LANG=en_US.UTF-8
   sleep 0.5
   cell() { echo $((12 + $1 * 17 + 8)) $((52 + $2 * 17 + 8)); }
   stroke() {  # a right-button stroke from one cell to another
@@ -127,8 +110,7 @@ shoot_drawing() {
   xdotool mousemove --window "$wid" $(cell 14 1) click 3; sleep 0.6
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   import -window root -crop "560x470+$X+$Y" docs/drawing.png
-  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
-  kill "$xvfb"; wait "$xvfb" 2>/dev/null || true
+  stop
   echo docs/drawing.png
 }
 shoot_drawing
