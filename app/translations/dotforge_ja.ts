@@ -1483,5 +1483,9 @@
         <source>The sample text set in the font, twice the size</source>
         <translation>このフォントで組んだ見本の文字列 (2 倍)</translation>
     </message>
+    <message>
+        <source>Close the table</source>
+        <translation>テーブルを閉じる</translation>
+    </message>
 </context>
 </TS>

@@ -211,6 +211,9 @@ class MainWindow : public QMainWindow {
     void chooseFont();
     // Ctrl+N: a new table of blank fixed cells, of no file until it is saved.
     void newTable();
+    // Ctrl+W: closes the table (asking about unsaved changes): the panel goes, the window takes
+    // its width back, and the editor keeps the glyph it shows, of no table from then on.
+    void closeFont();
     // Shows the table now in the document: the panel beside the regions, its first glyph in the
     // editor.
     void showTable();
@@ -324,6 +327,8 @@ class MainWindow : public QMainWindow {
     // The glyph of the table in the editor, and whether it is being loaded there now.
     int shownGlyph_ = -1;
     bool loadingGlyph_ = false;
+    // The window's width before the table panel made it grow, which closing the table gives back.
+    int widthWithoutTable_ = 0;
     // An edit of the editor's glyph runs; the table takes it when it is done.
     bool takingEdit_ = false;
     // The undo stack's index as last seen, to tell an undo from a redo.

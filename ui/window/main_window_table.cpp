@@ -117,12 +117,16 @@ void MainWindow::buildTable() {
     WindowAction(this, "openFontAction", QKeySequence::Open, [this] { chooseFont(); });
     WindowAction(this, "saveFontAction", QKeySequence::Save, [this] { saveFont(); });
     WindowAction(this, "saveFontAsAction", QKeySequence::SaveAs, [this] { saveFontAs(); });
+    QAction* close =
+        WindowAction(this, "closeFontAction", QKeySequence::Close, [this] { closeFont(); });
+    close->setText(Translated("Close the table"));
     QAction* copyTable =
         WindowAction(this, "copyTableAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                      [this] { this->copyTable(); });
     copyTable->setText(Translated("Copy the table as C"));
     buildTableEdits();
     tablePanel_->view()->addAction(copyTable);
+    tablePanel_->view()->addAction(close);
     tablePanel_->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     connect(tablePanel_, &TablePanel::glyphChosen, this,
@@ -183,6 +187,7 @@ void MainWindow::showTable() {
             // The window grows by the panel, as far as the screen goes, and moves left where its
             // new edge would leave the screen.
             const QRect screen = this->screen()->availableGeometry();
+            widthWithoutTable_ = width();
             resize(std::min(width() + TablePanel::kDesignWidth, screen.width()), height());
             if (isVisible() && frameGeometry().right() > screen.right())
                 move(std::max(screen.left(), x() - (frameGeometry().right() - screen.right())),
@@ -242,6 +247,20 @@ void MainWindow::newTable() {
         FixedCellTable(shape->width, shape->height, shape->first, static_cast<std::size_t>(count));
     font_->create(std::move(table));
     showTable();
+}
+
+void MainWindow::closeFont() {
+    if (!font_->isOpen() || !mayCloseFont()) return;
+    font_->close();
+    shownGlyph_ = -1;
+    tablePanel_->hide();
+    if (!isMaximized() && !isFullScreen() && widthWithoutTable_ > 0)
+        resize(std::max(widthWithoutTable_, minimumWidth()), height());
+    for (DimensionField* field : {columnsField_, rowsField_}) field->setReadOnly(false);
+    // The steps were the table's.
+    undoStack_->clear();
+    undoIndex_ = 0;
+    showFontTitle();
 }
 
 void MainWindow::chooseFont() {

@@ -384,6 +384,33 @@ class FontTableTest : public QObject {
         }
     }
 
+    void closing_the_table_gives_the_window_back() {
+        const QString path = copied("fonts/tiny.bdf", "closed.bdf");
+        Window w;
+        const QSize bare = w.window.size();
+        QVERIFY(w.window.openFont(path));
+        w.choose(1);
+        w.window.document().toggle(0, 0);
+        auto& close = Child<QAction>(w.window, "closeFontAction");
+        // Unsaved: Cancel keeps the table open.
+        close.trigger();
+        QCOMPARE(w.asked, QStringList{"closed.bdf"});
+        QVERIFY(w.window.font().isOpen());
+        w.unsavedAnswer = QMessageBox::Discard;
+        close.trigger();
+        QVERIFY(!w.window.font().isOpen());
+        QVERIFY(Child<QWidget>(w.window, "tablePanel").isHidden());
+        QCOMPARE(w.window.size(), bare);
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Dotforge"));
+        QVERIFY(!Child<QAbstractSpinBox>(w.window, "columnsField").isReadOnly());
+        QCOMPARE(w.window.undoStack().count(), 0);
+        // The editor's glyph is of no table now: an edit changes no file and asks nothing.
+        const qsizetype asked = w.asked.size();
+        w.window.document().toggle(1, 1);
+        QVERIFY(w.window.close());
+        QCOMPARE(w.asked.size(), asked);
+    }
+
     void a_file_changed_by_another_program_is_not_overwritten_unasked() {
         const QString path = copied("fonts/tiny.bdf", "changed.bdf");
         Window w;

@@ -127,6 +127,7 @@ class TranslationsTest : public QObject {
               "Last code",
               "New table",
               "A table of %1 glyphs of %2 x %3 is too large",
+              "Close the table",
               "Add a glyph",
               "Remove the glyphs",
               "Set the code…",
