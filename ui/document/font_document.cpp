@@ -142,14 +142,14 @@ void FontDocument::spliceGlyphs(int at, int count, std::vector<TableGlyph> glyph
     Q_EMIT glyphsRearranged(std::min(at, glyphCount() - 1));
 }
 
-void FontDocument::setTable(GlyphTable table) {
+void FontDocument::setTable(GlyphTable table, int shown) {
     font_.table = std::move(table);
     findCell();
     setModified(true);
-    Q_EMIT glyphsRearranged(0);
+    Q_EMIT glyphsRearranged(std::clamp(shown, 0, glyphCount() - 1));
 }
 
-void FontDocument::moveBaseline(int rows) {
+void FontDocument::moveBaseline(int rows, int shown) {
     GlyphTable& table = font_.table;
     for (TableGlyph& glyph : table.glyphs) glyph.yOffset += rows;
     table.ascent += rows;
@@ -157,7 +157,8 @@ void FontDocument::moveBaseline(int rows) {
     table.bounds.yOffset += rows;
     cell_.yOffset += rows;
     setModified(true);
-    for (int i = 0; i < glyphCount(); ++i) Q_EMIT glyphChanged(i);
+    // Every glyph's metrics changed: one new start rather than a signal per glyph.
+    Q_EMIT glyphsRearranged(std::clamp(shown, 0, glyphCount() - 1));
 }
 
 bool FontDocument::codesFollowPlaces() const {

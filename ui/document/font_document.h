@@ -69,11 +69,12 @@ class FontDocument : public QObject {
     void setGlyphs(int at, const std::vector<TableGlyph>& glyphs);
     // Removes count glyphs from at and puts these in their place.
     void spliceGlyphs(int at, int count, std::vector<TableGlyph> glyphs);
-    // The whole table becomes this one (a new cell size); the file stays the document's.
-    void setTable(GlyphTable table);
+    // The whole table becomes this one (a new cell size); the file stays the document's. Views
+    // start again at the glyph shown.
+    void setTable(GlyphTable table, int shown);
     // Moves the baseline down by rows (up when negative): every glyph stays where it is in the
-    // cell and stands that much higher above the baseline.
-    void moveBaseline(int rows);
+    // cell and stands that much higher above the baseline. Views start again at the glyph shown.
+    void moveBaseline(int rows, int shown);
 
     // True when a glyph's code is its place in the table (C tables, GFX fonts, PSF): glyphs are
     // added at the end only, and their codes are not set one by one.

@@ -40,22 +40,22 @@ ReplaceTable::ReplaceTable(FontDocument& font, const QString& text, int glyph, G
     : TableStep(font, text, glyph), before_(std::move(before)), after_(std::move(after)) {}
 
 void ReplaceTable::redo() {
-    font_.setTable(after_);
+    font_.setTable(after_, glyph());
 }
 
 void ReplaceTable::undo() {
-    font_.setTable(before_);
+    font_.setTable(before_, glyph());
 }
 
 MoveBaseline::MoveBaseline(FontDocument& font, int glyph, int rows)
     : TableStep(font, QStringLiteral("Baseline"), glyph), rows_(rows) {}
 
 void MoveBaseline::redo() {
-    font_.moveBaseline(rows_);
+    font_.moveBaseline(rows_, glyph());
 }
 
 void MoveBaseline::undo() {
-    font_.moveBaseline(-rows_);
+    font_.moveBaseline(-rows_, glyph());
 }
 
 }  // namespace dotforge::ui

@@ -254,6 +254,7 @@ class TableEditsTest : public QObject {
         for (std::string& line : padded) line += '.';
         padded.push_back("......");
         QCOMPARE(ArtOf(w.window.document().plane()), padded);
+        QCOMPARE(w.view().currentIndex().row(), 1);
         QCOMPARE(Child<QWidget>(w.window, "columnsField").property("text").toString(),
                  QStringLiteral("6"));
 
@@ -297,6 +298,7 @@ class TableEditsTest : public QObject {
         QCOMPARE(w.table().descent, 3);
         QCOMPARE(w.table().glyphs[2].yOffset, yOffset - 1);
         QCOMPARE(ArtOf(w.window.document().plane()), g);
+        QCOMPARE(w.view().currentIndex().row(), 2);
         w.run("baselineAction", QStringLiteral("10"));
         QCOMPARE(errors.size(), 1);
         Child<QAction>(w.window, "saveFontAction").trigger();
