@@ -19,7 +19,8 @@ std::unique_ptr<QMimeData> GlyphsMimeData(const GlyphTable& table,
     copied.name = table.name.empty() ? "glyphs" : table.name;
     copied.ascent = table.ascent;
     copied.descent = table.descent;
-    for (const int index : glyphs) copied.glyphs.push_back(table.glyphs.at(static_cast<std::size_t>(index)));
+    for (const int index : glyphs)
+        copied.glyphs.push_back(table.glyphs.at(static_cast<std::size_t>(index)));
     copied.bounds = BoundingBox(copied);
     auto data = std::make_unique<QMimeData>();
     const Result<std::vector<std::uint8_t>> bdf = WriteFont(copied, FontFormat::Bdf);
@@ -35,8 +36,9 @@ std::optional<std::vector<TableGlyph>> GlyphsOfMimeData(const QMimeData& data) {
     QByteArray bytes = data.data(QString::fromLatin1(kGlyphsMimeType));
     if (bytes.isEmpty() && data.hasText()) bytes = data.text().toUtf8();
     if (bytes.isEmpty() || bytes.size() > kMaxGlyphsBytes) return std::nullopt;
-    const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                             static_cast<std::size_t>(bytes.size()));
+    const std::span<const std::uint8_t> view(
+        reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+        static_cast<std::size_t>(bytes.size()));
     FontReadOptions read;
     read.format = FontFormat::Bdf;
     Result<LoadedFont> font = ReadFont(view, read);

@@ -7,6 +7,7 @@
 #include "core/glyph/glyph_plane.h"
 #include "ui/document/font_document.h"
 #include "ui/document/table_values.h"
+#include "ui/views/plane_picture.h"
 
 namespace dotforge::ui {
 namespace {
@@ -60,16 +61,8 @@ QVariant GlyphTableModel::data(const QModelIndex& index, int role) const {
                 tip += QStringLiteral("  ") + QString::fromStdString(glyph.name);
             return tip;
         }
-        case Qt::DecorationRole: {
-            const GlyphPlane plane = font_->glyphPlane(index.row());
-            QImage image(plane.width(), plane.height(), QImage::Format_RGB32);
-            for (int y = 0; y < plane.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-                for (int x = 0; x < plane.width(); ++x)
-                    line[x] = plane.isLit(x, y) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-            }
-            return image;
-        }
+        case Qt::DecorationRole:
+            return PictureOfPlane(font_->glyphPlane(index.row()));
         default:
             return {};
     }

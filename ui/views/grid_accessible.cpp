@@ -1,8 +1,6 @@
 #include "ui/views/grid_accessible.h"
 
-#include "ui/document/glyph_document.h"
 #include "ui/views/grid_view.h"
-#include "ui/window/window_messages.h"
 
 namespace dotforge::ui {
 namespace {

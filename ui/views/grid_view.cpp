@@ -111,6 +111,8 @@ QString GridView::cellDescription(QPoint cell) const {
 }
 
 void GridView::announceCurrentCell() {
+    // Words only for a screen reader that listens.
+    if (!QAccessible::isActive()) return;
     QAccessibleValueChangeEvent event(this, cellDescription(cursor_.current()));
     QAccessible::updateAccessibility(&event);
 }
@@ -138,7 +140,7 @@ void GridView::press(QMouseEvent* event, bool secondOfDoubleClick) {
         (event->button() == Qt::RightButton || (event->button() == Qt::LeftButton && control))) {
         stroking_ = event->button();
         strokeCell_ = event->button() == Qt::LeftButton ? cursor_.current() : cell;
-        strokeMoved_ = false;
+        strokeLeftCell_ = false;
     }
     Q_EMIT pressed(event->button(), cell.has_value(), event->modifiers(), cell);
 }
@@ -162,7 +164,7 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
     hover(pitch() > 0 ? cellAt(event->position()) : std::nullopt);
     if (stroking_ != Qt::NoButton && (event->buttons() & stroking_)) {
         if (hovered_ && hovered_ != strokeCell_) {
-            strokeMoved_ = true;
+            strokeLeftCell_ = true;
             strokeCell_ = hovered_;
             Q_EMIT strokeMoved(*hovered_);
         }
@@ -200,7 +202,7 @@ void GridView::hover(std::optional<QPoint> cell) {
 void GridView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == stroking_) {
         stroking_ = Qt::NoButton;
-        Q_EMIT strokeEnded(strokeMoved_, event->globalPosition().toPoint());
+        Q_EMIT strokeEnded(strokeLeftCell_, event->globalPosition().toPoint());
     }
     if (event->button() == Qt::LeftButton) {
         selecting_ = false;

@@ -121,7 +121,7 @@ class GridView : public QWidget {
     // The button of a stroke under way, and whether it left its first cell.
     Qt::MouseButton stroking_ = Qt::NoButton;
     std::optional<QPoint> strokeCell_;
-    bool strokeMoved_ = false;
+    bool strokeLeftCell_ = false;
     std::optional<QPoint> hovered_;  // the cell under the pointer
     QBasicTimer scrollTimer_;
     QPoint scrollDirection_;

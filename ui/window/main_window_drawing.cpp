@@ -20,6 +20,7 @@
 #include "ui/document/image_conversion.h"
 #include "ui/document/one_bit_cache.h"
 #include "ui/views/grid_view.h"
+#include "ui/views/plane_picture.h"
 #include "ui/window/error_boundary.h"
 #include "ui/window/main_window.h"
 #include "ui/window/window_messages.h"
@@ -33,18 +34,6 @@ CellArea AreaOf(QRect cells) {
 
 QRect RectOf(const CellArea& area) {
     return {area.column, area.row, area.width, area.height};
-}
-
-// The plane as a picture, one pixel per cell: lit cells white, dark ones black, as the editor
-// shows them.
-QImage PictureOf(const GlyphPlane& plane) {
-    QImage image(plane.width(), plane.height(), QImage::Format_RGB32);
-    for (int row = 0; row < plane.height(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-        for (int column = 0; column < plane.width(); ++column)
-            line[column] = plane.isLit(column, row) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-    }
-    return image;
 }
 
 }  // namespace
@@ -249,7 +238,7 @@ void MainWindow::editPlane(const QString& name, const std::function<void(GlyphPl
 void MainWindow::copyCells() {
     const GlyphPlane cells = CopyCells(document_->plane(), editArea());
     auto copied = std::make_unique<QMimeData>();
-    copied->setImageData(PictureOf(cells));
+    copied->setImageData(PictureOfPlane(cells));
     copied->setText(QString::fromStdString(TextArtOf(cells)));
     QGuiApplication::clipboard()->setMimeData(copied.release());
     statusBar()->showMessage(Translated("%1 x %2 cells on the clipboard, as a picture and as text")

@@ -259,7 +259,7 @@ void MainWindow::dimensionEdited(DimensionField* field) {
     plane.setDimensions(DimensionValue(texts.columns), DimensionValue(texts.rows));
     plane.clear();
     pushEdit(new ResizeGlyph(*document_, columns ? 0 : 1, field->editSession(),
-                                     {document_->sizeTexts(), document_->plane()}, {texts, plane}));
+                             {document_->sizeTexts(), document_->plane()}, {texts, plane}));
 }
 
 void MainWindow::showSize() {
@@ -362,8 +362,8 @@ void MainWindow::hexToGlyph() {
         // The size fields show the text's size, in the same step to undo.
         const GlyphDocument::SizeTexts texts{QString::number(plane.width()),
                                              QString::number(plane.height())};
-        pushEdit(new ResizeGlyph(
-            *document_, 0, -1, {document_->sizeTexts(), document_->plane()}, {texts, plane}));
+        pushEdit(new ResizeGlyph(*document_, 0, -1, {document_->sizeTexts(), document_->plane()},
+                                 {texts, plane}));
         return;
     }
     changePlane(QStringLiteral("Hex -> Glyph"), plane);

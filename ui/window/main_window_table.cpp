@@ -200,7 +200,6 @@ void MainWindow::showTable() {
     if (font_->glyphCount() > 0) showGlyph(0);
     // Steps before it changed another glyph or another table.
     undoStack_->clear();
-    undoIndex_ = 0;
     showFontTitle();
 }
 
@@ -259,7 +258,6 @@ void MainWindow::closeFont() {
     for (DimensionField* field : {columnsField_, rowsField_}) field->setReadOnly(false);
     // The steps were the table's.
     undoStack_->clear();
-    undoIndex_ = 0;
     showFontTitle();
 }
 
@@ -316,7 +314,6 @@ void MainWindow::saveFontAs() {
     if (glyph < font_->glyphCount()) showGlyph(glyph);
     // The steps to undo were of the table as it was before it was read back.
     undoStack_->clear();
-    undoIndex_ = 0;
     showFontTitle();
     statusBar()->showMessage(Translated("Saved %1").arg(QFileInfo(path).fileName()),
                              kStatusMessageMilliseconds);

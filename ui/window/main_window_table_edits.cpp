@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "core/font/font_format.h"
+#include "core/font/glyph_bitmap.h"
+#include "core/glyph/plane_edits.h"
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_clipboard.h"
 #include "ui/document/glyph_document.h"
@@ -47,16 +49,6 @@ void AddSeparator(QWidget* view) {
     auto* separator = new QAction(view);
     separator->setSeparator(true);
     view->addAction(separator);
-}
-
-// The glyph drawn into a plane of the cell's size: cut or padded at the right and bottom.
-GlyphPlane FittedTo(const GlyphPlane& plane, int width, int height) {
-    GlyphPlane fitted(width, height);
-    fitted.clear();
-    for (int row = 0; row < std::min(height, plane.height()); ++row)
-        for (int column = 0; column < std::min(width, plane.width()); ++column)
-            if (plane.isLit(column, row)) fitted.toggle(column, row);
-    return fitted;
 }
 
 }  // namespace
@@ -135,7 +127,8 @@ void MainWindow::takeEditorGlyph() {
     const FontBox& cell = font_->cell();
     GlyphPlane plane = document_->plane();
     if (plane.width() != cell.width || plane.height() != cell.height) {
-        plane = FittedTo(plane, cell.width, cell.height);
+        // Cut or padded at the right and bottom.
+        plane = ResizeCanvas(plane, cell.width, cell.height, Anchor::TopLeft);
         statusBar()->showMessage(
             Translated("The glyph was fitted to the table's %1 x %2 cell")
                 .arg(cell.width)
@@ -283,12 +276,8 @@ void MainWindow::setCellSize() {
     const int drop = size->height() - cell.height;
     for (std::size_t i = 0; i < resized.glyphs.size(); ++i) {
         TableGlyph& glyph = resized.glyphs[i];
-        const GlyphPlane plane = FittedTo(font_->glyphPlane(static_cast<int>(i)), size->width(),
-                                          size->height());
-        glyph.bitmap = GlyphBitmap(size->width(), size->height());
-        for (int row = 0; row < plane.height(); ++row)
-            for (int column = 0; column < plane.width(); ++column)
-                glyph.bitmap.set(column, row, plane.isLit(column, row));
+        glyph.bitmap = BitmapOf(ResizeCanvas(font_->glyphPlane(static_cast<int>(i)),
+                                             size->width(), size->height(), Anchor::TopLeft));
         glyph.xOffset = cell.xOffset;
         glyph.yOffset = cell.yOffset - drop;
         if (glyph.advance == cell.width) glyph.advance = size->width();
