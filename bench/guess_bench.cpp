@@ -50,6 +50,14 @@ std::vector<std::uint8_t> FourKiBTable() {
     return {font.glyphs.begin(), font.glyphs.begin() + 4096};
 }
 
+// The same table cut to 4,080 bytes, a length of many divisors (2^4 x 3 x 5 x 17): the most
+// readings of any length near 4 KiB.
+std::vector<std::uint8_t> ManyDivisorTable() {
+    std::vector<std::uint8_t> table = FourKiBTable();
+    if (!table.empty()) table.resize(4080);
+    return table;
+}
+
 // Ten letters of a 6 x 12 console font turned into columns, as a character LCD's font holds them.
 std::vector<std::uint8_t> TenGlyphColumns() {
     const testing::ConsoleFont font = Font("Lat15-Terminus12x6.psf.gz");
@@ -81,12 +89,17 @@ void BM_Guess4KiBTable(benchmark::State& state) {
     static const std::vector<std::uint8_t> table = FourKiBTable();
     Rank(state, table);
 }
+void BM_Guess4080ByteTable(benchmark::State& state) {
+    static const std::vector<std::uint8_t> table = ManyDivisorTable();
+    Rank(state, table);
+}
 void BM_GuessTenGlyphColumns(benchmark::State& state) {
     static const std::vector<std::uint8_t> table = TenGlyphColumns();
     Rank(state, table);
 }
 
 BENCHMARK(BM_Guess4KiBTable)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Guess4080ByteTable)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuessTenGlyphColumns)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

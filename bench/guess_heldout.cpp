@@ -8,9 +8,10 @@
 //   - hinted exact first: with the size stated in the text, the first reading is the exact one.
 //
 // The sets are those of guess_fonts.h.
-//   guess_heldout tuning|console|fixed|drawn|heldout [--misses] [--every N] [--glyphs N]
-// Prints the shares per layout and in all. --glyphs sets the glyphs of a table (10 unless told;
-// 94 is a font's whole printable ASCII, 90 a length of many divisors).
+//   guess_heldout tuning|console|fixed|drawn|heldout [--misses] [--show] [--every N] [--glyphs N]
+// --show prints the glyphs of the tables that the hinted ranking misses. Prints the shares per
+// layout and in all. --glyphs sets the glyphs of a table (10 unless told; 94 is a font's whole
+// printable ASCII, 90 a length of many divisors).
 
 #include <algorithm>
 #include <chrono>
@@ -91,15 +92,29 @@ std::string Describe(const GuessCandidate& c) {
     return text;
 }
 
+// The glyphs side by side as text art.
+void PrintGlyphs(const std::vector<GlyphPlane>& glyphs) {
+    for (int y = 0; y < glyphs[0].height(); ++y) {
+        std::string line;
+        for (const GlyphPlane& g : glyphs) {
+            for (int x = 0; x < g.width(); ++x) line += g.isLit(x, y) ? '#' : '.';
+            line += "  ";
+        }
+        std::printf("  %s\n", line.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string set = argc > 1 ? argv[1] : "heldout";
     bool misses = false;
+    bool show = false;      // with --misses, the hinted misses' glyphs too
     std::size_t every = 1;  // of the tables, to measure faster while tuning
     std::size_t glyphs = 10;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--misses") == 0) misses = true;
+        if (std::strcmp(argv[i], "--show") == 0) misses = show = true;
         if (std::strcmp(argv[i], "--glyphs") == 0 && i + 1 < argc)
             glyphs = static_cast<std::size_t>(std::clamp(std::atoi(argv[++i]), 1, 94));
         if (std::strcmp(argv[i], "--every") == 0 && i + 1 < argc)
@@ -205,6 +220,7 @@ int main(int argc, char** argv) {
                                  std::string(PartialByteName(layout.partial)))
                                     .c_str(),
                                 Describe(withHint[0]).c_str());
+                if (show && !t.hintedExact && !withHint.empty()) PrintGlyphs(table);
                 if (misses && !t.exactFirst && !best.empty())
                     std::printf("%-24s %2zu %-16s got %s%s\n", font.name.c_str(), first,
                                 (std::string(LayoutName(layout.layout)) + " " +

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <map>
+#include <functional>
 #include <numeric>
+#include <thread>
+#include <unordered_map>
 
 #include "core/guess/internal/glyph_shapes.h"
 #include "core/guess/internal/looks_drawn_score.h"
@@ -16,8 +19,8 @@ namespace dotforge {
 namespace {
 
 // Three passes: every reading on a small sample; the best of them, with the best few of every
-// layout and glyph length, on a larger one; the best of those on the whole table (or a large
-// sample of it), which gives the ranking.
+// layout and glyph length, on a larger one, the glyphs' shapes compared; the best of those on the
+// whole table (or a large sample of it), which gives the ranking.
 constexpr std::size_t kFirstCells = 512;
 // The cells of all readings together in the first pass: with more readings than this allows at
 // kFirstCells each (a table whose length has very many divisors), each gets fewer, down to
@@ -33,10 +36,12 @@ constexpr std::size_t kWholeTableCells = std::size_t{1} << 18;
 constexpr std::size_t kFinalists = 64;
 constexpr std::size_t kFinalistsPerGroup = 4;
 // The second pass: the finalists on a larger sample; the best of them go on to the last pass.
-constexpr std::size_t kMiddleCells = 8192;
+// Judged on many tables, the second pass's best few hold the last pass's winner: the last pass
+// needs no quota per layout and glyph length (which gave it ten times the readings of a length of
+// many divisors and left the tuning fonts' figures as they were or better).
+constexpr std::size_t kMiddleCells = 4096;
 constexpr std::size_t kMiddleGlyphs = 32;
-constexpr std::size_t kLastFinalists = 16;
-constexpr std::size_t kLastPerGroup = 2;
+constexpr std::size_t kLastFinalists = 32;
 // How far from the known shapes a glyph may lie and still say which way it is turned: a small
 // font's glyphs, stretched to the shapes' points, lie farther than an unknown shape counts.
 constexpr int kOrientationCap = 20;
@@ -140,7 +145,13 @@ struct Sample {
     // out under: readings of one table that differ in padding or bit order show many of the same
     // glyphs, the passes measure a reading again, and a glyph's siblings turned are the turned
     // glyphs of its sibling readings.
-    std::map<GlyphShape, std::pair<int, int>> shapeDistances;
+    struct ShapeHash {
+        std::size_t operator()(const GlyphShape& shape) const {
+            return std::hash<std::uint64_t>{}(shape.points * 0x9E3779B97F4A7C15u ^
+                                              static_cast<std::uint64_t>(shape.aspect));
+        }
+    };
+    std::unordered_map<GlyphShape, std::pair<int, int>, ShapeHash> shapeDistances;
 
     // DistanceToKnownShapes(shape, cap).
     int DistanceOf(const GlyphShape& shape, int cap = kUnknownShapeDistance) {
@@ -184,13 +195,39 @@ PictureFeatures Measure(std::span<const std::uint8_t> bytes, const Reading& read
 
     sample.cells.resize(sampled * cellsPerGlyph);
     sample.indices.resize(sampled);
+    // The positions through plain pointers: stores to the cells, bytes as they are, could
+    // otherwise change the vectors' own pointers for all the compiler knows, which it would then
+    // load again for every cell.
+    const std::uint32_t* const byteOf = sample.byteOf.data();
+    const std::uint8_t* const bitOf = sample.bitOf.data();
     for (std::size_t k = 0; k < sampled; ++k) {
         const std::size_t index = GlyphIndex(k, sampled, c.glyphs);
         sample.indices[k] = index;
-        const std::uint8_t* base = bytes.data() + index * reading.glyphBytes;
-        std::uint8_t* cells = sample.cells.data() + k * cellsPerGlyph;
+        const std::uint8_t* const base = bytes.data() + index * reading.glyphBytes;
+        std::uint8_t* const cells = sample.cells.data() + k * cellsPerGlyph;
         for (std::size_t i = 0; i < cellsPerGlyph; ++i)
-            cells[i] = static_cast<std::uint8_t>((base[sample.byteOf[i]] >> sample.bitOf[i]) & 1);
+            cells[i] = static_cast<std::uint8_t>((base[byteOf[i]] >> bitOf[i]) & 1);
+    }
+    if (sampled < c.glyphs) {
+        // A sample of blank glyphs alone (a table's first glyph, a space, when a large glyph leaves
+        // room for one) shows nothing of the reading: the first glyph with ink after the first
+        // sampled stands in for it, when the table has one.
+        const auto blank = [&](std::size_t index) {
+            const std::uint8_t* base = bytes.data() + index * reading.glyphBytes;
+            return std::all_of(base, base + reading.glyphBytes,
+                               [](std::uint8_t b) { return b == 0; });
+        };
+        if (std::all_of(sample.indices.begin(), sample.indices.end(), blank)) {
+            for (std::size_t index = sample.indices[0] + 1; index < c.glyphs; ++index)
+                if (!blank(index)) {
+                    sample.indices[0] = index;
+                    const std::uint8_t* const base = bytes.data() + index * reading.glyphBytes;
+                    for (std::size_t i = 0; i < cellsPerGlyph; ++i)
+                        sample.cells[i] =
+                            static_cast<std::uint8_t>((base[byteOf[i]] >> bitOf[i]) & 1);
+                    break;
+                }
+        }
     }
     const SampledGlyphs glyphs{width, rows, sample.cells, sample.indices};
     // Padding bits of the sampled glyphs that hold ink, and the share of 1 bits, over as many of
@@ -271,6 +308,45 @@ PictureFeatures Measure(std::span<const std::uint8_t> bytes, const Reading& read
     features.glyphs = c.glyphs;
     features.height = c.height;
     return features;
+}
+
+// The threads that measure readings side by side: the machine's cores, up to four.
+std::size_t MeasuringThreads() {
+    static const std::size_t threads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    return threads;
+}
+
+// Calls measure(reading, sample) on every reading, the readings shared out among the threads in
+// small runs, each thread with a sample of its own (samples.size() of them). A reading's score
+// depends on it alone, so that the ranking is the same however they are shared. False when
+// cancelled, which each thread checks before each run.
+template <typename Measurer>
+bool MeasureAll(std::vector<Reading>& readings, std::vector<Sample>& samples,
+                const std::function<bool()>& cancelled, Measurer measure) {
+    constexpr std::size_t kRun = 16;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stopped{false};
+    const auto work = [&](Sample& sample) {
+        for (;;) {
+            const std::size_t from = next.fetch_add(kRun);
+            if (from >= readings.size()) return;
+            if (cancelled()) {
+                stopped = true;
+                return;
+            }
+            const std::size_t to = std::min(readings.size(), from + kRun);
+            for (std::size_t i = from; i < to; ++i) measure(readings[i], sample);
+        }
+    };
+    // Starting a thread costs about as much as measuring a few readings.
+    const std::size_t helpers = std::min(samples.size() - 1, readings.size() / (4 * kRun));
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t t = 1; t <= helpers; ++t) threads.emplace_back(work, std::ref(samples[t]));
+        work(samples[0]);
+    }
+    return !stopped;
 }
 
 }  // namespace
@@ -374,15 +450,16 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
     // First pass: every reading on a small sample.
     const std::size_t firstCells = std::clamp(
         kFirstBudget / std::max<std::size_t>(readings.size(), 1), kFewestCells, kFirstCells);
-    const auto cancelled = [&] {
+    const std::function<bool()> cancelled = [&] {
         return options.cancel != nullptr && options.cancel->load(std::memory_order_relaxed);
     };
-    Sample sample;
-    for (std::size_t i = 0; i < readings.size(); ++i) {
-        if (i % 256 == 0 && cancelled()) return {};
-        Reading& reading = readings[i];
-        reading.score = LooksDrawnScore(Measure(bytes, reading, firstCells, kFirstGlyphs, sample));
-    }
+    std::vector<Sample> samples(MeasuringThreads());
+    const bool measured =
+        MeasureAll(readings, samples, cancelled, [&](Reading& reading, Sample& sample) {
+            reading.score =
+                LooksDrawnScore(Measure(bytes, reading, firstCells, kFirstGlyphs, sample));
+        });
+    if (!measured) return {};
     const auto better = [](const Reading& a, const Reading& b) {
         if (a.score != b.score) return a.score > b.score;
         return a.order < b.order;
@@ -411,25 +488,25 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
     };
     keepBest(kFinalists, kFinalistsPerGroup);
     // A larger sample, the glyphs' shapes compared, picks those that the last pass judges.
-    for (Reading& reading : readings) {
-        if (cancelled()) return {};
-        reading.score = LooksDrawnScore(
-            Measure(bytes, reading, kMiddleCells, kMiddleGlyphs, sample, nullptr, true));
-    }
-    keepBest(kLastFinalists, kLastPerGroup);
+    if (!MeasureAll(readings, samples, cancelled, [&](Reading& reading, Sample& sample) {
+            reading.score = LooksDrawnScore(
+                Measure(bytes, reading, kMiddleCells, kMiddleGlyphs, sample, nullptr, true));
+        }))
+        return {};
+    keepBest(kLastFinalists, 0);
     // The ranking: the finalists on a larger sample.
     const bool whole = total * 8 <= kWholeTableCells;
-    for (Reading& reading : readings) {
-        if (cancelled()) return {};
-        PictureHashes hashes;
-        const PictureFeatures features =
-            Measure(bytes, reading, whole ? kWholeTableCells : kFinalCells,
-                    whole ? reading.glyphs : kFinalGlyphs, sample, &hashes, true);
-        reading.picture = hashes.picture;
-        reading.ink = hashes.ink;
-        reading.score = LooksDrawnScore(features);
-        reading.saved = features.saved;
-    }
+    if (!MeasureAll(readings, samples, cancelled, [&](Reading& reading, Sample& sample) {
+            PictureHashes hashes;
+            const PictureFeatures features =
+                Measure(bytes, reading, whole ? kWholeTableCells : kFinalCells,
+                        whole ? reading.glyphs : kFinalGlyphs, sample, &hashes, true);
+            reading.picture = hashes.picture;
+            reading.ink = hashes.ink;
+            reading.score = LooksDrawnScore(features);
+            reading.saved = features.saved;
+        }))
+        return {};
     std::sort(readings.begin(), readings.end(), better);
 
     // The best `top` pictures; readings of a picture shown are dropped, those of a family shown

@@ -14,7 +14,8 @@ namespace dotforge::ui {
 
 std::optional<std::vector<GuessCandidate>> GuessWhileWaiting(QWidget* parent,
                                                              std::span<const std::uint8_t> bytes,
-                                                             GuessOptions options) {
+                                                             GuessOptions options,
+                                                             std::chrono::milliseconds quiet) {
     std::atomic<bool> cancel = false;
     options.cancel = &cancel;
     const BusyCursor busy;
@@ -23,7 +24,7 @@ std::optional<std::vector<GuessCandidate>> GuessWhileWaiting(QWidget* parent,
         std::async(std::launch::async, [bytes, options] { return GuessLayouts(bytes, options); });
     // Most tables are ranked at once; only a long one shows the dialog, so that a quick paste
     // does not flash it.
-    if (ranking.wait_for(std::chrono::milliseconds(kGuessQuietMs)) != std::future_status::ready) {
+    if (ranking.wait_for(quiet) != std::future_status::ready) {
         QProgressDialog progress(Translated("Reading the pasted bytes…"), Translated("Cancel"), 0,
                                  0, parent);
         progress.setObjectName(QStringLiteral("guessProgress"));

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <span>
@@ -20,6 +21,7 @@
 #include "ui/document/one_bit_cache.h"
 #include "ui/widgets/canvas_dialog.h"
 #include "ui/widgets/new_table_dialog.h"
+#include "ui/window/background_guess.h"
 
 class QFrame;
 class QLabel;
@@ -95,6 +97,9 @@ class MainWindow : public QMainWindow {
         QWidget* parent, std::span<const std::uint8_t> bytes,
         const std::vector<GuessCandidate>& readings)>;
     void setReadingChooser(ReadingChooser chooser) { chooseReading_ = std::move(chooser); }
+    // How long a ranking of a pasted table runs before the window shows its progress; tests
+    // shorten it to see the progress of a table that this machine ranks quickly.
+    void setGuessQuietTime(std::chrono::milliseconds quiet) { guessQuiet_ = quiet; }
 
     // Opens a font or glyph table file: the table panel shows its glyphs beside the window's own
     // regions, and the first glyph comes into the editor. Unsaved changes of the table open are
@@ -161,8 +166,7 @@ class MainWindow : public QMainWindow {
 
     // How "Canvas size" asks for the glyph's new size and anchor: none when cancelled. The
     // default is CanvasDialog.
-    using CanvasChooser =
-        std::function<std::optional<CanvasShape>(QWidget* parent, QSize current)>;
+    using CanvasChooser = std::function<std::optional<CanvasShape>(QWidget* parent, QSize current)>;
     void setCanvasChooser(CanvasChooser chooser) { chooseCanvas_ = std::move(chooser); }
 
   private:
@@ -301,6 +305,7 @@ class MainWindow : public QMainWindow {
     QUndoStack* undoStack_ = nullptr;
     FileChooser chooseImageFile_;
     ReadingChooser chooseReading_;
+    std::chrono::milliseconds guessQuiet_ = kGuessQuiet;
     FileChooser chooseFontFile_;
     FileChooser chooseSaveFile_;
     NewTableChooser chooseNewTable_;

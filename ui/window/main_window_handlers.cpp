@@ -325,7 +325,7 @@ void MainWindow::hexToGlyph() {
         const Result<std::optional<ReadGlyph>> source = ReadSource(
             bytes, prefix, target, glyph.plane,
             [this](std::span<const std::uint8_t> table, const GuessOptions& options) {
-                return GuessWhileWaiting(this, table, options);
+                return GuessWhileWaiting(this, table, options, guessQuiet_);
             },
             [this](std::span<const std::uint8_t> table,
                    const std::vector<GuessCandidate>& readings) {

@@ -217,7 +217,7 @@ std::optional<CTableShape> MainWindow::guessTableShape(std::string_view source,
     options.top = 6;
     options.hints = ReadTableHints(source);
     const std::optional<std::vector<GuessCandidate>> readings =
-        GuessWhileWaiting(this, table, options);
+        GuessWhileWaiting(this, table, options, guessQuiet_);
     if (!readings || readings->empty()) return std::nullopt;
     const std::optional<std::size_t> chosen = chooseReading_(this, table, *readings);
     if (!chosen || *chosen >= readings->size()) return std::nullopt;

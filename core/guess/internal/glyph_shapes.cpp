@@ -18,15 +18,26 @@ constexpr GlyphShape kKnownShapes[] = {
 
 constexpr int kAspectStep = 4;
 
-// The bits set in a word, inline: without a popcount instruction in the baseline that Debian
-// builds for, std::popcount is a call, and every shape is compared with thousands.
-int BitsSet(std::uint64_t x) {
-    x -= (x >> 1) & 0x5555555555555555u;
-    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
-    return static_cast<int>((x * 0x0101010101010101u) >> 56);
-}
 constexpr int kBlankPoints = 4;
+
+// The fewest points in which query differs from any of count shapes. The guesser spends much of
+// its time here: built also for processors with a popcount instruction, which the baseline that
+// Debian builds for lacks, and chosen when the program starts.
+__attribute__((target_clones("popcnt", "default"))) int NearestOf(const std::uint64_t* shapes,
+                                                                  std::size_t count,
+                                                                  std::uint64_t query) {
+    // Four minima at a time, so that each comparison need not wait for the one before.
+    int a = 64, b = 64, c = 64, d = 64;
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        a = std::min(a, std::popcount(query ^ shapes[i]));
+        b = std::min(b, std::popcount(query ^ shapes[i + 1]));
+        c = std::min(c, std::popcount(query ^ shapes[i + 2]));
+        d = std::min(d, std::popcount(query ^ shapes[i + 3]));
+    }
+    for (; i < count; ++i) a = std::min(a, std::popcount(query ^ shapes[i]));
+    return std::min({a, b, c, d});
+}
 
 }  // namespace
 
@@ -115,10 +126,10 @@ int DistanceToKnownShapes(const GlyphShape& shape, int cap) {
         for (int side = 0; side < (step == 0 ? 1 : 2); ++side) {
             const int at = aspects[side] - known.lowest;
             if (at < 0 || at >= count) continue;
-            int bucketNearest = 64;
-            for (std::size_t i = known.starts[static_cast<std::size_t>(at)];
-                 i < known.starts[static_cast<std::size_t>(at) + 1]; ++i)
-                bucketNearest = std::min(bucketNearest, BitsSet(shape.points ^ known.points[i]));
+            const std::size_t from = known.starts[static_cast<std::size_t>(at)];
+            const int bucketNearest =
+                NearestOf(known.points.data() + from,
+                          known.starts[static_cast<std::size_t>(at) + 1] - from, shape.points);
             nearest = std::min(nearest, bucketNearest + kAspectStep * step);
         }
     }

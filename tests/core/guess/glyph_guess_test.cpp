@@ -356,6 +356,22 @@ TEST(GuessLayouts, AWholeConsoleFontReadsAtItsCell) {
     }
 }
 
+TEST(GuessLayouts, ALargeFontThatStartsWithASpaceReadsAtItsCell) {
+    // 65 glyphs of 16 x 32 from the space on, 4,160 bytes: a length of many divisors, where the
+    // first look at a reading of large glyphs sees one glyph only, the blank space.
+    std::string fault;
+    const std::vector<GlyphPlane> glyphs =
+        ConsoleGlyphs("Lat15-Terminus32x16.psf.gz", ' ', 65, fault);
+    ASSERT_TRUE(fault.empty()) << fault;
+    for (const ByteLayout& layout : {DefaultLayout(Layout::Rows), DefaultLayout(Layout::Pages)}) {
+        const std::vector<std::uint8_t> bytes = Packed(glyphs, layout);
+        const auto ranked = GuessLayouts(bytes, GuessOptions{});
+        ASSERT_FALSE(ranked.empty());
+        EXPECT_TRUE(Shows(bytes, ranked[0], glyphs))
+            << Describe(Written(layout)) << ": " << Describe(ranked[0]);
+    }
+}
+
 TEST(GuessLayouts, ReadingsThatTearGlyphsInStripsLose) {
     // Ten letters of 8 x 16 in pages or columns: read 8 rows high, each glyph falls in two, the
     // lower half nearly blank; the whole glyphs come first.

@@ -288,8 +288,9 @@ class HexTargetTest : public QObject {
     }
 
     void a_long_ranking_shows_its_progress_and_can_be_stopped() {
-        // A table of many divisors takes long to rank: the window shows that it is working, the
-        // user may stop it and nothing changes, or wait and pick as for any table.
+        // A table of many divisors takes a while to rank: past the quiet time (shortened here,
+        // where the ranking is quick) the window shows that it is working, the user may stop it
+        // and nothing changes, or wait and pick as for any table.
         QString table = QStringLiteral("const uint8_t table[] = {");
         for (int i = 0; i < 27720; ++i)
             table += QStringLiteral("0x%1,").arg((i * 37 + i / 96 * 11) & 0xFF, 2, 16, QChar(u'0'));
@@ -301,6 +302,7 @@ class HexTargetTest : public QObject {
             ++offered;
             return std::optional<std::size_t>();
         });
+        w.window.setGuessQuietTime(std::chrono::milliseconds(0));
         bool stop = true;
         int shown = 0;
         QTimer watch;
