@@ -50,12 +50,12 @@ std::vector<std::uint8_t> FourKiBTable() {
     return {font.glyphs.begin(), font.glyphs.begin() + 4096};
 }
 
-// The same table cut to 4,080 bytes, a length of many divisors (2^4 x 3 x 5 x 17): the most
-// readings of any length near 4 KiB.
-std::vector<std::uint8_t> ManyDivisorTable() {
-    std::vector<std::uint8_t> table = FourKiBTable();
-    if (!table.empty()) table.resize(4080);
-    return table;
+// The same table cut to a length near 4 KiB. A length of many divisors (3,600 = 2^4 x 3^2 x 5^2,
+// 3,960 = 2^3 x 3^2 x 5 x 11) gives many times the readings of 4,096 = 2^12.
+std::vector<std::uint8_t> TableOfLength(std::size_t length) {
+    const testing::ConsoleFont font = Font("Lat15-Fixed16.psf.gz");
+    if (font.glyphs.size() < length) return {};
+    return {font.glyphs.begin(), font.glyphs.begin() + static_cast<std::ptrdiff_t>(length)};
 }
 
 // Ten letters of a 6 x 12 console font turned into columns, as a character LCD's font holds them.
@@ -89,9 +89,8 @@ void BM_Guess4KiBTable(benchmark::State& state) {
     static const std::vector<std::uint8_t> table = FourKiBTable();
     Rank(state, table);
 }
-void BM_Guess4080ByteTable(benchmark::State& state) {
-    static const std::vector<std::uint8_t> table = ManyDivisorTable();
-    Rank(state, table);
+void BM_GuessTableNear4KiB(benchmark::State& state) {
+    Rank(state, TableOfLength(static_cast<std::size_t>(state.range(0))));
 }
 void BM_GuessTenGlyphColumns(benchmark::State& state) {
     static const std::vector<std::uint8_t> table = TenGlyphColumns();
@@ -99,7 +98,13 @@ void BM_GuessTenGlyphColumns(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Guess4KiBTable)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Guess4080ByteTable)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuessTableNear4KiB)
+    ->Arg(3600)
+    ->Arg(3960)
+    ->Arg(4032)
+    ->Arg(4080)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuessTenGlyphColumns)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

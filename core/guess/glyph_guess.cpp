@@ -18,9 +18,10 @@
 namespace dotforge {
 namespace {
 
-// Three passes: every reading on a small sample; the best of them, with the best few of every
-// layout and glyph length, on a larger one, the glyphs' shapes compared; the best of those on the
-// whole table (or a large sample of it), which gives the ranking.
+// Three passes: every reading on a small sample (those that leave ink in padding on it are not
+// decoded); the best of them, with the best few of every layout and glyph length, on a larger
+// one, the glyphs' shapes compared; the best of those on the whole table (or a large sample of
+// it), which gives the ranking.
 constexpr std::size_t kFirstCells = 512;
 // The cells of all readings together in the first pass: with more readings than this allows at
 // kFirstCells each (a table whose length has very many divisors), each gets fewer, down to
@@ -42,6 +43,8 @@ constexpr std::size_t kFinalistsPerGroup = 4;
 constexpr std::size_t kMiddleCells = 4096;
 constexpr std::size_t kMiddleGlyphs = 32;
 constexpr std::size_t kLastFinalists = 32;
+// Below any score that LooksDrawnScore gives.
+constexpr double kInkInPaddingScore = -1000;
 // How far from the known shapes a glyph may lie and still say which way it is turned: a small
 // font's glyphs, stretched to the shapes' points, lie farther than an unknown shape counts.
 constexpr int kOrientationCap = 20;
@@ -171,43 +174,33 @@ struct PictureHashes {
     std::uint64_t ink = 0;
 };
 
-// Samples a reading: glyphs spread over the table, each decoded down to as many rows as the
-// budget allows, and measures them. The glyphs' shapes, which cost the most to compare, are
-// compared with known ones only when `shapes` is set: in the second and last passes.
-PictureFeatures Measure(std::span<const std::uint8_t> bytes, const Reading& reading,
-                        std::size_t maxCells, std::size_t maxGlyphs, Sample& sample,
-                        PictureHashes* hashes = nullptr, bool shapes = false) {
+// Which glyphs of a reading a sample holds and how much of each: glyphs spread over the table,
+// each down to as many rows as the budget allows.
+struct SampleExtent {
+    int rows = 0;  // of each glyph, from firstRow
+    int firstRow = 0;
+    std::size_t cellsPerGlyph = 0;
+    std::size_t checked = 0;    // of each sampled glyph's first bytes, those searched for padding
+    std::uint64_t dropped = 0;  // ink in their padding
+};
+
+// Picks the glyphs that a sample of a reading holds (sample.indices) and counts the ink in their
+// padding, without decoding their cells.
+SampleExtent PickSample(std::span<const std::uint8_t> bytes, const Reading& reading,
+                        std::size_t maxCells, std::size_t maxGlyphs, Sample& sample) {
     const Reading& c = reading;
-    const int width = c.width;
-    const int rows = static_cast<int>(std::clamp<std::size_t>(
-        maxCells / static_cast<std::size_t>(width), 1, static_cast<std::size_t>(c.height)));
-    const std::size_t cellsPerGlyph =
-        static_cast<std::size_t>(width) * static_cast<std::size_t>(rows);
+    SampleExtent extent;
+    extent.rows = static_cast<int>(std::clamp<std::size_t>(
+        maxCells / static_cast<std::size_t>(c.width), 1, static_cast<std::size_t>(c.height)));
+    // A glyph too large for the budget is sampled in a band of rows across its middle, where a
+    // picture mostly has its ink.
+    extent.firstRow = (c.height - extent.rows) / 2;
+    extent.cellsPerGlyph =
+        static_cast<std::size_t>(c.width) * static_cast<std::size_t>(extent.rows);
     const std::size_t sampled =
-        std::clamp<std::size_t>(maxCells / cellsPerGlyph, 1, std::min(maxGlyphs, c.glyphs));
-
-    // Where each sampled cell's bit lies in its glyph's bytes. A glyph too large for the budget is
-    // sampled in a band of rows across its middle, where a picture mostly has its ink.
-    const int firstRow = (c.height - rows) / 2;
-    sample.byteOf.resize(cellsPerGlyph);
-    sample.bitOf.resize(cellsPerGlyph);
-    CellBitsOfRows(c.layout, width, c.height, firstRow, rows, sample.byteOf, sample.bitOf);
-
-    sample.cells.resize(sampled * cellsPerGlyph);
+        std::clamp<std::size_t>(maxCells / extent.cellsPerGlyph, 1, std::min(maxGlyphs, c.glyphs));
     sample.indices.resize(sampled);
-    // The positions through plain pointers: stores to the cells, bytes as they are, could
-    // otherwise change the vectors' own pointers for all the compiler knows, which it would then
-    // load again for every cell.
-    const std::uint32_t* const byteOf = sample.byteOf.data();
-    const std::uint8_t* const bitOf = sample.bitOf.data();
-    for (std::size_t k = 0; k < sampled; ++k) {
-        const std::size_t index = GlyphIndex(k, sampled, c.glyphs);
-        sample.indices[k] = index;
-        const std::uint8_t* const base = bytes.data() + index * reading.glyphBytes;
-        std::uint8_t* const cells = sample.cells.data() + k * cellsPerGlyph;
-        for (std::size_t i = 0; i < cellsPerGlyph; ++i)
-            cells[i] = static_cast<std::uint8_t>((base[byteOf[i]] >> bitOf[i]) & 1);
-    }
+    for (std::size_t k = 0; k < sampled; ++k) sample.indices[k] = GlyphIndex(k, sampled, c.glyphs);
     if (sampled < c.glyphs) {
         // A sample of blank glyphs alone (a table's first glyph, a space, when a large glyph leaves
         // room for one) shows nothing of the reading: the first glyph with ink after the first
@@ -217,35 +210,62 @@ PictureFeatures Measure(std::span<const std::uint8_t> bytes, const Reading& read
             return std::all_of(base, base + reading.glyphBytes,
                                [](std::uint8_t b) { return b == 0; });
         };
-        if (std::all_of(sample.indices.begin(), sample.indices.end(), blank)) {
+        if (std::all_of(sample.indices.begin(), sample.indices.end(), blank))
             for (std::size_t index = sample.indices[0] + 1; index < c.glyphs; ++index)
                 if (!blank(index)) {
                     sample.indices[0] = index;
-                    const std::uint8_t* const base = bytes.data() + index * reading.glyphBytes;
-                    for (std::size_t i = 0; i < cellsPerGlyph; ++i)
-                        sample.cells[i] =
-                            static_cast<std::uint8_t>((base[byteOf[i]] >> bitOf[i]) & 1);
                     break;
                 }
-        }
     }
-    const SampledGlyphs glyphs{width, rows, sample.cells, sample.indices};
-    // Padding bits of the sampled glyphs that hold ink, and the share of 1 bits, over as many of
-    // each glyph's first bytes as the measured rows take, so that the time follows the budget.
-    const std::size_t checked =
-        std::min(reading.glyphBytes, reading.glyphBytes * static_cast<std::size_t>(rows) /
+    // Padding bits of the sampled glyphs that hold ink, over as many of each glyph's first bytes
+    // as the measured rows take, so that the time follows the budget.
+    extent.checked =
+        std::min(reading.glyphBytes, reading.glyphBytes * static_cast<std::size_t>(extent.rows) /
                                              static_cast<std::size_t>(c.height) +
                                          1);
-    std::uint64_t dropped = 0;
-    sample.used.resize(checked);
-    for (std::size_t b = 0; b < checked; ++b)
-        sample.used[b] = UsedBits(c.layout, width, c.height, b);
+    sample.used.resize(extent.checked);
+    for (std::size_t b = 0; b < extent.checked; ++b)
+        sample.used[b] = UsedBits(c.layout, c.width, c.height, b);
     for (const std::size_t index : sample.indices) {
         const std::uint8_t* base = bytes.data() + index * reading.glyphBytes;
-        for (std::size_t b = 0; b < checked; ++b)
-            dropped += static_cast<std::uint64_t>(
+        for (std::size_t b = 0; b < extent.checked; ++b)
+            extent.dropped += static_cast<std::uint64_t>(
                 kBitsSet[static_cast<std::uint8_t>(base[b] & ~sample.used[b])]);
     }
+    return extent;
+}
+
+// Decodes the glyphs that PickSample chose and measures them. The glyphs' shapes, which cost the
+// most to compare, are compared with known ones only when `shapes` is set: in the second and last
+// passes.
+PictureFeatures MeasurePicked(std::span<const std::uint8_t> bytes, const Reading& reading,
+                              const SampleExtent& extent, Sample& sample,
+                              PictureHashes* hashes = nullptr, bool shapes = false) {
+    const Reading& c = reading;
+    const int width = c.width;
+    const int rows = extent.rows;
+    const std::size_t cellsPerGlyph = extent.cellsPerGlyph;
+    const std::size_t sampled = sample.indices.size();
+    const std::size_t checked = extent.checked;
+    const std::uint64_t dropped = extent.dropped;
+
+    // Where each sampled cell's bit lies in its glyph's bytes.
+    sample.byteOf.resize(cellsPerGlyph);
+    sample.bitOf.resize(cellsPerGlyph);
+    CellBitsOfRows(c.layout, width, c.height, extent.firstRow, rows, sample.byteOf, sample.bitOf);
+    sample.cells.resize(sampled * cellsPerGlyph);
+    // The positions through plain pointers: stores to the cells, bytes as they are, could
+    // otherwise change the vectors' own pointers for all the compiler knows, which it would then
+    // load again for every cell.
+    const std::uint32_t* const byteOf = sample.byteOf.data();
+    const std::uint8_t* const bitOf = sample.bitOf.data();
+    for (std::size_t k = 0; k < sampled; ++k) {
+        const std::uint8_t* const base = bytes.data() + sample.indices[k] * reading.glyphBytes;
+        std::uint8_t* const cells = sample.cells.data() + k * cellsPerGlyph;
+        for (std::size_t i = 0; i < cellsPerGlyph; ++i)
+            cells[i] = static_cast<std::uint8_t>((base[byteOf[i]] >> bitOf[i]) & 1);
+    }
+    const SampledGlyphs glyphs{width, rows, sample.cells, sample.indices};
     PictureFeatures features = MeasureGlyphs(glyphs, sample.counts);
     if (hashes != nullptr) {
         hashes->picture =
@@ -308,6 +328,14 @@ PictureFeatures Measure(std::span<const std::uint8_t> bytes, const Reading& read
     features.glyphs = c.glyphs;
     features.height = c.height;
     return features;
+}
+
+// Samples a reading and measures it.
+PictureFeatures Measure(std::span<const std::uint8_t> bytes, const Reading& reading,
+                        std::size_t maxCells, std::size_t maxGlyphs, Sample& sample,
+                        PictureHashes* hashes = nullptr, bool shapes = false) {
+    const SampleExtent extent = PickSample(bytes, reading, maxCells, maxGlyphs, sample);
+    return MeasurePicked(bytes, reading, extent, sample, hashes, shapes);
 }
 
 // The threads that measure readings side by side: the machine's cores, up to four.
@@ -456,8 +484,17 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
     std::vector<Sample> samples(MeasuringThreads());
     const bool measured =
         MeasureAll(readings, samples, cancelled, [&](Reading& reading, Sample& sample) {
-            reading.score =
-                LooksDrawnScore(Measure(bytes, reading, firstCells, kFirstGlyphs, sample));
+            // A reading that leaves ink in padding cuts the bytes wrongly (a program that writes
+            // a table writes zeros there): it is not decoded, and ranks below every reading that
+            // reads all the ink, those that leave less of it first.
+            const SampleExtent extent =
+                PickSample(bytes, reading, firstCells, kFirstGlyphs, sample);
+            if (extent.dropped > 0) {
+                const auto bits = static_cast<double>(extent.checked * sample.indices.size() * 8);
+                reading.score = kInkInPaddingScore - static_cast<double>(extent.dropped) / bits;
+                return;
+            }
+            reading.score = LooksDrawnScore(MeasurePicked(bytes, reading, extent, sample));
         });
     if (!measured) return {};
     const auto better = [](const Reading& a, const Reading& b) {
@@ -468,22 +505,41 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
     // cut of a table, which a sample of a few glyphs may judge poorly against the many readings
     // of tiny glyphs, is judged again on more of it.
     const auto keepBest = [&](std::size_t best, std::size_t perGroup) {
-        std::sort(readings.begin(), readings.end(), better);
-        std::vector<Reading> kept;
-        std::vector<std::pair<std::pair<Layout, std::size_t>, std::size_t>> groups;
-        for (Reading& reading : readings) {
-            const std::pair<Layout, std::size_t> group{reading.layout.layout, reading.glyphBytes};
-            auto taken = std::find_if(groups.begin(), groups.end(),
-                                      [&](const auto& entry) { return entry.first == group; });
-            if (taken == groups.end()) {
-                groups.push_back({group, 0});
-                taken = groups.end() - 1;
+        // The readings kept are the best of all and the best of each group, whose union is found
+        // without sorting every reading: a table of many divisors has tens of thousands.
+        const auto before = [&](std::size_t a, std::size_t b) {
+            return better(readings[a], readings[b]);
+        };
+        std::vector<std::size_t> ranked(readings.size());
+        std::iota(ranked.begin(), ranked.end(), std::size_t{0});
+        const std::size_t first = std::min(ranked.size(), best + options.top);
+        std::nth_element(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(first),
+                         ranked.end(), before);
+        std::vector<bool> keep(readings.size(), false);
+        for (std::size_t i = 0; i < first; ++i) keep[ranked[i]] = true;
+        if (perGroup > 0) {
+            // Each group's best, in order; a group's readings mostly come one after another.
+            std::unordered_map<std::size_t, std::vector<std::size_t>> groups;
+            std::size_t lastKey = SIZE_MAX;
+            std::vector<std::size_t>* group = nullptr;
+            for (std::size_t i = 0; i < readings.size(); ++i) {
+                const std::size_t key = readings[i].glyphBytes * 4 +
+                                        static_cast<std::size_t>(readings[i].layout.layout);
+                if (key != lastKey) {
+                    group = &groups[key];
+                    lastKey = key;
+                }
+                if (group->size() == perGroup && !before(i, group->back())) continue;
+                group->insert(std::lower_bound(group->begin(), group->end(), i, before), i);
+                if (group->size() > perGroup) group->pop_back();
             }
-            if (kept.size() < best + options.top || taken->second < perGroup) {
-                ++taken->second;
-                kept.push_back(std::move(reading));
-            }
+            for (const auto& [key, members] : groups)
+                for (const std::size_t i : members) keep[i] = true;
         }
+        std::vector<Reading> kept;
+        for (std::size_t i = 0; i < readings.size(); ++i)
+            if (keep[i]) kept.push_back(readings[i]);
+        std::sort(kept.begin(), kept.end(), better);
         readings = std::move(kept);
     };
     keepBest(kFinalists, kFinalistsPerGroup);

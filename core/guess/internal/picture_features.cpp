@@ -161,8 +161,13 @@ PictureFeatures MeasureGlyphs(const SampledGlyphs& glyphs, MeasureBuffers& buffe
     reset(buffers.glyphInk, count);
     reset(buffers.rowLit, h);
     reset(buffers.columnLit, w);
-    auto& columnInk = buffers.columnInk;
-    std::uint32_t* litAt = buffers.litAt.data();
+    // Through plain pointers: stores of bytes could change the vectors' own pointers for all the
+    // compiler knows, which it would then load again for every cell.
+    buffers.columnInk.resize(w);
+    std::uint32_t* const columnInk = buffers.columnInk.data();
+    std::uint32_t* const litAt = buffers.litAt.data();
+    std::uint8_t* const rowLit = buffers.rowLit.data();
+    std::uint8_t* const columnLit = buffers.columnLit.data();
     // Every cell lies on the outer ring of a glyph one or two cells wide or high.
     const bool allRing = w <= 2 || h <= 2;
     const std::size_t ringCells = allRing ? w * h : 2 * (w + h) - 4;
@@ -173,7 +178,7 @@ PictureFeatures MeasureGlyphs(const SampledGlyphs& glyphs, MeasureBuffers& buffe
         };
         // Ink by row and by column, from which the box of the ink, the ring's ink and the halves'
         // follow.
-        reset(columnInk, w);
+        std::fill_n(columnInk, w, 0);
         std::size_t top = h, bottom = 0;
         std::uint64_t glyphLit = 0;
         std::uint32_t firstRowInk = 0, lastRowInk = 0;
@@ -189,7 +194,7 @@ PictureFeatures MeasureGlyphs(const SampledGlyphs& glyphs, MeasureBuffers& buffe
             if (y == 0) firstRowInk = rowInk;
             if (y + 1 == h) lastRowInk = rowInk;
             if (rowInk == 0) continue;
-            buffers.rowLit[y] = 1;
+            rowLit[y] = 1;
             top = std::min(top, y);
             bottom = y;
             glyphLit += rowInk;
@@ -205,7 +210,7 @@ PictureFeatures MeasureGlyphs(const SampledGlyphs& glyphs, MeasureBuffers& buffe
                              : firstRowInk + lastRowInk + columnInk[0] + columnInk[w - 1] -
                                    at(0, 0) - at(w - 1, 0) - at(0, h - 1) - at(w - 1, h - 1);
         ++f.inked;
-        for (std::size_t x = 0; x < w; ++x) buffers.columnLit[x] |= columnInk[x] != 0;
+        for (std::size_t x = 0; x < w; ++x) columnLit[x] |= columnInk[x] != 0 ? 1 : 0;
         std::size_t left = 0, right = w - 1;
         while (columnInk[left] == 0) ++left;
         while (columnInk[right] == 0) --right;
@@ -250,7 +255,7 @@ PictureFeatures MeasureGlyphs(const SampledGlyphs& glyphs, MeasureBuffers& buffe
         std::size_t last = lit.size();
         while (last > first && lit[last - 1] == 0) --last;
         for (std::size_t i = first; i < last; ++i)
-            if (lit[i] == 0 && lit[i - 1] != 0) ++found;
+            found += static_cast<std::uint64_t>(lit[i] == 0 && lit[i - 1] != 0);
         return found;
     };
     f.innerBands = bands(buffers.rowLit) + bands(buffers.columnLit);
