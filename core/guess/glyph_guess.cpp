@@ -34,13 +34,15 @@ constexpr std::size_t kFinalGlyphs = 64;
 // A table of up to this many cells is scored whole in the last pass, so that every reading of
 // it is judged on the same pixels.
 constexpr std::size_t kWholeTableCells = std::size_t{1} << 18;
+// The first pass's best, and the best three of each layout and glyph length, go on to the second.
 constexpr std::size_t kFinalists = 64;
-constexpr std::size_t kFinalistsPerGroup = 4;
+constexpr std::size_t kFinalistsPerGroup = 3;
 // The second pass: the finalists on a larger sample; the best of them go on to the last pass.
 // Judged on many tables, the second pass's best few hold the last pass's winner: the last pass
 // needs no quota per layout and glyph length (which gave it ten times the readings of a length of
-// many divisors and left the tuning fonts' figures as they were or better).
-constexpr std::size_t kMiddleCells = 4096;
+// many divisors and left the tuning fonts' figures as they were or better). Three of each group
+// and 3,072 cells left the tuning fonts' figures as four and 4,096 did, in two thirds of the time.
+constexpr std::size_t kMiddleCells = 3072;
 constexpr std::size_t kMiddleGlyphs = 32;
 constexpr std::size_t kLastFinalists = 32;
 // Below any score that LooksDrawnScore gives.
@@ -223,6 +225,12 @@ SampleExtent PickSample(std::span<const std::uint8_t> bytes, const Reading& read
         std::min(reading.glyphBytes, reading.glyphBytes * static_cast<std::size_t>(extent.rows) /
                                              static_cast<std::size_t>(c.height) +
                                          1);
+    // Only bytes that hold part of a row, column or page (or the stream's last) have padding.
+    const bool padded =
+        HasPartialBytes(c.layout.layout, c.width, c.height) ||
+        (c.layout.layout == Layout::Packed &&
+         static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height) % 8 != 0);
+    if (!padded) return extent;
     sample.used.resize(extent.checked);
     for (std::size_t b = 0; b < extent.checked; ++b)
         sample.used[b] = UsedBits(c.layout, c.width, c.height, b);
