@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds Dotforge with AddressSanitizer and UBSan and runs every test under them, then runs the
-# tests again in an optimised build, packages that build as a .deb and checks the package, then
-# gives each fuzz target a short run on its seed corpus. The window's tests need no display: the
-# widget tests use Qt's offscreen platform, the end-to-end tests start an X server of their own.
+# Builds Dotforge with AddressSanitizer and UBSan and runs every test under them, runs the
+# guesser's tests under ThreadSanitizer, then runs the tests again in an optimised build,
+# packages that build as a .deb and checks the package, then gives each fuzz target a short run
+# on its seed corpus. The window's tests need no display: the widget tests use Qt's offscreen
+# platform, the end-to-end tests start an X server of their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -26,6 +27,14 @@ run_suite() {  # name, cmake options...
 # they keep compiling.
 run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DDOTFORGE_SANITIZE=ON -DDOTFORGE_BUILD_BENCH=OFF \
   -DDOTFORGE_BUILD_WIDGET_TESTS=ON
+# The guesser measures readings on several threads: its tests run again under ThreadSanitizer.
+echo "== threads build"
+cmake -S . -B build/threads -DDOTFORGE_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DDOTFORGE_SANITIZE_THREADS=ON -DDOTFORGE_BUILD_WINDOW=OFF -DDOTFORGE_BUILD_BENCH=OFF >/dev/null
+cmake --build build/threads -j "$jobs" --target glyph_guess_test
+echo "== threads tests"
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/threads --output-on-failure -j "$jobs" \
+  -R '^(GuessLayouts|GlyphShapes)[.]'
 run_suite release -DCMAKE_BUILD_TYPE=Release -DDOTFORGE_BUILD_BENCH=ON \
   -DDOTFORGE_BUILD_WIDGET_TESTS=OFF -DDOTFORGE_BUILD_CORE_TESTS=OFF
 

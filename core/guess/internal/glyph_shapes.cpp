@@ -20,12 +20,19 @@ constexpr int kAspectStep = 4;
 
 constexpr int kBlankPoints = 4;
 
+// Builds a function also for processors with a popcount instruction, which the baseline that
+// Debian builds for lacks, the one to run chosen when the program starts. Not under
+// ThreadSanitizer, whose checks in the chooser run before its runtime is ready.
+#ifdef __SANITIZE_THREAD__
+#define DOTFORGE_WITH_POPCOUNT
+#else
+#define DOTFORGE_WITH_POPCOUNT __attribute__((target_clones("popcnt", "default")))
+#endif
+
 // The fewest points in which query differs from any of count shapes. The guesser spends much of
-// its time here: built also for processors with a popcount instruction, which the baseline that
-// Debian builds for lacks, and chosen when the program starts.
-__attribute__((target_clones("popcnt", "default"))) int NearestOf(const std::uint64_t* shapes,
-                                                                  std::size_t count,
-                                                                  std::uint64_t query) {
+// its time here.
+DOTFORGE_WITH_POPCOUNT int NearestOf(const std::uint64_t* shapes, std::size_t count,
+                                     std::uint64_t query) {
     // Four minima at a time, so that each comparison need not wait for the one before.
     int a = 64, b = 64, c = 64, d = 64;
     std::size_t i = 0;

@@ -20,6 +20,13 @@ constexpr std::array<double, 16> kDrawnLit = {0.025, 0.566, 0.778, 0.319, 0.228,
 // How many cells' worth of weight that experience has against what the glyphs at hand show.
 constexpr double kDrawnWeight = 16;
 
+// The logarithm of Gamma(x), for x > 0. std::lgamma stores the sign in a global, which the
+// threads that measure readings side by side would race on; lgamma_r returns it instead.
+double LogGamma(double x) {
+    int sign = 0;
+    return ::lgamma_r(x, &sign);
+}
+
 // The share of the most common value among values.
 std::uint64_t ModeCount(const std::vector<std::uint32_t>& histogram) {
     return histogram.empty() ? 0 : *std::max_element(histogram.begin(), histogram.end());
@@ -78,19 +85,18 @@ double ContextCodeLength(const SampledGlyphs& glyphs) {
             tables->ones[i] = kDrawnWeight * kDrawnLit[i];
             tables->zeros[i] = kDrawnWeight - tables->ones[i];
             for (std::size_t n = 0; n < kCachedCounts; ++n) {
-                tables->ofZeros[i][n] = std::lgamma(tables->zeros[i] + static_cast<double>(n));
-                tables->ofOnes[i][n] = std::lgamma(tables->ones[i] + static_cast<double>(n));
+                tables->ofZeros[i][n] = LogGamma(tables->zeros[i] + static_cast<double>(n));
+                tables->ofOnes[i][n] = LogGamma(tables->ones[i] + static_cast<double>(n));
             }
         }
         for (std::size_t n = 0; n < kCachedCounts; ++n)
-            tables->ofBoth[n] = std::lgamma(kDrawnWeight + static_cast<double>(n));
+            tables->ofBoth[n] = LogGamma(kDrawnWeight + static_cast<double>(n));
         return tables;
     }();
     const LogGammas& gammas = *kLogGammas;
     const auto logGamma = [](const std::array<double, kCachedCounts>& table, double prior,
                              std::uint32_t count) {
-        return count < kCachedCounts ? table[count]
-                                     : std::lgamma(prior + static_cast<double>(count));
+        return count < kCachedCounts ? table[count] : LogGamma(prior + static_cast<double>(count));
     };
 
     // counts[2 * context + cell]. Each row's indices are worked out first, in a loop that the
