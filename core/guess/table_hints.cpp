@@ -138,8 +138,22 @@ void ReadComment(std::string_view comment, TableHints& hints) {
     }
 }
 
+// Whether code declares the array NAME_bits of an X bitmap named NAME.
+bool DeclaresBits(std::string_view code, std::string_view name) {
+    const std::string bits = std::string(name) + "_bits";
+    for (std::size_t at = code.find(bits); at != std::string_view::npos;
+         at = code.find(bits, at + 1)) {
+        const std::size_t end = at + bits.size();
+        if ((at > 0 && IsWordChar(code[at - 1])) || code.substr(SkipBlanks(code, end), 1) != "[")
+            continue;
+        return true;
+    }
+    return false;
+}
+
 void ReadCode(std::string_view code, TableHints& hints) {
     // "#define NAME_width W" and "#define NAME_height H" of an X bitmap.
+    std::string_view widthOf, heightOf;  // the NAME of each
     for (std::size_t at = code.find("#define"); at != std::string_view::npos;
          at = code.find("#define", at + 1)) {
         std::size_t start = SkipBlanks(code, at + 7), end = start;
@@ -148,9 +162,18 @@ void ReadCode(std::string_view code, TableHints& hints) {
         std::size_t numberEnd = 0;
         const std::optional<int> value = Side(NumberAt(code, SkipBlanks(code, end), numberEnd));
         if (!value) continue;
-        if (name.ends_with("_width") && !hints.width) hints.width = value;
-        if (name.ends_with("_height") && !hints.height) hints.height = value;
+        if (name.ends_with("_width") && !hints.width) {
+            hints.width = value;
+            widthOf = name.substr(0, name.size() - 6);
+        }
+        if (name.ends_with("_height") && !hints.height) {
+            hints.height = value;
+            heightOf = name.substr(0, name.size() - 7);
+        }
     }
+    // With its NAME_bits array, the text is an X bitmap, whose layout the format fixes.
+    if (hints.width && hints.height && widthOf == heightOf && DeclaresBits(code, widthOf))
+        hints.layout = kXbmLayout;
     // The first array declared with two dimensions: glyphs, then bytes a glyph.
     for (std::size_t at = code.find('['); at != std::string_view::npos;
          at = code.find('[', at + 1)) {
@@ -200,6 +223,7 @@ TableHints ReadTableHints(std::string_view text) {
         hints.width = code.width;
         hints.height = code.height;
     }
+    if (code.layout) hints.layout = code.layout;
     hints.glyphs = code.glyphs;
     hints.glyphBytes = code.glyphBytes;
     return hints;

@@ -28,14 +28,23 @@ TEST(TableHints, ReadsWhatTheTextSays) {
         // The layout alone takes its usual order.
         {"/* --layout pages */ 0x01", {}, {}, pages, {}, {}},
         {"// --size 8x16 --layout rows\n", 8, 16, ByteLayout{}, {}, {}},
-        // An X bitmap's defines, over a size in a comment.
+        // An X bitmap's defines, over a size in a comment, and the layout of the format.
         {"// 16x16 icon\n#define bell_width 12\n#define bell_height 9\nstatic char bell_bits[] = "
          "{0x00};",
          12,
          9,
+         kXbmLayout,
+         {},
+         {}},
+        // Defines of another program's size, without the bits of an X bitmap, say nothing of
+        // the layout.
+        {"#define LOGO_width 128\n#define LOGO_height 64\nconst uint8_t logo[] = {0x00};",
+         128,
+         64,
          {},
          {},
          {}},
+        {"#define a_width 8\n#define b_height 8\nstatic char a_bits[] = {0};", 8, 8, {}, {}, {}},
         // An array's dimensions, and a size in words.
         {"// 5x7 font for HD44780-like displays\nconst uint8_t font[96][5] PROGMEM = {\n0x00,",
          5,
