@@ -34,8 +34,10 @@ constexpr std::size_t kFinalGlyphs = 64;
 // A table of up to this many cells is scored whole in the last pass, so that every reading of
 // it is judged on the same pixels.
 constexpr std::size_t kWholeTableCells = std::size_t{1} << 18;
-// The first pass's best, and the best three of each layout and glyph length, go on to the second.
+// The first pass's best (at least kFinalists, as many as kMiddleBudget cells of the second pass
+// allow), and the best three of each layout and glyph length, go on to the second.
 constexpr std::size_t kFinalists = 64;
+constexpr std::size_t kMiddleBudget = std::size_t{1} << 19;
 constexpr std::size_t kFinalistsPerGroup = 3;
 // The second pass: the finalists on a larger sample; the best of them go on to the last pass.
 // Judged on many tables, the second pass's best few hold the last pass's winner: the last pass
@@ -550,7 +552,11 @@ std::vector<GuessCandidate> Rank(std::span<const std::uint8_t> bytes, const Gues
         std::sort(kept.begin(), kept.end(), better);
         readings = std::move(kept);
     };
-    keepBest(kFinalists, kFinalistsPerGroup);
+    // As many of the best as the second pass's budget allows: the first pass, on a few glyphs and
+    // without their shapes, ranks the right reading of a small table anywhere among its best few
+    // hundred, and the second pass judges a small table's readings whole at little cost.
+    keepBest(std::max(kFinalists, kMiddleBudget / std::min(kMiddleCells, total * 8)),
+             kFinalistsPerGroup);
     // A larger sample, the glyphs' shapes compared, picks those that the last pass judges.
     if (!MeasureAll(readings, samples, cancelled, [&](Reading& reading, Sample& sample) {
             reading.score = LooksDrawnScore(
