@@ -82,11 +82,15 @@ struct Tally {
     }
 };
 
+// "rows msb low" and the like.
+std::string LayoutWords(const ByteLayout& layout) {
+    return std::string(LayoutName(layout.layout)) + " " + std::string(BitOrderName(layout.order)) +
+           " " + std::string(PartialByteName(layout.partial));
+}
+
 std::string Describe(const GuessCandidate& c) {
-    std::string text = std::to_string(c.width) + "x" + std::to_string(c.height) + " " +
-                       std::string(LayoutName(c.layout.layout)) + " " +
-                       std::string(BitOrderName(c.layout.order)) + " " +
-                       std::string(PartialByteName(c.layout.partial));
+    std::string text =
+        std::to_string(c.width) + "x" + std::to_string(c.height) + " " + LayoutWords(c.layout);
     for (const auto& [w, h] : c.samePixels)
         text += " /" + std::to_string(w) + "x" + std::to_string(h);
     return text;
@@ -215,19 +219,11 @@ int main(int argc, char** argv) {
                                 SameInk(table, Shown(bytes, withHint[0]));
                 if (misses && !t.hintedExact && !withHint.empty())
                     std::printf("hinted %-24s %2zu %-16s got %s\n", font.name.c_str(), first,
-                                (std::string(LayoutName(layout.layout)) + " " +
-                                 std::string(BitOrderName(layout.order)) + " " +
-                                 std::string(PartialByteName(layout.partial)))
-                                    .c_str(),
-                                Describe(withHint[0]).c_str());
+                                LayoutWords(layout).c_str(), Describe(withHint[0]).c_str());
                 if (show && !t.hintedExact && !withHint.empty()) PrintGlyphs(table);
                 if (misses && !t.exactFirst && !best.empty())
                     std::printf("%-24s %2zu %-16s got %s%s\n", font.name.c_str(), first,
-                                (std::string(LayoutName(layout.layout)) + " " +
-                                 std::string(BitOrderName(layout.order)) + " " +
-                                 std::string(PartialByteName(layout.partial)))
-                                    .c_str(),
-                                Describe(best[0]).c_str(),
+                                LayoutWords(layout).c_str(), Describe(best[0]).c_str(),
                                 t.turnedFirst  ? "  TURNED"
                                 : t.rightFirst ? "  (right glyphs)"
                                                : "");

@@ -143,10 +143,8 @@ bool DeclaresBits(std::string_view code, std::string_view name) {
     const std::string bits = std::string(name) + "_bits";
     for (std::size_t at = code.find(bits); at != std::string_view::npos;
          at = code.find(bits, at + 1)) {
-        const std::size_t end = at + bits.size();
-        if ((at > 0 && IsWordChar(code[at - 1])) || code.substr(SkipBlanks(code, end), 1) != "[")
-            continue;
-        return true;
+        const bool wordStart = at == 0 || !IsWordChar(code[at - 1]);
+        if (wordStart && code.substr(SkipBlanks(code, at + bits.size()), 1) == "[") return true;
     }
     return false;
 }
