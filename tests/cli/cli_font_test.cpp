@@ -145,6 +145,14 @@ TEST_F(Cli, ASampleIsTextArtPngOrPbm) {
     ASSERT_EQ(height, 30u);
     EXPECT_EQ(rgb.substr(3 * (6 * 30 + 14), 12), "\xFF\xFF\xFF" + std::string(9, '\0'));  // the dot of the i
 
+    // A hundred lines of 200 A's of 6 x 9 make 1200 x 900 pixels: 16 times as wide and high is
+    // beyond a PNG's limit, though 16 times the pixels is not.
+    std::string lines;
+    for (int line = 0; line < 100; ++line) lines += std::string(200, 'A') + "\n";
+    const Result large = Run({"font", "sample", kFonts + "tiny.bdf", lines, "large.png", "--scale", "16"});
+    EXPECT_EQ(large.status, 1);
+    EXPECT_NE(large.err.find("more than 67108864"), std::string::npos) << large.err;
+    EXPECT_FALSE(fs::exists(Scratch("large.png")));
 }
 
 TEST_F(Cli, DamagedFontsOfEveryFormatGiveOneLineAndWriteNothing) {

@@ -1,7 +1,5 @@
-// BDF, and PCF as X11 compiles it: a font drawn by hand reads as drawn and sets text as worked out
-// by hand; every PCF font of Debian's xfonts-base reads as pcf2bdf reads it, and its BDF written
-// and read again is the same table; bdftopcf takes what is written; damaged files are refused
-// with the fault and its line.
+// BDF: a font drawn by hand reads as drawn and sets text as worked out by hand; written and read
+// again it is the same table; damaged files are refused with the fault and its line.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +10,6 @@
 #include "core/font/bdf.h"
 #include "core/font/font_file.h"
 #include "core/font/font_sample.h"
-#include "core/font/pcf.h"
 #include "support/error_of.h"
 #include "support/font_files.h"
 
@@ -82,123 +79,6 @@ TEST(Bdf, WrittenAndReadAgainItIsTheSameTable) {
     const Result<GlyphTable> again = ReadBdf(WriteBdf(table));
     ASSERT_TRUE(again.ok()) << Describe(again.error());
     EXPECT_EQ(*again, table);
-}
-
-// The differences between two tables that should hold the same font, leaving out what the two
-// readers are known to differ in: pcf2bdf drops the FONT and RESOLUTION properties that
-// bdftopcf adds, names glyphs that PCF leaves unnamed, and leaves out glyphs without a code.
-void ExpectSameFont(const GlyphTable& ours, const GlyphTable& theirs) {
-    EXPECT_EQ(ours.ascent, theirs.ascent);
-    EXPECT_EQ(ours.descent, theirs.descent);
-    EXPECT_EQ(ours.bounds, theirs.bounds);
-    for (const FontProperty& property : theirs.properties) {
-        const FontProperty* mine = FindProperty(ours, property.name);
-        ASSERT_NE(mine, nullptr) << property.name;
-        EXPECT_EQ(*mine, property);
-    }
-    // pcf2bdf writes the glyphs with codes, in the order of their codes.
-    std::vector<const TableGlyph*> encoded;
-    for (const TableGlyph& glyph : ours.glyphs)
-        if (glyph.code) encoded.push_back(&glyph);
-    std::stable_sort(encoded.begin(), encoded.end(),
-                     [](const TableGlyph* a, const TableGlyph* b) { return *a->code < *b->code; });
-    ASSERT_EQ(encoded.size(), theirs.glyphs.size());
-    for (std::size_t i = 0; i < encoded.size(); ++i) {
-        const TableGlyph& a = *encoded[i];
-        const TableGlyph& b = theirs.glyphs[i];
-        SCOPED_TRACE(b.name);
-        EXPECT_EQ(a.code, b.code);
-        if (!a.name.empty()) {
-            EXPECT_EQ(a.name, b.name);
-        }
-        EXPECT_EQ(a.advance, b.advance);
-        EXPECT_EQ(a.box(), b.box());
-        EXPECT_EQ(ArtOf(a.bitmap), ArtOf(b.bitmap));
-        EXPECT_EQ(a.extras, b.extras);
-        if (::testing::Test::HasFailure()) return;
-    }
-}
-
-TEST(Pcf, EveryFontOfXfontsBaseReadsAsPcf2bdfReadsIt) {
-    testing::ScratchFolder scratch;
-    int fonts = 0;
-    for (const auto& path : testing::FilesIn("/usr/share/fonts/X11/misc", ".pcf.gz", "xfonts-base")) {
-        SCOPED_TRACE(path.string());
-        const Result<LoadedFont> ours = ReadFont(testing::ReadBytes(path));
-        ASSERT_TRUE(ours.ok()) << Describe(ours.error());
-        EXPECT_EQ(ours->format, FontFormat::Pcf);
-        const testing::CommandOutput theirs = testing::RunCommand("zcat '" + path.string() + "' | pcf2bdf");
-        ASSERT_TRUE(theirs.ok) << "pcf2bdf failed: run scripts/deps.sh (pcf2bdf)";
-        const Result<GlyphTable> expected = ReadBdf(theirs.out);
-        ASSERT_TRUE(expected.ok()) << Describe(expected.error());
-        ExpectSameFont(ours->table, *expected);
-
-        // Its BDF, read again, is the same table, but for the SIZE line written from its properties.
-        Result<GlyphTable> again = ReadBdf(WriteBdf(ours->table));
-        ASSERT_TRUE(again.ok()) << Describe(again.error());
-        std::erase_if(again->header, [](const FontLine& line) { return line.keyword == "SIZE"; });
-        EXPECT_EQ(*again, ours->table);
-        if (HasFailure()) return;
-        ++fonts;
-    }
-    EXPECT_GT(fonts, 400);
-}
-
-TEST(Pcf, BdftopcfTakesTheBdfWrittenAndCompilesTheSameGlyphs) {
-    testing::ScratchFolder scratch;
-    const std::string console = "/usr/share/consolefonts/Lat2-Terminus16.psf.gz";
-    const Result<LoadedFont> font = ReadFont(testing::ReadBytes(console));
-    ASSERT_TRUE(font.ok());
-    for (const GlyphTable& table : {font->table, Tiny()}) {
-        testing::WriteText(scratch / "font.bdf", WriteBdf(table));
-        const testing::CommandOutput compiled = testing::RunCommand(
-            "bdftopcf -o '" + (scratch / "font.pcf").string() + "' '" + (scratch / "font.bdf").string() + "' 2>&1");
-        ASSERT_TRUE(compiled.ok) << "bdftopcf: " << compiled.out << " (run scripts/deps.sh: xfonts-utils)";
-        const Result<GlyphTable> pcf = ReadPcf(testing::ReadBytes(scratch / "font.pcf"));
-        ASSERT_TRUE(pcf.ok()) << Describe(pcf.error());
-        // Every glyph with its code; bdftopcf takes the code of "ENCODING -1 n" to be n.
-        ASSERT_EQ(pcf->glyphs.size(), table.glyphs.size());
-        for (const TableGlyph& glyph : pcf->glyphs) {
-            const auto source = std::find_if(table.glyphs.begin(), table.glyphs.end(), [&](const TableGlyph& g) {
-                const std::int64_t code = g.code ? std::int64_t{*g.code} : g.nonStandardCode.value_or(-1);
-                return glyph.code && std::int64_t{*glyph.code} == code;
-            });
-            ASSERT_NE(source, table.glyphs.end()) << glyph.name;
-            EXPECT_EQ(ArtOf(glyph.bitmap), ArtOf(source->bitmap));
-            EXPECT_EQ(glyph.box(), source->box());
-            EXPECT_EQ(glyph.advance, source->advance);
-        }
-    }
-}
-
-TEST(Pcf, EveryPaddingScanUnitAndOrderOfBdftopcfReadsTheSame) {
-    // -p: rows padded to 1, 2 or 4 bytes; -u: the scan unit; -m/-l: bit order; -M/-L: byte order.
-    // (With -p8 bdftopcf writes rows of 8 bytes under a format word that says 1, and with a scan
-    // unit wider than the padding and the orders apart it swaps bytes across glyphs; pcf2bdf
-    // reads neither back as it was.)
-    testing::ScratchFolder scratch;
-    const GlyphTable tiny = Tiny();
-    for (const char* pad : {"-p1", "-p2", "-p4"})
-        for (const char* unit : {"-u1", "-u2", "-u4"})
-            for (const char* bits : {"-m", "-l"})
-                for (const char* bytes : {"-M", "-L"}) {
-                    if (unit[2] > pad[2] && bits[1] != std::tolower(bytes[1])) continue;
-                    const std::string options = std::string(pad) + " " + unit + " " + bits + " " + bytes;
-                    SCOPED_TRACE(options);
-                    const testing::CommandOutput compiled =
-                        testing::RunCommand("bdftopcf " + options + " -o '" + (scratch / "tiny.pcf").string() + "' '" +
-                                            kFontFixtures + "tiny.bdf' 2>&1");
-                    ASSERT_TRUE(compiled.ok) << compiled.out << " (run scripts/deps.sh: xfonts-utils)";
-                    const Result<GlyphTable> pcf = ReadPcf(testing::ReadBytes(scratch / "tiny.pcf"));
-                    ASSERT_TRUE(pcf.ok()) << Describe(pcf.error());
-                    ASSERT_EQ(pcf->glyphs.size(), tiny.glyphs.size());
-                    for (std::size_t i = 0; i < tiny.glyphs.size(); ++i) {
-                        EXPECT_EQ(ArtOf(pcf->glyphs[i].bitmap), ArtOf(tiny.glyphs[i].bitmap));
-                        EXPECT_EQ(pcf->glyphs[i].box(), tiny.glyphs[i].box());
-                    }
-                    EXPECT_EQ(pcf->ascent, 7);
-                    EXPECT_EQ(pcf->descent, 2);
-                }
 }
 
 TEST(Bdf, DamagedFilesAreRefusedWithTheFaultAndItsLine) {

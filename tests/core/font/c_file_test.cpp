@@ -140,6 +140,30 @@ TEST(GfxFont, AGlyphThatGrowsOrIsAddedLeavesAFontThatCompiles) {
     EXPECT_TRUE(compiled.ok) << compiled.out << "\n" << *updated;
 }
 
+TEST(GfxFont, AGlyphOfTheSameLengthChangesOnlyItsOwnNumbers) {
+    // g keeps its 4 x 6 box and its three bytes: its third byte changes, and nothing else does.
+    const std::string original = ReadText(kFontFixtures + "tiny_gfx.h");
+    GlyphTable table = Read(original);
+    ASSERT_TRUE(SetGlyph(table, FontFormat::Gfx, 'g', Art({".###", "#..#", "#..#", ".###", "...#", "####"}),
+                         {{}, {}, -2})
+                    .ok());
+    std::string expected = original;
+    expected.replace(expected.find("0x1E,  // g"), 4, "0x1F");
+    EXPECT_EQ(*UpdateCFile(original, {}, table), expected);
+}
+
+TEST(CTable, NegativeNumbersOfASignedArrayStayNegative) {
+    // Rows of 8 pixels as signed chars: -1 is a full row; a pixel off makes it -2, not 254.
+    const std::string original = "const signed char bars[] = {-1, 0x18, -128, 1};\n";
+    const CTableChoice choice{"", {8, 2, std::nullopt, std::nullopt}};
+    GlyphTable table = Read(original, choice);
+    ASSERT_EQ(table.glyphs.size(), 2u);
+    EXPECT_EQ(ArtOf(table.glyphs[0].bitmap), "########\n...##...\n");
+    ASSERT_TRUE(SetGlyph(table, FontFormat::CTable, 0, Art({"#######.", "...##..."})).ok());
+    ASSERT_TRUE(SetGlyph(table, FontFormat::CTable, 1, Art({"##......", ".......#"})).ok());
+    EXPECT_EQ(*UpdateCFile(original, choice, table), "const signed char bars[] = {-2, 0x18, -64, 1};\n");
+}
+
 TEST(CTable, WrittenInEveryLayoutItReadsBackTheSame) {
     const Result<GlyphTable> bdf = ReadBdf(ReadText(kFontFixtures + "tiny.bdf"));
     ASSERT_TRUE(bdf.ok());

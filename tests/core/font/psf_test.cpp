@@ -81,6 +81,23 @@ TEST(Psf, SequencesOfTheUnicodeTableAreKept) {
     EXPECT_EQ(*WritePsf(*table), SmallPsf2());
 }
 
+TEST(Psf, APsf1FontHasAUnicodeTableWhenItsModeSaysEitherKind) {
+    // Mode bit 0x02 says the font has a Unicode table, 0x04 that the table holds sequences too:
+    // either one is a table. 256 glyphs of one row, glyph g standing for U+0100 + g.
+    for (const std::uint8_t mode : std::initializer_list<std::uint8_t>{0x02, 0x04, 0x06}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        std::vector<std::uint8_t> bytes = {0x36, 0x04, mode, 1};
+        for (int g = 0; g < 256; ++g) bytes.push_back(static_cast<std::uint8_t>(g));
+        for (int g = 0; g < 256; ++g) bytes.insert(bytes.end(), {static_cast<std::uint8_t>(g), 0x01, 0xFF, 0xFF});
+        const Result<GlyphTable> table = ReadPsf(bytes);
+        ASSERT_TRUE(table.ok()) << Describe(table.error());
+        ASSERT_TRUE(table->psf.has_value());
+        EXPECT_TRUE(table->psf->hasUnicodeTable);
+        EXPECT_EQ(table->glyphs.at(7).code, std::optional<std::uint32_t>(0x107));
+        EXPECT_EQ(table->psf->trailer, "");
+    }
+}
+
 TEST(Psf, DamagedFontsAreRefusedWithTheFault) {
     const auto with = [](std::size_t at, std::uint8_t value) {
         std::vector<std::uint8_t> bytes = SmallPsf2();

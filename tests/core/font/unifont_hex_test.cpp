@@ -63,6 +63,21 @@ TEST(UnifontHex, BadLinesAreRefusedWithTheirLine) {
     }
 }
 
+TEST(UnifontHex, GlyphsAreEightToThirtyTwoPixelsWide) {
+    for (const int width : {8, 16, 24, 32}) {
+        SCOPED_TRACE(width);
+        const std::string digits(static_cast<std::size_t>(width * 4), 'F');
+        const Result<GlyphTable> table = ReadUnifontHex("4E00:" + digits + "\n");
+        ASSERT_TRUE(table.ok()) << Describe(table.error());
+        EXPECT_EQ(table->glyphs.at(0).box(), (FontBox{width, 16, 0, -2}));
+        EXPECT_EQ(table->glyphs.at(0).advance, width);
+        EXPECT_TRUE(table->glyphs.at(0).bitmap.at(width - 1, 15));
+    }
+    const auto error = ErrorOf(ReadUnifontHex("4E00:" + std::string(160, 'F') + "\n"));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(static_cast<FontFault>(error->flags), FontFault::BadGlyphLength);
+}
+
 TEST(UnifontHex, OnlyTablesSixteenPixelsHighAreWritten) {
     GlyphTable table = FixedCellTable(5, 7, 'A', 1);
     const auto error = ErrorOf(WriteUnifontHex(table));

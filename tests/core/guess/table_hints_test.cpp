@@ -45,6 +45,14 @@ TEST(TableHints, ReadsWhatTheTextSays) {
          {},
          {}},
         {"#define a_width 8\n#define b_height 8\nstatic char a_bits[] = {0};", 8, 8, {}, {}, {}},
+        // The first of each define counts: a second bitmap's size is not this one's.
+        {"#define a_width 8\n#define a_height 4\n#define b_width 16\n#define b_height 2\n"
+         "static char a_bits[] = {0};",
+         8,
+         4,
+         kXbmLayout,
+         {},
+         {}},
         // An array's dimensions, and a size in words.
         {"// 5x7 font for HD44780-like displays\nconst uint8_t font[96][5] PROGMEM = {\n0x00,",
          5,

@@ -163,6 +163,11 @@ TEST(Threshold, AutoSeparatesTheTonesOfADarkPicture) {
     EXPECT_EQ(LitCount(PictureToOneBit(picture, 40, 10, settings)->glyph), 4 * 5 * 5);
 
     EXPECT_DOUBLE_EQ(OtsuLevel(Flat(5, 5, 0.3f), {0, 0, 5, 5}), 0.5);
+    // Two tones, in bins 51 and 204: every level between them splits them as well, and Otsu's
+    // is the middle of that run, as far from both as it can be.
+    GreyPlane tones(2, 1);
+    tones.values = {0.2f, 0.8f};
+    EXPECT_DOUBLE_EQ(OtsuLevel(tones, {0, 0, 2, 1}), (52 + 204) / 2.0 / 256);
 }
 
 TEST(ToneAdjustments, WorkInLinearLightAndClamp) {

@@ -284,6 +284,20 @@ class TableEditsTest : public QObject {
         QVERIFY(Child<QAction>(w.window, "cellSizeAction").isEnabled());
     }
 
+    void a_fixed_tables_glyphs_advance_by_the_new_cell() {
+        // Each glyph of a fixed table advances by its cell: so it does after the cell grows, and
+        // the table stays one of fixed cells.
+        Window w;
+        w.window.setNewTableChooser(
+            [](QWidget*) { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
+        w.run("newTableAction");
+        w.run("cellSizeAction", QStringLiteral("6x8"));
+        for (const TableGlyph& glyph : w.table().glyphs) QCOMPARE(glyph.advance, 6);
+        QVERIFY(dotforge::IsFixedCell(w.table()));
+        QVERIFY(!Child<QAction>(w.window, "setAdvanceAction").isEnabled());
+        QVERIFY(errors.isEmpty());
+    }
+
     void the_baseline_moves_without_moving_a_pixel() {
         const QString path = copied("fonts/tiny.bdf", "baseline.bdf");
         Window w;
