@@ -6,10 +6,37 @@
 #include "cli/font_options.h"
 #include "core/error/error_text.h"
 #include "core/font/font_edit.h"
-#include "core/font/font_format.h"
+#include "core/font/font_formats.h"
 #include "core/hex/byte_text.h"
+#include "core/values/c_name.h"
+#include "core/values/code_point.h"
 
 namespace dotforge::cli {
+namespace {
+
+// "bdf (BDF), psf (PSF), ...": the formats written, each with its title.
+std::string WritableFormats() {
+    std::string list;
+    for (const FontFormatInfo& info : FontFormats()) {
+        if (!info.writable()) continue;
+        if (!list.empty()) list += ", ";
+        list += std::string(info.name) + " (" + std::string(info.title) + ")";
+    }
+    return list;
+}
+
+// ".bdf, .psf, .hex for Unifont hex, ...": the endings that name the formats written.
+std::string WritableEndings() {
+    std::string list;
+    for (const FontFormatInfo& info : FontFormats()) {
+        if (!info.writable()) continue;
+        if (!list.empty()) list += ", ";
+        list += std::string(info.endings.front()) + " for " + std::string(info.title);
+    }
+    return list;
+}
+
+}  // namespace
 
 Subcommand AddFontConvert(CLI::App& font) {
     struct Options {
@@ -23,24 +50,30 @@ Subcommand AddFontConvert(CLI::App& font) {
     };
     auto options = std::make_shared<Options>();
     CLI::App* sub = font.add_subcommand(
-        "convert", "A font or glyph table to another format: bdf, psf, hex (Unifont), gfx (GFX font .h) or c "
-                   "(C table); all of it, or the codes asked for");
+        "convert", "A font or glyph table to another format: " + WritableFormats() + "; all of it, or the codes "
+                   "asked for");
     options->input.add(*sub);
     sub->add_option("IN", options->in, "font file to read")->type_name("")->required();
     sub->add_option("OUT", options->out,
-                    "file to write, its format from its ending (.bdf, .psf, .hex, .h for a GFX font, .c for a C "
-                    "table; .gz to compress), or - with --to for standard output")
+                    "file to write, its format from its ending (" + WritableEndings() +
+                        "; .gz to compress), or - with --to for standard output")
         ->type_name("")
         ->required();
-    options->toOption = sub->add_option("--to", options->to, "the format to write: bdf, psf, hex, gfx or c")
+    options->toOption = sub->add_option("--to", options->to, "the format to write: " + FontFormatNames(true))
                             ->type_name("F")
-                            ->check(CLI::IsMember({"bdf", "psf", "hex", "gfx", "c"}));
+                            ->check(CLI::Validator(
+                                [](const std::string& text) -> std::string {
+                                    const auto format = ParseFontFormat(text);
+                                    if (format && FormatInfo(*format).writable()) return {};
+                                    return "expected " + FontFormatNames(true) + ", not \"" + Escaped(text) + "\"";
+                                },
+                                "", "format"));
     options->rangeOption =
         sub->add_option("--range", options->range, "only these codes: 32-126, 0xB0, U+2010-U+2027, comma-separated")
             ->type_name("CODES")
             ->check(CLI::Validator(
                 [](const std::string& text) -> std::string {
-                    if (ParseRanges(text)) return {};
+                    if (ParseCodeRanges(text)) return {};
                     return "expected codes and ranges such as 32-126,0xB0, not \"" + Escaped(text) + "\"";
                 },
                 "", "codes"));
@@ -48,12 +81,7 @@ Subcommand AddFontConvert(CLI::App& font) {
     options->arrayOption = sub->add_option("--array", options->array,
                                            "the name of the C table or GFX font written (default: from OUT's name)")
                                ->type_name("NAME")
-                               ->check(CLI::Validator(
-                                   [](const std::string& text) -> std::string {
-                                       if (IsCName(text)) return {};
-                                       return "expected a C name, not \"" + Escaped(text) + "\"";
-                                   },
-                                   "", "name"));
+                               ->check(CNameCheck());
     sub->add_flag("--progmem", options->progmem, "put a C table in program memory (PROGMEM); GFX fonts always are");
 
     return {sub, [options]() -> Outcome {
@@ -66,22 +94,23 @@ Subcommand AddFontConvert(CLI::App& font) {
                 if (!format)
                     throw CLI::ValidationError("OUT: \"" + Escaped(o.out) +
                                                "\" does not say the format by its ending; give --to");
-                if (*format == FontFormat::Pcf)
-                    throw CLI::ValidationError("--to: PCF is read here, not written; write bdf and run bdftopcf");
+                if (!FormatInfo(*format).writable())
+                    throw CLI::ValidationError("--to: " + std::string(FontFormatTitle(*format)) +
+                                               " is read here, not written; write bdf and run bdftopcf");
                 const FontReadOptions read = o.input.resolve();
                 Result<LoadedFont> loaded = ReadFontFile(o.in, read);
                 if (!loaded.ok()) return InFile(o.in, loaded.error());
                 GlyphTable table = std::move(loaded->table);
 
                 std::vector<CodeRange> keep;
-                if (o.rangeOption->count() > 0) keep = *ParseRanges(o.range);
+                if (o.rangeOption->count() > 0) keep = *ParseCodeRanges(o.range);
                 if (o.codesOption->count() > 0)
-                    for (const CodeRange& range : RangesOfText(o.codes)) keep.push_back(range);
+                    for (const CodeRange& range : CodeRangesOfText(o.codes)) keep.push_back(range);
                 if (!keep.empty()) table = SubsetTable(table, keep);
-                if (table.name.empty()) table.name = CNameOfPath(o.in, "font");
+                if (table.name.empty()) table.name = CNameOfFile(o.in, "font");
 
                 FontWriteOptions write;
-                write.table.name = o.arrayOption->count() > 0 ? o.array : CNameOfPath(o.out, CNameOfPath(o.in, "font"));
+                write.table.name = o.arrayOption->count() > 0 ? o.array : CNameOfFile(o.out, CNameOfFile(o.in, "font"));
                 write.table.progmem = o.progmem;
                 write.table.layout = o.input.layout.resolve(DefaultLayout(Layout::Rows));
                 write.gzip = o.out != kStandardStream && IsGzipName(o.out);

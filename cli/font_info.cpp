@@ -4,7 +4,7 @@
 
 #include "cli/file_io.h"
 #include "cli/font_options.h"
-#include "core/font/font_format.h"
+#include "core/font/font_formats.h"
 
 namespace dotforge::cli {
 namespace {
@@ -73,14 +73,14 @@ Subcommand AddFontInfo(CLI::App& font) {
                 if (!bytes.ok()) return InFile(options->file, bytes.error());
                 // A C file without --name: its tables, when it holds more than one.
                 const auto format = read.format ? read.format : DetectFontFormat({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
-                if (read.table.name.empty() && (format == FontFormat::Gfx || format == FontFormat::CTable)) {
+                if (read.table.name.empty() && format && FormatInfo(*format).inCSource) {
                     const auto tables = ListCFileTables(*bytes);
                     if (!tables.ok()) return InFile(options->file, tables.error());
                     if (tables->size() > 1) {
                         std::string out = "tables:\n";
                         for (const CFileTable& table : *tables)
                             out += "  " + table.name + " (" + std::string(FontFormatTitle(table.format)) +
-                                   (table.format == FontFormat::CTable ? ", " + std::to_string(table.values) + " numbers" : "") +
+                                   (table.values > 0 ? ", " + std::to_string(table.values) + " numbers" : "") +
                                    ")\n";
                         return out;
                     }

@@ -7,6 +7,7 @@
 #include "core/error/error_text.h"
 #include "core/font/font_edit.h"
 #include "core/glyph/text_art.h"
+#include "core/values/code_point.h"
 
 namespace dotforge::cli {
 
@@ -27,7 +28,8 @@ Subcommand AddFontSet(CLI::App& font) {
     sub->add_option("FILE", options->file, "font file to change")->type_name("")->required();
     sub->add_option("CODE", options->code, "the glyph's code: U+00B0, 0xB0, 176, or the character itself")
         ->type_name("")
-        ->required();
+        ->required()
+        ->check(CodePointCheck());
     sub->add_option("GLYPH", options->glyph, "text art of the glyph (a line per row, # ink, . paper)")
         ->type_name("")
         ->capture_default_str();
@@ -43,8 +45,7 @@ Subcommand AddFontSet(CLI::App& font) {
 
     return {sub, [options]() -> Outcome {
                 const Options& o = *options;
-                const auto code = ParseCode(o.code);
-                if (!code) throw CLI::ValidationError("CODE: expected U+00B0, 0xB0, 176 or a character, not \"" + Escaped(o.code) + "\"");
+                const std::uint32_t code = *ParseCodePoint(o.code);
                 if (o.file == kStandardStream) throw CLI::ValidationError("FILE: set writes the file back; name a file");
                 const Result<std::string> art = ReadInput(o.glyph);
                 if (!art.ok()) return InFile(o.glyph, art.error());
@@ -62,7 +63,7 @@ Subcommand AddFontSet(CLI::App& font) {
                 if (o.advanceOption->count() > 0) metrics.advance = o.advance;
                 if (o.xOption->count() > 0) metrics.xOffset = o.xOffset;
                 if (o.yOption->count() > 0) metrics.yOffset = o.yOffset;
-                if (const Status set = SetGlyph(loaded->table, loaded->format, *code, BitmapOf(*plane), metrics); !set.ok())
+                if (const Status set = SetGlyph(loaded->table, loaded->format, code, BitmapOf(*plane), metrics); !set.ok())
                     return InFile(o.file, set.error());
 
                 const auto* original = reinterpret_cast<const std::uint8_t*>(source->data());

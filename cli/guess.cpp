@@ -175,8 +175,8 @@ Subcommand AddGuess(CLI::App& app) {
             guess.top = options->top;
             guess.hints = ReadTableHints(head);
             if (options->size.given()) {
-                guess.width = options->size.size().columns;
-                guess.height = options->size.size().rows;
+                guess.width = options->size.size().width;
+                guess.height = options->size.size().height;
             }
             const std::vector<GuessCandidate> readings = GuessLayouts(bytes, guess);
             if (readings.empty()) {

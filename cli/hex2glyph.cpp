@@ -45,12 +45,12 @@ Subcommand AddHex2Glyph(CLI::App& app) {
                     return InFile(options->input, read.error());
 
                 const HexSourceFacts& facts = import.facts();
-                Size size;
+                TypedSize size{16, 16};
                 if (options->size.given())
                     size = options->size.size();
                 else if (facts.width > 0 && facts.height > 0)
                     size = {facts.width, facts.height};
-                GlyphPlane plane(size.columns, size.rows);
+                GlyphPlane plane(size.width, size.height);
                 UnpackGlyph(import.bytes(),
                             layout.value_or(facts.xbm ? kXbmLayout : DefaultLayout(Layout::Rows)),
                             plane);

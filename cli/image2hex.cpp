@@ -12,7 +12,9 @@ namespace dotforge::cli {
 Subcommand AddImage2Hex(CLI::App& app) {
     struct Options {
         SizeOption size;
-        FormatOptions format;
+        LayoutOptions layout;
+        TextFormatOptions format;
+        RenamedFlag name;
         PictureOptions picture;
         std::string input;
     };
@@ -22,12 +24,15 @@ Subcommand AddImage2Hex(CLI::App& app) {
         "PNG image scaled to the glyph size to hex bytes; black pixels are 1, or dark "
         "ones by --threshold or --dither");
     options->size.add(*sub, "glyph size as columns x rows, 1 to 1024 each", true);
+    options->layout.add(*sub, "rows");
     options->format.add(*sub);
+    options->name.add(*sub, "--name", "names the array read (hex2glyph, guess, font); the array written is --array");
     options->picture.add(*sub);
     sub->add_option("IMAGE", options->input, "PNG file to read")->type_name("")->required();
 
     return {sub, [options]() -> Outcome {
-                const ByteTextOptions text = options->format.resolve();
+                options->name.check();
+                const ByteTextOptions text = options->format.resolve(options->layout);
                 const OneBitSettings settings = options->picture.resolve();
                 const Result<OneBitPicture> picture =
                     ReadPictureFile(options->input, options->size.size(), settings);

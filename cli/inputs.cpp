@@ -26,11 +26,11 @@ Status ReadHexFile(const std::string& file, HexImport& import, std::string* head
     return import.finish();
 }
 
-Result<OneBitPicture> ReadPictureFile(const std::string& file, Size size,
+Result<OneBitPicture> ReadPictureFile(const std::string& file, TypedSize size,
                                       const OneBitSettings& settings) {
     const InputFile input(file);
     if (!input.status().ok()) return input.status().error();
-    return PngToOneBit(input.file(), size.columns, size.rows, settings);
+    return PngToOneBit(input.file(), size.width, size.height, settings);
 }
 
 }  // namespace dotforge::cli

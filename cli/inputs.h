@@ -18,7 +18,7 @@ Status ReadHexFile(const std::string& file, HexImport& import, std::string* head
                    std::size_t headBytes = 0);
 
 // The picture of the PNG file (or standard input for "-") made into a glyph of the size.
-Result<OneBitPicture> ReadPictureFile(const std::string& file, Size size,
+Result<OneBitPicture> ReadPictureFile(const std::string& file, TypedSize size,
                                       const OneBitSettings& settings);
 
 }  // namespace dotforge::cli

@@ -5,30 +5,24 @@
 
 #include "cli/file_io.h"
 #include "core/error/error_text.h"
-#include "core/glyph/glyph_plane.h"
+#include "core/values/c_name.h"
 
 namespace dotforge::cli {
 namespace {
 
-std::optional<int> ParseSide(std::string_view digits) {
-    if (digits.empty()) return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    if (value < 1 || value > GlyphPlane::kMaxSide) return std::nullopt;
-    return value;
-}
-
 bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
     if (text.size() < ending.size()) return false;
-    return std::equal(ending.begin(), ending.end(), text.end() - ending.size(), [](char a, char b) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(a) == lower(b);
-    });
+    return std::equal(ending.begin(), ending.end(), text.end() - static_cast<long>(ending.size()),
+                      [](char a, char b) {
+                          const auto lower = [](char c) {
+                              return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+                          };
+                          return lower(a) == lower(b);
+                      });
 }
 
 std::string CheckSize(const std::string& text) {
-    if (ParseSize(text)) return {};
+    if (ParseSize(text, kMostSide)) return {};
     return "expected CxR with C and R from 1 to 1024, such as 128x64, not \"" + Escaped(text) +
            "\"";
 }
@@ -53,21 +47,16 @@ std::string CheckPerLine(const std::string& text) {
     return "expected a number of bytes from 1 to 1048576, not \"" + Escaped(text) + "\"";
 }
 
-std::string CheckName(const std::string& text) {
-    if (IsCName(text)) return {};
-    return "expected a C name (letters, digits and _, not first a digit), not \"" + Escaped(text) +
-           "\"";
-}
-
 }  // namespace
 
-std::optional<Size> ParseSize(std::string_view text) {
-    const std::size_t x = text.find('x');
-    if (x == std::string_view::npos) return std::nullopt;
-    const auto columns = ParseSide(text.substr(0, x));
-    const auto rows = ParseSide(text.substr(x + 1));
-    if (!columns || !rows) return std::nullopt;
-    return Size{*columns, *rows};
+CLI::Validator CNameCheck() {
+    return CLI::Validator(
+        [](const std::string& text) -> std::string {
+            if (IsCName(text)) return {};
+            return "expected a C name (letters, digits and _, not first a digit), not \"" +
+                   Escaped(text) + "\"";
+        },
+        "", "name");
 }
 
 void SizeOption::add(CLI::App& sub, const std::string& description, bool showDefault) {
@@ -118,18 +107,22 @@ ByteLayout LayoutOptions::resolve(ByteLayout fallback) const {
     return result;
 }
 
-void FormatOptions::add(CLI::App& sub) {
-    layout.add(sub, "rows");
+void TextFormatOptions::add(CLI::App& sub, bool art) {
+    if (art) format = "art";
+    const std::string formats = art ? "art, list, c, binary or xbm" : "list, c, binary or xbm";
     sub.add_option("--format", format,
-                   "list (0x3C,...), c (a C array), binary (0b00111100,...) or xbm (an X bitmap)")
+                   std::string(art ? "art (text art, # lit), " : "") +
+                       "list (0x3C,...), c (a C array), binary (0b00111100,...) or xbm (an X "
+                       "bitmap)")
         ->type_name("F")
-        ->check(OneOf(ParseByteFormat, "list, c, binary or xbm", "format"))
+        ->check(OneOf([art](const std::string& word) { return (art && word == "art") || ParseByteFormat(word); },
+                      formats, "format"))
         ->capture_default_str();
-    prefix.add(sub, "text in front of every byte ('' for none)");
-    nameOption = sub.add_option("--name", text.name, "the array's name, for --format c and xbm")
-                     ->type_name("NAME")
-                     ->check(CLI::Validator(CheckName, "", "name"))
-                     ->capture_default_str();
+    prefix.add(sub, "text in front of every byte of --format list ('' for none)");
+    arrayOption = sub.add_option("--array", text.name, "the array's name, for --format c and xbm")
+                      ->type_name("NAME")
+                      ->check(CNameCheck())
+                      ->capture_default_str();
     sub.add_option("--per-line", text.perLine,
                    "bytes per line (default: one line for list and binary, 16 for c, 12 for xbm)")
         ->type_name("N")
@@ -138,18 +131,24 @@ void FormatOptions::add(CLI::App& sub) {
         sub.add_flag("--progmem", text.progmem, "put the C array in program memory (PROGMEM)");
 }
 
-ByteTextOptions FormatOptions::resolve() const {
+ByteTextOptions TextFormatOptions::resolve(const LayoutOptions& layout) const {
     ByteTextOptions result = text;
     result.prefix = prefix.text;
-    result.format = *ParseByteFormat(format);
     const std::string formatName = "--format " + format;
+    if (art()) {
+        if (prefix.given() || arrayOption->count() > 0 || progmemOption->count() > 0)
+            throw CLI::ValidationError(formatName + " writes text art; --prefix, --array and "
+                                                    "--progmem are for bytes");
+        return result;
+    }
+    result.format = *ParseByteFormat(format);
     if (result.format != ByteFormat::List && prefix.given())
         throw CLI::ValidationError("--prefix: " + formatName +
                                    " writes its own; --prefix is for --format list");
     const bool named = result.format == ByteFormat::C || result.format == ByteFormat::Xbm;
-    if (!named && nameOption->count() > 0)
-        throw CLI::ValidationError("--name: " + formatName +
-                                   " names nothing; --name is for --format c and xbm");
+    if (!named && arrayOption->count() > 0)
+        throw CLI::ValidationError("--array: " + formatName +
+                                   " names nothing; --array is for --format c and xbm");
     if (result.format != ByteFormat::C && progmemOption->count() > 0)
         throw CLI::ValidationError("--progmem is for --format c");
     if (result.format == ByteFormat::Xbm) {
@@ -164,11 +163,21 @@ ByteTextOptions FormatOptions::resolve() const {
     return result;
 }
 
+void RenamedFlag::add(CLI::App& sub, const std::string& flag, std::string why) {
+    hint = flag + ": " + std::move(why);
+    // Not in the help: the flag is no option of this subcommand.
+    option = sub.add_option(flag, value)->group("");
+}
+
+void RenamedFlag::check() const {
+    if (option->count() > 0) throw CLI::ValidationError(hint);
+}
+
 void AddArrayName(CLI::App& sub, std::string& name) {
     sub.add_option("--name", name,
                    "in C source, the array to read (default: the first array of numbers)")
         ->type_name("NAME")
-        ->check(CLI::Validator(CheckName, "", "name"));
+        ->check(CNameCheck());
 }
 
 std::string CheckOut(const std::string& out) {

@@ -1,37 +1,31 @@
 #pragma once
 
-// The options that several subcommands share: the glyph size, the byte layout and the text format,
-// each registered on a subcommand and read back once the command line is parsed.
+// The options that several subcommands share, each registered on a subcommand and read back once
+// the command line is parsed. Every flag has one meaning across the tool: --name is the array or
+// table read, --array the array written, --size a glyph's size, --layout, --bit-order and
+// --partial-byte how the bytes of the text lie.
 
 #include <CLI/CLI.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/glyph/byte_layout.h"
-#include "core/glyph/glyph_plane.h"
 #include "core/hex/byte_text.h"
+#include "core/values/typed_size.h"
 
 namespace dotforge::cli {
 
-// Glyph or raster size given as "CxR".
-struct Size {
-    int columns = 16;
-    int rows = 16;
-};
+// The largest side of a glyph or picture on the command line.
+inline constexpr int kMostSide = 1024;
 
-// "CxR" with C and R decimal numbers from 1 to 1024, any number of leading zeros allowed, nothing
-// else.
-std::optional<Size> ParseSize(std::string_view text);
-
-// --size CxR, with the description given; count() of the option tells whether it was given.
+// --size CxR, with the description given.
 struct SizeOption {
     std::string text = "16x16";
     CLI::Option* option = nullptr;
 
     void add(CLI::App& sub, const std::string& description, bool showDefault);
     bool given() const { return option->count() > 0; }
-    Size size() const { return ParseSize(text).value_or(Size{}); }
+    TypedSize size() const { return ParseSize(text, kMostSide).value_or(TypedSize{16, 16}); }
 };
 
 // --prefix P.
@@ -58,20 +52,33 @@ struct LayoutOptions {
     ByteLayout resolve(ByteLayout fallback) const;
 };
 
-// The output options of glyph2hex and image2hex: the layout and --format, --prefix, --name,
-// --per-line and --progmem, as given.
-struct FormatOptions {
-    LayoutOptions layout;
+// --format, --prefix, --array, --per-line and --progmem: how bytes are written as text, the same
+// for every subcommand that writes them.
+struct TextFormatOptions {
     std::string format = "list";
     ByteTextOptions text;
     PrefixOption prefix;
-    CLI::Option* nameOption = nullptr;
+    CLI::Option* arrayOption = nullptr;
     CLI::Option* progmemOption = nullptr;
 
-    void add(CLI::App& sub);
-    // The text options they make. Throws CLI::ValidationError for options that do not go
-    // together.
-    ByteTextOptions resolve() const;
+    // art adds --format art, text art of the glyph, as the format written by default.
+    void add(CLI::App& sub, bool art = false);
+    bool art() const { return format == "art"; }
+    // The text options, the bytes in layout's layout. Throws CLI::ValidationError for options
+    // that do not go together.
+    ByteTextOptions resolve(const LayoutOptions& layout) const;
+};
+
+// A flag that a subcommand took once with another meaning: given, the run stops with a hint that
+// names the flag to use (glyph2hex's --name, now --array).
+struct RenamedFlag {
+    std::string value;
+    CLI::Option* option = nullptr;
+    std::string hint;
+
+    void add(CLI::App& sub, const std::string& flag, std::string why);
+    // Throws CLI::ValidationError when the flag was given.
+    void check() const;
 };
 
 // --name NAME of hex2glyph and guess: the C array to read.
@@ -86,5 +93,8 @@ bool IsPngName(std::string_view out);
 bool IsPpmName(std::string_view out);
 // True when OUT names a PBM file, by its ".pbm" ending in any letter case.
 bool IsPbmName(std::string_view out);
+
+// A validator of the C names of --array.
+CLI::Validator CNameCheck();
 
 }  // namespace dotforge::cli

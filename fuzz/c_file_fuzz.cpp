@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/font/c_file.h"
+#include "core/font/formats/c_formats.h"
 #include "core/font/font_edit.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "core/font/bdf.h"
-#include "core/font/pcf.h"
+#include "core/font/formats/bdf.h"
+#include "core/font/formats/pcf.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const dotforge::Result<dotforge::GlyphTable> table = dotforge::ReadPcf(std::span(data, size));

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "core/font/bdf.h"
-#include "core/font/psf.h"
+#include "core/font/formats/bdf.h"
+#include "core/font/formats/psf.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const dotforge::Result<dotforge::GlyphTable> table = dotforge::ReadPsf(std::span(data, size));

@@ -1487,5 +1487,13 @@
         <source>Close the table</source>
         <translation>テーブルを閉じる</translation>
     </message>
+    <message>
+        <source>The table does not allow this</source>
+        <translation>このテーブルではできません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a value this takes</source>
+        <translation>&quot;%1&quot; はここで使える値ではありません</translation>
+    </message>
 </context>
 </TS>

@@ -95,10 +95,14 @@ enum class ErrorCode : std::uint8_t {
     TableShapeUnknown,  // subject: a plain array whose glyph size nothing gives
     TableSizeMismatch,  // subject: the array; value: its bytes; expected: the bytes of a glyph
     SampleTooLarge,     // width, height: the picture text would make; value: the most pixels
+
+    // Editing a table.
+    TableRefuses,  // flags: the TableRefusal; kind, value, width, height as it says
+    NotAValue,     // flags: the TypedValue; subject: the text typed; expected: the most it may be
 };
 
 // The last code, for code that goes through all of them.
-inline constexpr ErrorCode kLastErrorCode = ErrorCode::SampleTooLarge;
+inline constexpr ErrorCode kLastErrorCode = ErrorCode::NotAValue;
 
 // What is wrong in a damaged font file, as Error::flags for FontDamaged.
 enum class FontFault : std::uint16_t {
@@ -129,6 +133,27 @@ enum class FormatLimit : std::uint16_t {
     CodeRange,     // value: a code point above expected, the most the format holds
     NoCodes,       // no glyph has a code point
     CellSize,      // value x expected: the cell that would hold every glyph, past 1024 x 1024
+};
+
+// What a table or its format does not allow, as Error::flags for TableRefuses.
+enum class TableRefusal : std::uint16_t {
+    Full,            // it holds a glyph for every code point
+    KeepsItsLength,  // a table in a C file: its array keeps its length
+    KeepsOneGlyph,   // every glyph would go
+    CodesArePlaces,  // kind: a format whose codes are places
+    CodeTaken,       // value: the code, another glyph's
+    FixedAdvance,    // every glyph of a fixed-cell table advances by its cell
+    NoOneCell,       // a proportional font's glyphs have no one cell to resize
+    KeepsItsCell,    // a table in a C file keeps the cell its array is read in
+    TooLarge,        // value glyphs of width x height, more than a table may hold
+};
+
+// What a typed value was to be, as Error::flags for NotAValue.
+enum class TypedValue : std::uint16_t {
+    CodePoint,  // a code point: U+0041, 0x41, 65 or the character
+    Advance,    // an advance of 0 to expected
+    CellSize,   // a cell of 1 to expected pixels each way
+    Baseline,   // a baseline 0 to expected rows under the cell's top
 };
 
 // The fields of the IHDR chunk that are wrong, as bits of Error::flags for InvalidHeader, in the

@@ -1,23 +1,13 @@
 #include "core/error/error_text.h"
 
+#include "core/error/internal/wording_parts.h"
+
 #include <cstdio>
-#include <utility>
 
 namespace dotforge {
 namespace {
 
-// The longest item quoted in a message; longer ones are cut.
-constexpr std::size_t kQuotedItemBytes = 40;
-
-using Argument = Wording::Argument;
-
-Argument Text(std::string text) {
-    return {std::move(text), {}};
-}
-
-Argument Number(std::uint64_t value) {
-    return {std::to_string(value), {}};
-}
+using namespace error_internal;
 
 std::vector<std::string> HeaderFaults(std::uint16_t faults) {
     static constexpr std::pair<std::uint16_t, const char*> kFaults[] = {
@@ -39,34 +29,6 @@ std::vector<std::string> HeaderFaults(std::uint16_t faults) {
     for (const auto& [bit, fault] : kFaults)
         if ((faults & bit) != 0) phrases.emplace_back(fault);
     return phrases;
-}
-
-// False for the continuation bytes of a UTF-8 sequence.
-bool StartsCharacter(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-}
-
-// The item in double quotes, cut at a character boundary when it is long.
-std::string QuotedItem(std::string_view item, bool cut) {
-    std::size_t shown = item.size();
-    if (shown > kQuotedItemBytes) {
-        shown = kQuotedItemBytes;
-        while (shown > 0 && !StartsCharacter(item[shown])) --shown;
-    }
-    std::string quoted(1, '"');
-    quoted += Escaped(item.substr(0, shown));
-    if (cut || shown < item.size()) quoted += "...";
-    quoted += '"';
-    return quoted;
-}
-
-// The pattern with each %n numbered n + by.
-std::string Shifted(std::string_view pattern, int by) {
-    std::string shifted(pattern);
-    for (std::size_t i = 0; i + 1 < shifted.size(); ++i)
-        if (shifted[i] == '%' && shifted[i + 1] >= '1' && shifted[i + 1] <= '9')
-            shifted[i + 1] = static_cast<char>(shifted[i + 1] + by);
-    return shifted;
 }
 
 // What a bad text-art character is.
@@ -107,18 +69,6 @@ Wording TextArtWords(const Error& error) {
 Wording FileWords(const Error& error, const char* named) {
     if (error.path.empty()) return {"%1", {Text(error.reason)}};
     return {named, {Text(error.path), Text(error.reason)}};
-}
-
-// "U+00B0": a code point as Unicode writes it.
-std::string CodePoint(std::uint64_t code) {
-    char text[24];
-    std::snprintf(text, sizeof text, "U+%04llX", static_cast<unsigned long long>(code));
-    return text;
-}
-
-// A number that the error keeps unsigned but that may have been negative.
-Argument Signed(std::uint64_t value) {
-    return Text(std::to_string(static_cast<std::int64_t>(value)));
 }
 
 // What is wrong in a damaged font file, its details numbered from %1.
@@ -188,26 +138,49 @@ Wording FormatLimitWords(const Error& error) {
     return {"%1 cannot hold this table", {kind}};
 }
 
-}  // namespace
-
-std::string Escaped(std::string_view text, bool quoted) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (quoted && (c == '"' || c == '\\')) {
-            out.push_back('\\');
-            out.push_back(c);
-        } else if (byte < 0x20 || byte == 0x7F) {
-            char code[5];
-            std::snprintf(code, sizeof code, "\\x%02X", byte);
-            out += code;
-        } else {
-            out.push_back(c);
-        }
+// What a table does not allow.
+Wording TableRefusalWords(const Error& error) {
+    switch (static_cast<TableRefusal>(error.flags)) {
+        case TableRefusal::Full:
+            return {"The table holds as many glyphs as it can", {}};
+        case TableRefusal::KeepsItsLength:
+            return {"Glyphs cannot be removed from a table in a C file: its array keeps its length", {}};
+        case TableRefusal::KeepsOneGlyph:
+            return {"A table keeps at least one glyph", {}};
+        case TableRefusal::CodesArePlaces:
+            return {"In a %1 a glyph's code is its place in the table", {Text(error.kind)}};
+        case TableRefusal::CodeTaken:
+            return {"%1 is the code of another glyph", {Text(CodePoint(error.value))}};
+        case TableRefusal::FixedAdvance:
+            return {"Every glyph of a fixed-cell table advances by its cell", {}};
+        case TableRefusal::NoOneCell:
+            return {"The glyphs of a proportional font have no one cell size", {}};
+        case TableRefusal::KeepsItsCell:
+            return {"A table in a C file keeps the cell its array is read in; Save As writes it anew", {}};
+        case TableRefusal::TooLarge:
+            return {"A table of %1 glyphs of %2 x %3 is too large",
+                    {Number(error.value), Number(error.width), Number(error.height)}};
     }
-    return out;
+    return {"The table does not allow this", {}};
 }
+
+// What a typed value should have been.
+Wording TypedValueWords(const Error& error) {
+    switch (static_cast<TypedValue>(error.flags)) {
+        case TypedValue::CodePoint:
+            return {"\"%1\" is no code point: type U+0041, 0x41, 65 or the character",
+                    {Text(Escaped(error.subject, false))}};
+        case TypedValue::Advance:
+            return {"The advance is a number from 0 to %1", {Number(error.expected)}};
+        case TypedValue::CellSize:
+            return {"A cell is 1 to %1 pixels each way, typed as 8 x 16", {Number(error.expected)}};
+        case TypedValue::Baseline:
+            return {"The baseline lies 0 to %1 rows under the cell's top", {Number(error.expected)}};
+    }
+    return {"\"%1\" is not a value this takes", {Text(Escaped(error.subject, false))}};
+}
+
+}  // namespace
 
 ItemWords DescribeItem(const Error& error) {
     ItemWords words;
@@ -418,37 +391,12 @@ Wording Words(const Error& error) {
                     {Text("\"" + Escaped(error.subject) + "\""), Number(error.value), Number(error.expected)}};
         case ErrorCode::SampleTooLarge:
             return {"The text would make a picture of %1 pixels, more than %2", {size, Number(error.value)}};
+        case ErrorCode::TableRefuses:
+            return TableRefusalWords(error);
+        case ErrorCode::NotAValue:
+            return TypedValueWords(error);
     }
     return {"Unknown error", {}};
-}
-
-std::string Fill(const Wording& wording, std::string (*translate)(std::string_view english)) {
-    const auto words = [&](std::string_view english) {
-        return translate ? translate(english) : std::string(english);
-    };
-    const std::string pattern = words(wording.pattern);
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        // %1 to %9 take the arguments; anything else stands as it is.
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-            pattern[i + 1] <= '9') {
-            const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (index < wording.arguments.size()) {
-                const Argument& argument = wording.arguments[index];
-                text += argument.text;
-                for (std::size_t p = 0; p < argument.phrases.size(); ++p)
-                    text += (p > 0 ? "; " : "") + words(argument.phrases[p]);
-            }
-            ++i;
-            continue;
-        }
-        text += pattern[i];
-    }
-    return text;
-}
-
-std::string Describe(const Error& error) {
-    return Fill(Words(error));
 }
 
 }  // namespace dotforge

@@ -30,6 +30,52 @@ Error NoRoom(std::uint32_t code) {
     return error;
 }
 
+// Adds a glyph for the code where the rules put it; fails where they have no place for it.
+Status AddGlyph(GlyphTable& table, const TableRules& rules, TableGlyph added) {
+    const std::uint32_t code = *added.code;
+    if (code > rules.lastCode) return NoRoom(code);
+    switch (rules.codes) {
+        case CodeRule::Places:
+            // The next place only: another would leave a gap.
+            if (code != table.glyphs.size()) return NoRoom(code);
+            table.glyphs.push_back(std::move(added));
+            return {};
+        case CodeRule::AtEnd:
+            table.glyphs.push_back(std::move(added));
+            return {};
+        case CodeRule::Sorted: {
+            const auto after = std::find_if(table.glyphs.begin(), table.glyphs.end(),
+                                            [&](const TableGlyph& g) { return g.code && *g.code > code; });
+            table.glyphs.insert(after, std::move(added));
+            return {};
+        }
+        case CodeRule::RunOn: {
+            // The codes run on from the first without a gap: blank glyphs up to the code, within
+            // what a font file may hold.
+            if (table.glyphs.empty() || !table.glyphs.front().code || code < *table.glyphs.front().code)
+                return NoRoom(code);
+            const std::uint32_t first = *table.glyphs.front().code;
+            if (code - first >= kMaxGlyphs) return NoRoom(code);
+            const FontBox cell = CellBox(table);
+            const std::size_t cellBytes =
+                RowBytesOf(cell.width) * static_cast<std::size_t>(std::max(cell.height, 0));
+            if (rules.cells == CellRule::OneCell && (std::size_t{code - first} + 1) * cellBytes > kMaxFontBytes)
+                return NoRoom(code);
+            while (table.glyphs.size() <= code - first) {
+                TableGlyph blank = added;
+                blank.code = first + static_cast<std::uint32_t>(table.glyphs.size());
+                if (rules.cells == CellRule::OneCell) {
+                    blank.bitmap = GlyphBitmap(cell.width, cell.height);
+                    blank.advance = cell.width;
+                }
+                table.glyphs.push_back(std::move(blank));
+            }
+            return {};
+        }
+    }
+    return NoRoom(code);
+}
+
 }  // namespace
 
 GlyphTable SubsetTable(const GlyphTable& table, const std::vector<CodeRange>& keep) {
@@ -43,17 +89,20 @@ GlyphTable SubsetTable(const GlyphTable& table, const std::vector<CodeRange>& ke
 
 Status SetGlyph(GlyphTable& table, FontFormat format, std::uint32_t code, GlyphBitmap bitmap,
                 const GlyphMetrics& metrics) {
-    if (format == FontFormat::Pcf) {
+    const FontFormatInfo& info = FormatInfo(format);
+    if (!info.writable()) {
         Error error;
         error.code = ErrorCode::ReadOnlyFormat;
-        error.kind = std::string(FontFormatTitle(format));
+        error.kind = std::string(info.title);
         return error;
     }
+    const TableRules rules = RulesOf(format, table);
     const FontBox cell = CellBox(table);
-    const bool oneCell = format == FontFormat::Psf || format == FontFormat::CTable;
+    const bool oneCell = rules.cells == CellRule::OneCell;
     if (oneCell && (bitmap.width() != cell.width || bitmap.height() != cell.height))
         return CellMismatch(bitmap, cell.width, cell.height);
-    if (format == FontFormat::UnifontHex && ((bitmap.width() != 8 && bitmap.width() != 16) || bitmap.height() != 16))
+    if (rules.cells == CellRule::Unifont &&
+        ((bitmap.width() != 8 && bitmap.width() != 16) || bitmap.height() != 16))
         return CellMismatch(bitmap, bitmap.width() <= 8 ? 8 : 16, 16);
 
     TableGlyph* glyph = FindGlyph(table, code);
@@ -61,60 +110,18 @@ Status SetGlyph(GlyphTable& table, FontFormat format, std::uint32_t code, GlyphB
         TableGlyph added;
         added.code = code;
         added.xOffset = oneCell ? cell.xOffset : 0;
-        // A GFX font's empty glyphs stand at the origin; others on the line's bottom.
-        added.yOffset = oneCell ? cell.yOffset : format == FontFormat::Gfx ? 0 : -table.descent;
-        switch (format) {
-            case FontFormat::Psf:
-                if (table.psf && table.psf->version == 1) return NoRoom(code);
-                if (table.psf && table.psf->hasUnicodeTable) added.unicode = {std::u32string(1, static_cast<char32_t>(code))};
-                if (table.psf && !table.psf->hasUnicodeTable) {
-                    // Without a Unicode table a glyph's code is its place.
-                    if (code != table.glyphs.size()) return NoRoom(code);
-                }
-                table.glyphs.push_back(std::move(added));
-                break;
-            case FontFormat::Bdf:
-            case FontFormat::UnifontHex: {
-                const auto after = std::find_if(table.glyphs.begin(), table.glyphs.end(),
-                                                [&](const TableGlyph& g) { return g.code && *g.code > code; });
-                table.glyphs.insert(after, std::move(added));
-                break;
-            }
-            case FontFormat::Gfx:
-            case FontFormat::CTable: {
-                // The codes run on from the first without a gap.
-                if (table.glyphs.empty() || !table.glyphs.front().code || code < *table.glyphs.front().code)
-                    return NoRoom(code);
-                const std::uint32_t first = *table.glyphs.front().code;
-                if (code - first >= kMaxGlyphs || (format == FontFormat::Gfx && code > 0xFFFF)) return NoRoom(code);
-                // Blank cells up to the code, within what a font file may hold.
-                const std::size_t cellBytes = RowBytesOf(cell.width) * static_cast<std::size_t>(std::max(cell.height, 0));
-                if (format == FontFormat::CTable && (std::size_t{code - first} + 1) * cellBytes > kMaxFontBytes)
-                    return NoRoom(code);
-                while (table.glyphs.size() <= code - first) {
-                    TableGlyph blank = added;
-                    blank.code = first + static_cast<std::uint32_t>(table.glyphs.size());
-                    if (format == FontFormat::CTable) {
-                        blank.bitmap = GlyphBitmap(cell.width, cell.height);
-                        blank.advance = cell.width;
-                    }
-                    table.glyphs.push_back(std::move(blank));
-                }
-                break;
-            }
-            case FontFormat::Pcf:
-                break;
-        }
+        // Glyphs cut to their ink stand at the origin when empty; others on the line's bottom.
+        added.yOffset = oneCell ? cell.yOffset : rules.cutToInk ? 0 : -table.descent;
+        if (const Status placed = AddGlyph(table, rules, std::move(added)); !placed.ok()) return placed;
         glyph = FindGlyph(table, code);
         glyph->advance = bitmap.width();
     }
-    if (format == FontFormat::UnifontHex) glyph->advance = bitmap.width();
+    if (rules.cells == CellRule::Unifont) glyph->advance = bitmap.width();
     glyph->bitmap = std::move(bitmap);
     if (metrics.advance) glyph->advance = *metrics.advance;
     if (metrics.xOffset) glyph->xOffset = *metrics.xOffset;
     if (metrics.yOffset) glyph->yOffset = *metrics.yOffset;
-    // GFX fonts keep each glyph cut to its ink.
-    if (format == FontFormat::Gfx) *glyph = Trimmed(*glyph);
+    if (rules.cutToInk) *glyph = Trimmed(*glyph);
     // The font's box grows with its glyphs.
     const FontBox box = glyph->box();
     if (!glyph->bitmap.empty() && table.bounds.width > 0) {

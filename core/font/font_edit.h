@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/error/error.h"
-#include "core/font/font_format.h"
+#include "core/font/font_formats.h"
 #include "core/font/glyph_table.h"
 
 namespace dotforge {
@@ -22,11 +22,12 @@ struct GlyphMetrics {
 };
 
 // Puts the bitmap in the glyph of the code, in a table read from format, or adds a glyph for the
-// code where the format allows: BDF and Unifont hex in the order of codes, PSF 2 at the end, GFX
-// fonts and C tables after their last code (the codes between them blank). Formats of one cell
-// size (PSF, C tables; Unifont hex 8 or 16 wide and 16 high) take a bitmap of their cell's size
-// only. A new glyph advances by its width, its bottom row on the line's bottom (descent below the
-// baseline) unless metrics say otherwise. In a GFX font the glyph is cut to its ink.
+// code where the format's rules allow (core/font/font_formats.h): BDF and Unifont hex in the order
+// of codes, PSF at the end (at its next place when it has no Unicode table), GFX fonts and C
+// tables after their last code (the codes between them blank). Formats of one cell size (PSF, C
+// tables; Unifont hex 8 or 16 wide and 16 high) take a bitmap of their cell's size only. A new
+// glyph advances by its width, its bottom row on the line's bottom (descent below the baseline)
+// unless metrics say otherwise. In a GFX font the glyph is cut to its ink.
 Status SetGlyph(GlyphTable& table, FontFormat format, std::uint32_t code, GlyphBitmap bitmap,
                 const GlyphMetrics& metrics = {});
 

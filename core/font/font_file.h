@@ -12,7 +12,8 @@
 
 namespace dotforge {
 
-// Reading and writing glyph tables in every format, each through its own reader and writer.
+// Reading and writing glyph tables in every format, each through its own reader and writer, as
+// the registry of formats (core/font/font_formats.h) finds them.
 
 struct FontReadOptions {
     std::optional<FontFormat> format;  // none: found from the bytes

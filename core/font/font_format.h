@@ -2,13 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
 namespace dotforge {
 
-// The formats of fonts and glyph tables that the core reads and writes.
+// The formats of fonts and glyph tables that the core reads (and most of them writes). What each
+// is called, holds and allows stands in its row of the registry (core/font/font_formats.h).
 enum class FontFormat : std::uint8_t {
     Bdf,         // X11's Bitmap Distribution Format, text
     Pcf,         // X11's Portable Compiled Format, binary; read only
@@ -18,23 +18,8 @@ enum class FontFormat : std::uint8_t {
     CTable,      // a plain C array of fixed cells, with a first code and a width table if any
 };
 
-// Names on the command line and in messages: "bdf", "pcf", "psf", "hex", "gfx", "c"; and "BDF",
-// "PCF", "PSF", "Unifont hex", "GFX font", "C table".
-std::string_view FontFormatName(FontFormat format);
-std::string_view FontFormatTitle(FontFormat format);
-std::optional<FontFormat> ParseFontFormat(std::string_view name);
-
-// The format a file's name stands for by its ending (".bdf", ".pcf", ".psf", ".hex", ".h" for a
-// GFX font, ".c" for a C table; each may end in ".gz"), in any letter case.
-std::optional<FontFormat> FontFormatOfName(std::string_view path);
-
 // True when a file's name ends in ".gz", in any letter case.
 bool IsGzipName(std::string_view path);
-
-// The format of a file by what it holds: the magic numbers of PSF and PCF, BDF's first keyword,
-// Unifont's lines, a GFX font's struct; a C array otherwise, or nothing when the bytes are none
-// of these. gzip'd bytes are to be inflated first.
-std::optional<FontFormat> DetectFontFormat(std::span<const std::uint8_t> bytes);
 
 // True when bytes start as gzip data does.
 bool IsGzip(std::span<const std::uint8_t> bytes);

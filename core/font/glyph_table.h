@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/font/glyph_bitmap.h"
+#include "core/values/code_point.h"
 
 namespace dotforge {
 
@@ -133,14 +134,6 @@ TableGlyph* FindGlyph(GlyphTable& table, std::uint32_t code);
 
 // The property of that name, or null.
 const FontProperty* FindProperty(const GlyphTable& table, std::string_view name);
-
-// A range of code points, first to last inclusive.
-struct CodeRange {
-    std::uint32_t first = 0;
-    std::uint32_t last = 0;
-
-    friend bool operator==(const CodeRange&, const CodeRange&) = default;
-};
 
 // The code points of the glyphs, sorted and merged into ranges.
 std::vector<CodeRange> CodeRanges(const GlyphTable& table);

@@ -24,15 +24,6 @@ std::optional<ByteFormat> ParseByteFormat(std::string_view name) {
     return std::nullopt;
 }
 
-bool IsCName(std::string_view name) {
-    if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
-    for (const char c : name)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-              c == '_'))
-            return false;
-    return true;
-}
-
 std::string ReadBackOptions(const ByteLayout& layout, int width, int height, ReadBackForm form) {
     std::string options = "--size " + std::to_string(width) + "x" + std::to_string(height) +
                           " --layout " + std::string(LayoutName(layout.layout)) + " --bit-order " +

@@ -23,9 +23,6 @@ enum class ByteFormat : std::uint8_t {
 std::string_view ByteFormatName(ByteFormat format);
 std::optional<ByteFormat> ParseByteFormat(std::string_view name);
 
-// True for a C identifier: a letter or '_', then letters, digits and '_'.
-bool IsCName(std::string_view name);
-
 struct ByteTextOptions {
     ByteFormat format = ByteFormat::List;
     std::string prefix = "0x";   // List only

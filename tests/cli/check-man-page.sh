@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the manual page of dotforge-cli: groff (or man) formats it without a warning, and it
-# names every subcommand and every option that the tool's --help lists.
+# names every subcommand and every option that the tool's --help lists, and every format of fonts
+# that the tool lists, by its name and its endings.
 #   check-man-page.sh MAN-PAGE DOTFORGE-CLI
 set -euo pipefail
 page=$1 cli=$2
@@ -20,8 +21,8 @@ if [ -n "$warnings" ]; then
 fi
 
 missing=0
-for command in glyph2hex hex2glyph image2hex render guess "font info" "font convert" "font sample" \
-    "font get" "font set"; do
+for command in glyph2hex hex2glyph image2hex render guess "font formats" "font info" \
+    "font convert" "font sample" "font get" "font set"; do
   if ! grep -q "^\.B $command\$" "$page"; then
     echo "$page: the subcommand $command has no entry" >&2
     missing=1
@@ -34,4 +35,17 @@ for command in glyph2hex hex2glyph image2hex render guess "font info" "font conv
     fi
   done
 done
+# "bdf  BDF  .bdf  read, write": each format's name, and each of its endings.
+while read -r name rest; do
+  if ! grep -qE "^\.B[RI]* $name( |,|\$)" "$page"; then
+    echo "$page: the format $name is not named" >&2
+    missing=1
+  fi
+  for ending in $(grep -oE '\.[a-z]+( |$)' <<<"$rest"); do
+    if ! grep -qF -- "$ending" "$page"; then
+      echo "$page: the ending $ending is not named" >&2
+      missing=1
+    fi
+  done
+done < <("$cli" font formats)
 exit $missing

@@ -108,7 +108,7 @@ TEST_F(Cli, ImageMagickOpensTheXbmAndPbmFiles) {
     // 11 wide, so that each row ends in a partly filled byte.
     const std::string art = "#.........#\n.#######...\n...........\n#.#.#.#.#.#\n";
     WriteFile(Scratch("glyph.txt"), art);
-    const Result xbm = Run({"glyph2hex", "--format", "xbm", "--name", "glyph", "glyph.txt"}, "", "",
+    const Result xbm = Run({"glyph2hex", "--format", "xbm", "--array", "glyph", "glyph.txt"}, "", "",
                            Scratch("glyph.xbm").string());
     EXPECT_EQ(xbm.status, 0) << xbm.err;
     ASSERT_EQ(RunProgram({"convert", Scratch("glyph.xbm").string(), Scratch("xbm.png").string()}),
@@ -187,7 +187,7 @@ TEST_F(Cli, LayoutsOfAnImageAndOfTheExamples) {
     const Result pages = Run({"image2hex", "--size", "8x8", "--layout", "pages", "letter-a.png"});
     EXPECT_EQ(pages.out, "0x00,0x7C,0x12,0x12,0x12,0x12,0x7C,0x00\n");
     const Result c =
-        Run({"image2hex", "--size", "8x8", "--format", "c", "--name", "A", "letter-a.png"});
+        Run({"image2hex", "--size", "8x8", "--format", "c", "--array", "A", "letter-a.png"});
     EXPECT_EQ(c.out,
               "// A: 8 x 8 pixels, 8 bytes; read back with: dotforge-cli hex2glyph --size 8x8 "
               "--layout rows --bit-order msb --partial-byte low\n"
@@ -210,7 +210,7 @@ TEST_F(Cli, OptionsThatDoNotGoTogether) {
          "leave out --layout, --bit-order and --partial-byte (see dotforge-cli glyph2hex "
          "--help)\n"},
         {{"glyph2hex", "--format", "c", "--prefix", "$"}, ""},
-        {{"image2hex", "--format", "list", "--name", "a", "x.png"}, ""},
+        {{"image2hex", "--format", "list", "--array", "a", "x.png"}, ""},
         {{"glyph2hex", "--format", "xbm", "--progmem"}, ""},
         {{"glyph2hex", "--layout", "diagonal"},
          "dotforge-cli: --layout: expected rows, packed, pages or columns, not \"diagonal\" (see "
@@ -218,7 +218,11 @@ TEST_F(Cli, OptionsThatDoNotGoTogether) {
         {{"glyph2hex", "--bit-order", "MSB"}, ""},
         {{"hex2glyph", "--partial-byte", "middle"}, ""},
         {{"glyph2hex", "--format", "json"}, ""},
-        {{"glyph2hex", "--format", "c", "--name", "1a"}, ""},
+        {{"glyph2hex", "--format", "c", "--array", "1a"}, ""},
+        // --name is the array read, in every subcommand; the array written is --array.
+        {{"glyph2hex", "--format", "c", "--name", "glyph"},
+         "dotforge-cli: --name: names the array read (hex2glyph, guess, font); the array written "
+         "is --array (see dotforge-cli glyph2hex --help)\n"},
         {{"glyph2hex", "--per-line", "0"}, ""},
         {{"render", "a.png", "out.pbmx"}, ""},
     };

@@ -252,10 +252,7 @@ TEST_F(Cli, UsageErrors) {
         {"hex2glyph", "--size", "8x1025"},
         {"hex2glyph", "--size", "8x"},
         {"hex2glyph", "--size", "x8"},
-        {"hex2glyph", "--size", "8X8"},
-        {"hex2glyph", "--size", "8*8"},
         {"hex2glyph", "--size", "8x8x8"},
-        {"hex2glyph", "--size", " 8x8"},
         {"hex2glyph", "--size", "+8x8"},
         {"hex2glyph", "--size", "-8x8"},
         {"hex2glyph", "--size", "99999999999x8"},
@@ -274,6 +271,10 @@ TEST_F(Cli, UsageErrors) {
         ExpectFailure(run, 2, what);
         EXPECT_NE(run.err.find("--help)"), std::string::npos) << run.err;
     }
+    // A size is read as the window reads it: with blanks, and x, X, ×, * or a comma between.
+    for (const char* size : {"8X8", "8*8", " 8 x 8 ", "8×8", "8,8"})
+        EXPECT_EQ(Run({"hex2glyph", "--size", size}, "0x00").out, Run({"hex2glyph", "--size", "8x8"}, "0x00").out)
+            << size;
     EXPECT_EQ(Run({"hex2glyph", "--size", "0x8"}).err,
               "dotforge-cli: --size: expected CxR with C and R from 1 to 1024, such as 128x64, "
               "not \"0x8\" (see dotforge-cli hex2glyph --help)\n");

@@ -7,23 +7,12 @@
 #include <span>
 
 #include "core/file/file_write.h"
+#include "core/font/font_formats.h"
 #include "core/font/glyph_bitmap.h"
+#include "core/values/c_name.h"
 #include "ui/document/file_input.h"
 
 namespace dotforge::ui {
-
-std::string CNameOf(const QString& path) {
-    std::string name;
-    for (const QChar c : QFileInfo(path).baseName()) {
-        const char latin = c.toLatin1();
-        name += (c.unicode() < 0x80 && (std::isalnum(static_cast<unsigned char>(latin)) != 0))
-                    ? latin
-                    : '_';
-    }
-    if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())) != 0)
-        name.insert(name.begin(), '_');
-    return name;
-}
 
 FontDocument::FontDocument(QObject* parent) : QObject(parent) {}
 
@@ -162,13 +151,11 @@ void FontDocument::moveBaseline(int rows, int shown) {
 }
 
 bool FontDocument::codesFollowPlaces() const {
-    const FontFormat format = font_.format;
-    return format == FontFormat::CTable || format == FontFormat::Gfx || format == FontFormat::Psf;
+    return RulesOf(font_.format, font_.table).codesArePlaces();
 }
 
 bool FontDocument::inCFile() const {
-    const FontFormat format = font_.format;
-    return !original_.empty() && (format == FontFormat::CTable || format == FontFormat::Gfx);
+    return !original_.empty() && FormatInfo(font_.format).inCSource;
 }
 
 std::uint32_t FontDocument::freeCodeAfter(int index) const {
@@ -230,7 +217,7 @@ Status FontDocument::save() {
 Status FontDocument::saveAs(const QString& path, FontFormat format) {
     FontWriteOptions write;
     write.gzip = IsGzipName(path.toStdString());
-    write.table.name = CNameOf(path);
+    write.table.name = CNameOfFile(path.toStdString(), "font");
     const Result<std::vector<std::uint8_t>> bytes = WriteFont(font_.table, format, write);
     if (!bytes.ok()) return bytes.error();
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());

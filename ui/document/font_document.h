@@ -13,10 +13,6 @@
 
 namespace dotforge::ui {
 
-// A C name from a file's name: "clock-font.c" gives "clock_font", one that starts with a digit
-// gets a leading "_".
-std::string CNameOf(const QString& path);
-
 // A font or glyph table open in the window: the file it came from, as it was read, and its
 // glyphs as they are edited. Each glyph is edited in the table's cell (the box that holds every
 // glyph, from descent to ascent), so that glyphs of a proportional font stand on one baseline in

@@ -6,14 +6,14 @@
 #include "core/font/glyph_table.h"
 #include "core/glyph/glyph_plane.h"
 #include "ui/document/font_document.h"
-#include "ui/document/table_values.h"
+#include "core/values/code_point.h"
 #include "ui/views/plane_picture.h"
 
 namespace dotforge::ui {
 namespace {
 
 QString CodeLabel(const TableGlyph& glyph) {
-    return glyph.code ? CodeText(*glyph.code) : QStringLiteral("—");
+    return glyph.code ? QString::fromStdString(CodePointText(*glyph.code)) : QStringLiteral("—");
 }
 
 // The character a glyph shows, when it is one that prints.

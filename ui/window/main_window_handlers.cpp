@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "core/error/error.h"
-#include "core/font/font_format.h"
+#include "core/font/font_formats.h"
 #include "core/guess/glyph_guess.h"
 #include "core/guess/table_hints.h"
 #include "core/hex/byte_text.h"
@@ -215,9 +215,7 @@ void MainWindow::openDroppedFile(const QString& path) {
     // A font file opens as a table; a picture opens as Open Image opens a chosen one; a text or
     // C file comes into the hex text area as Paste brings the clipboard's text.
     if (const std::optional<FontFormat> format = FontFormatOfName(path.toStdString());
-        (format && *format != FontFormat::Gfx && *format != FontFormat::CTable &&
-         *format != FontFormat::UnifontHex) ||
-        path.endsWith(QStringLiteral(".psfu"), Qt::CaseInsensitive)) {
+        format && FormatInfo(*format).endingsAreOwn) {
         openFont(path);
         return;
     }

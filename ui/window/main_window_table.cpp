@@ -18,7 +18,8 @@
 #include <optional>
 
 #include "core/font/c_file.h"
-#include "core/font/font_format.h"
+#include "core/font/font_formats.h"
+#include "core/values/c_name.h"
 #include "core/guess/glyph_guess.h"
 #include "core/guess/table_hints.h"
 #include "core/hex/hex_import.h"
@@ -37,9 +38,19 @@
 namespace dotforge::ui {
 namespace {
 
+// "*.bdf *.psf *.psfu": the patterns of a format's endings.
+QString EndingPatterns(const FontFormatInfo& info) {
+    QStringList patterns;
+    for (const std::string_view ending : info.endings)
+        patterns << QStringLiteral("*") + QString::fromLatin1(ending.data(), static_cast<qsizetype>(ending.size()));
+    return patterns.join(u' ');
+}
+
 QString FontFileFilters() {
-    return Translated("Fonts and glyph tables") +
-           QStringLiteral(" (*.bdf *.pcf *.psf *.psfu *.hex *.h *.c *.gz);;") +
+    QStringList patterns;
+    for (const FontFormatInfo& info : FontFormats()) patterns << EndingPatterns(info);
+    patterns << QStringLiteral("*.gz");
+    return Translated("Fonts and glyph tables") + QStringLiteral(" (%1);;").arg(patterns.join(u' ')) +
            Translated("All files") + QStringLiteral(" (*)");
 }
 
@@ -85,22 +96,23 @@ void MainWindow::buildTable() {
     };
 
     chooseSaveFile_ = [this](QWidget* parent) {
-        // Each writable format with its ending; a name typed without one takes the filter's.
-        const std::pair<const char*, const char*> formats[] = {{"BDF", ".bdf"},
-                                                               {"PSF", ".psf"},
-                                                               {"Unifont hex", ".hex"},
-                                                               {"GFX font", ".h"},
-                                                               {"C table", ".c"}};
+        // Each writable format with its endings; a name typed without one takes the filter's.
         QStringList filters;
-        for (const auto& [title, ending] : formats)
-            filters << QStringLiteral("%1 (*%2)").arg(QLatin1String(title), QLatin1String(ending));
+        std::vector<std::string_view> endings;
+        for (const FontFormatInfo& info : FontFormats()) {
+            if (!info.writable()) continue;
+            filters << QStringLiteral("%1 (%2)").arg(Translated(info.title), EndingPatterns(info));
+            endings.push_back(info.endings.front());
+        }
         QString chosenFilter;
         QString path =
             QFileDialog::getSaveFileName(parent, Translated("Save the table as"), font_->path(),
                                          filters.join(u";;"), &chosenFilter);
         if (!path.isEmpty() && !FontFormatOfName(path.toStdString()))
             for (qsizetype i = 0; i < filters.size(); ++i)
-                if (filters[i] == chosenFilter) path += QLatin1String(formats[i].second);
+                if (filters[i] == chosenFilter)
+                    path += QString::fromLatin1(endings[static_cast<std::size_t>(i)].data(),
+                                                static_cast<qsizetype>(endings[static_cast<std::size_t>(i)].size()));
         return path;
     };
     chooseTable_ = [](QWidget* parent, const QStringList& tables) -> std::optional<QString> {
@@ -322,13 +334,14 @@ void MainWindow::saveFontAs() {
 void MainWindow::copyTable() {
     if (!font_->isOpen()) return;
     const HexTarget& target = document_->hexTarget();
-    CTableOptions options;
-    options.name = CNameOf(font_->path());
-    options.layout = target.layout;
-    options.progmem = target.progmem;
-    const Result<std::string> text = WriteCTable(font_->table(), options);
+    FontWriteOptions options;
+    options.table.name = CNameOfFile(font_->path().toStdString(), "font");
+    options.table.layout = target.layout;
+    options.table.progmem = target.progmem;
+    const Result<std::vector<std::uint8_t>> text = WriteFont(font_->table(), FontFormat::CTable, options);
     if (!text.ok()) throw UserError(WindowMessage(text.error()));
-    QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(reinterpret_cast<const char*>(text->data()), static_cast<qsizetype>(text->size())));
     statusBar()->showMessage(
         Translated("The table is on the clipboard as C: %1 glyphs").arg(font_->glyphCount()),
         kStatusMessageMilliseconds);

@@ -11,14 +11,16 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/font/font_format.h"
+#include "core/font/font_formats.h"
 #include "core/font/glyph_bitmap.h"
 #include "core/glyph/plane_edits.h"
+#include "core/font/table_edits.h"
+#include "core/values/code_point.h"
+#include "core/values/typed_size.h"
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_clipboard.h"
 #include "ui/document/glyph_document.h"
 #include "ui/document/table_commands.h"
-#include "ui/document/table_values.h"
 #include "ui/widgets/table_panel.h"
 #include "ui/window/error_boundary.h"
 #include "ui/window/main_window.h"
@@ -206,25 +208,28 @@ void MainWindow::removeGlyphs() {
 void MainWindow::setGlyphCode() {
     const int index = tablePanel_->currentGlyph();
     if (!font_->isOpen() || index < 0) return;
-    if (font_->codesFollowPlaces())
-        throw UserError(Translated("In a %1 a glyph's code is its place in the table")
-                            .arg(Translated(FontFormatTitle(font_->format()))));
+    const auto refused = [](Status status) {
+        if (!status.ok()) throw UserError(WindowMessage(status.error()));
+    };
     const TableGlyph& glyph = font_->glyph(index);
+    if (font_->codesFollowPlaces()) refused(GlyphWithCode(font_->table(), font_->format(), 0, 0).error());
     const std::optional<QString> typed =
         askTableValue(Translated("Set the code"), Translated("The glyph's code point:"),
-                      glyph.code ? CodeText(*glyph.code) : QString());
+                      glyph.code ? QString::fromStdString(CodePointText(*glyph.code)) : QString());
     if (!typed) return;
-    const std::optional<std::uint32_t> code = ReadCodeText(*typed);
-    if (!code)
-        throw UserError(
-            Translated("\"%1\" is no code point: type U+0041, 0x41, 65 or the character")
-                .arg(*typed));
+    const std::optional<std::uint32_t> code = ParseCodePoint(typed->toStdString());
+    if (!code) {
+        Error error;
+        error.code = ErrorCode::NotAValue;
+        error.flags = static_cast<std::uint16_t>(TypedValue::CodePoint);
+        error.subject = typed->toStdString();
+        refused(error);
+    }
     if (glyph.code == code) return;
-    for (int other = 0; other < font_->glyphCount(); ++other)
-        if (other != index && font_->glyph(other).code == code)
-            throw UserError(Translated("%1 is the code of another glyph").arg(CodeText(*code)));
-    TableGlyph after = glyph;
-    after.code = *code;
+    const Result<TableGlyph> coded =
+        GlyphWithCode(font_->table(), font_->format(), static_cast<std::size_t>(index), *code);
+    if (!coded.ok()) refused(coded.error());
+    const TableGlyph after = *coded;
     undoStack_->push(
         new SetTableGlyphs(*font_, QStringLiteral("Set the code"), index, {glyph}, {after}));
 }
@@ -238,7 +243,7 @@ void MainWindow::setGlyphAdvance() {
         Translated("Set the advance"), Translated("How far the pen moves after the glyph:"),
         QString::number(font_->glyph(tablePanel_->currentGlyph()).advance));
     if (!typed) return;
-    const std::optional<int> advance = ReadNumberText(*typed, 0, kMaxGlyphSide);
+    const std::optional<int> advance = ParseWholeNumber(typed->toStdString(), 0, kMaxGlyphSide);
     if (!advance)
         throw UserError(Translated("The advance is a number from 0 to %1").arg(kMaxGlyphSide));
     // The glyphs from the first selected to the last, those between them unchanged.
@@ -265,28 +270,18 @@ void MainWindow::setCellSize() {
                    "and bottom):"),
         QStringLiteral("%1 x %2").arg(cell.width).arg(cell.height));
     if (!typed) return;
-    const std::optional<QSize> size = ReadSizeText(*typed, kMostCellSide);
+    const std::optional<TypedSize> size = ParseSize(typed->toStdString(), kMostCellSide);
     if (!size)
         throw UserError(Translated("A cell is 1 to %1 pixels each way, typed as 8 x 16")
                             .arg(kMostCellSide));
-    if (size->width() == cell.width && size->height() == cell.height) return;
+    if (size->width == cell.width && size->height == cell.height) return;
     const GlyphTable& table = font_->table();
-    GlyphTable resized = table;
-    // The cells' tops stay where they are: rows come and go at the bottom.
-    const int drop = size->height() - cell.height;
-    for (std::size_t i = 0; i < resized.glyphs.size(); ++i) {
-        TableGlyph& glyph = resized.glyphs[i];
-        glyph.bitmap = BitmapOf(ResizeCanvas(font_->glyphPlane(static_cast<int>(i)),
-                                             size->width(), size->height(), Anchor::TopLeft));
-        glyph.xOffset = cell.xOffset;
-        glyph.yOffset = cell.yOffset - drop;
-        if (glyph.advance == cell.width) glyph.advance = size->width();
-    }
-    resized.descent += drop;
-    resized.bounds = BoundingBox(resized);
+    Result<GlyphTable> resized =
+        ResizedCells(table, EditCell{cell, true}, font_->inCFile(), size->width, size->height);
+    if (!resized.ok()) throw UserError(WindowMessage(resized.error()));
     undoStack_->push(new ReplaceTable(*font_, QStringLiteral("Cell size"),
                                       std::max(0, tablePanel_->currentGlyph()), table,
-                                      std::move(resized)));
+                                      std::move(*resized)));
 }
 
 void MainWindow::setBaseline() {
@@ -298,7 +293,7 @@ void MainWindow::setBaseline() {
         Translated("Rows above the baseline, from the cell's top (0 to %1):").arg(cell.height),
         QString::number(now));
     if (!typed) return;
-    const std::optional<int> rows = ReadNumberText(*typed, 0, cell.height);
+    const std::optional<int> rows = ParseWholeNumber(typed->toStdString(), 0, cell.height);
     if (!rows)
         throw UserError(Translated("The baseline lies 0 to %1 rows under the cell's top")
                             .arg(cell.height));

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/error/error.h"
-#include "core/font/font_format.h"
+#include "core/font/font_formats.h"
 
 namespace dotforge::font_internal {
 

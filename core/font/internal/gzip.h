@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/error/error.h"
-#include "core/font/font_format.h"
+#include "core/font/font_formats.h"
 
 namespace dotforge::font_internal {
 

@@ -7,7 +7,7 @@
 #include <cctype>
 
 #include "core/error/error_text.h"
-#include "core/font/bdf.h"
+#include "core/font/formats/bdf.h"
 #include "core/font/font_file.h"
 #include "core/font/font_sample.h"
 #include "support/error_of.h"

@@ -7,8 +7,9 @@
 #include <map>
 
 #include "core/error/error_text.h"
-#include "core/font/bdf.h"
+#include "core/font/formats/bdf.h"
 #include "core/font/c_file.h"
+#include "core/font/formats/c_formats.h"
 #include "core/font/font_edit.h"
 #include "core/font/font_sample.h"
 #include "core/font/internal/c_source.h"

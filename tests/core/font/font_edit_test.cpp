@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/error/error_text.h"
+#include "core/font/font_file.h"
 #include "support/error_of.h"
 
 namespace dotforge {
@@ -32,15 +33,23 @@ TEST(SetGlyph, APsfFontWithoutAUnicodeTableGrowsOnlyAtItsEnd) {
         EXPECT_EQ(error->code, ErrorCode::NoSuchGlyph);
         EXPECT_EQ(table.glyphs.size(), 3u);
     }
-    // With a Unicode table any code is added, at the end, as its entry.
+    // With a Unicode table any code is added, at the end, and written as its entry.
     GlyphTable mapped = Psf(2, true, 2);
     ASSERT_TRUE(SetGlyph(mapped, FontFormat::Psf, 0x263A, GlyphBitmap(8, 2)).ok());
     ASSERT_EQ(mapped.glyphs.size(), 3u);
-    EXPECT_EQ(mapped.glyphs.back().unicode, std::vector<std::u32string>{U"\u263A"});
-    // A PSF 1 font keeps its 256 or 512 glyphs.
+    const auto written = WriteFont(mapped, FontFormat::Psf);
+    ASSERT_TRUE(written.ok());
+    const auto read = ReadFont(*written);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read->table.glyphs.back().code, std::optional<std::uint32_t>(0x263A));
+    // A PSF 1 font of 256 glyphs takes a 257th as PSF 2 takes it.
     GlyphTable old = Psf(1, true, 256);
-    EXPECT_TRUE(ErrorOf(SetGlyph(old, FontFormat::Psf, 0x263A, GlyphBitmap(8, 2))).has_value());
-    EXPECT_EQ(old.glyphs.size(), 256u);
+    ASSERT_TRUE(SetGlyph(old, FontFormat::Psf, 0x263A, GlyphBitmap(8, 2)).ok());
+    const auto grown = ReadFont(*WriteFont(old, FontFormat::Psf));
+    ASSERT_TRUE(grown.ok());
+    EXPECT_EQ(grown->table.glyphs.size(), 257u);
+    EXPECT_EQ(grown->table.psf->version, 2);
+    EXPECT_EQ(grown->table.glyphs.back().code, std::optional<std::uint32_t>(0x263A));
 }
 
 TEST(SetGlyph, ATableOfOneCellTakesGlyphsOfItsCellOnly) {

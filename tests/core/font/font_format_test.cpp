@@ -1,6 +1,6 @@
 // Which format a file is, by what it holds and by its name.
 
-#include "core/font/font_format.h"
+#include "core/font/font_formats.h"
 
 #include <gtest/gtest.h>
 

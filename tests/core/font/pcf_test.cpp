@@ -8,9 +8,9 @@
 #include <cctype>
 
 #include "core/error/error_text.h"
-#include "core/font/bdf.h"
+#include "core/font/formats/bdf.h"
 #include "core/font/font_file.h"
-#include "core/font/pcf.h"
+#include "core/font/formats/pcf.h"
 #include "support/console_font.h"
 #include "support/font_files.h"
 

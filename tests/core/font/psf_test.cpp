@@ -5,7 +5,7 @@
 
 #include "core/error/error_text.h"
 #include "core/font/font_file.h"
-#include "core/font/psf.h"
+#include "core/font/formats/psf.h"
 #include "support/console_font.h"
 #include "support/error_of.h"
 #include "support/font_files.h"

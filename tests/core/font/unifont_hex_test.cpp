@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/error/error_text.h"
-#include "core/font/unifont_hex.h"
+#include "core/font/formats/unifont_hex.h"
 #include "support/error_of.h"
 #include "support/font_files.h"
 

@@ -12,6 +12,7 @@
 
 #include "core/hex/byte_text.h"
 #include "core/hex/hex_import.h"
+#include "core/values/c_name.h"
 #include "support/glyph_art.h"
 
 namespace dotforge {

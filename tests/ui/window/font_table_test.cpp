@@ -264,13 +264,14 @@ class FontTableTest : public QObject {
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
         const std::string text = QGuiApplication::clipboard()->text().toStdString();
         QVERIFY(text.find("pages") != std::string::npos && text.find("lcd[") != std::string::npos);
-        const auto copied = dotforge::ReadCFile(text, {});
+        const auto copied = dotforge::ReadFont(
+            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
         QVERIFY(copied.ok());
         const GlyphTable& table = w.window.font().table();
-        QCOMPARE(copied->glyphs.size(), table.glyphs.size());
+        QCOMPARE(copied->table.glyphs.size(), table.glyphs.size());
         for (std::size_t g = 0; g < table.glyphs.size(); ++g) {
-            QVERIFY(copied->glyphs[g].bitmap == table.glyphs[g].bitmap);
-            QCOMPARE(copied->glyphs[g].code, table.glyphs[g].code);
+            QVERIFY(copied->table.glyphs[g].bitmap == table.glyphs[g].bitmap);
+            QCOMPARE(copied->table.glyphs[g].code, table.glyphs[g].code);
         }
     }
 

@@ -184,7 +184,7 @@ class HexTargetTest : public QObject {
         w.click("glyphToHexButton");
         const QString expected =
             ToolHex(glyph, {"--layout", "columns", "--bit-order", "msb", "--partial-byte", "high",
-                            "--format", "c", "--per-line", "4", "--progmem", "--name", "logo"});
+                            "--format", "c", "--per-line", "4", "--progmem", "--array", "logo"});
         QCOMPARE(w.hex(), expected);
         // The presets' layouts wait, disabled, for Custom.
         w.choose("targetChoice", static_cast<int>(DisplayTarget::Pages));

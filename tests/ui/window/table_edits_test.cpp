@@ -20,7 +20,6 @@
 #include "support/window_support.h"
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_document.h"
-#include "ui/document/table_values.h"
 #include "ui/views/grid_view.h"
 #include "ui/widgets/hex_text_area.h"
 #include "ui/widgets/new_table_dialog.h"
@@ -209,12 +208,13 @@ class TableEditsTest : public QObject {
         for (const char* action : {"removeGlyphsAction", "setCodeAction", "cellSizeAction"})
             QVERIFY2(!Child<QAction>(w.window, action).isEnabled(), action);
         QVERIFY(Child<QAction>(w.window, "addGlyphAction").isEnabled());
-        // A console font's codes are places too; its glyphs may go, its cells change size.
+        // A console font with a Unicode table takes any code, as the tool gives it one; its
+        // glyphs may go, its cells change size.
         const QString console = QStringLiteral("/usr/share/consolefonts/Lat15-Fixed16.psf.gz");
         if (QFile::exists(console)) {
             Window psf;
             QVERIFY(psf.window.openFont(console));
-            QVERIFY(!Child<QAction>(psf.window, "setCodeAction").isEnabled());
+            QVERIFY(Child<QAction>(psf.window, "setCodeAction").isEnabled());
             QVERIFY(!Child<QAction>(psf.window, "setAdvanceAction").isEnabled());
             QVERIFY(Child<QAction>(psf.window, "removeGlyphsAction").isEnabled());
             QVERIFY(Child<QAction>(psf.window, "cellSizeAction").isEnabled());
@@ -410,23 +410,6 @@ class TableEditsTest : public QObject {
         w.undo().undo();
         QVERIFY(w.table().glyphs[0].bitmap.blank());
         QVERIFY(!w.window.document().isLit(0, 0));
-    }
-
-    void typed_values_are_read_as_a_user_means_them() {
-        using dotforge::ui::ReadCodeText;
-        using dotforge::ui::ReadSizeText;
-        const struct {
-            const char* text;
-            std::optional<std::uint32_t> code;
-        } codes[] = {{"U+1F600", 0x1F600}, {" u+41 ", 0x41}, {"0X7f", 0x7F}, {"7", 7},
-                     {"😀", 0x1F600},      {"ab", {}},       {"", {}},       {"U+", {}},
-                     {"0x110000", {}},     {"-1", {}}};
-        for (const auto& c : codes) QCOMPARE(ReadCodeText(QString::fromUtf8(c.text)), c.code);
-        QCOMPARE(ReadSizeText(QStringLiteral("8 x 16"), 128), QSize(8, 16));
-        QCOMPARE(ReadSizeText(QStringLiteral("8×16"), 128), QSize(8, 16));
-        QCOMPARE(ReadSizeText(QStringLiteral("0x16"), 128), std::nullopt);
-        QCOMPARE(ReadSizeText(QStringLiteral("8 x 129"), 128), std::nullopt);
-        QCOMPARE(ReadSizeText(QStringLiteral("8 x"), 128), std::nullopt);
     }
 
   private:

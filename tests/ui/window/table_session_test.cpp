@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include "core/font/font_file.h"
 #include "support/glyph_art.h"
 #include "support/table_files.h"
 #include "support/window_support.h"
@@ -172,8 +173,11 @@ class TableSessionTest : public QObject {
                              << "add advance baseline";
         QTest::newRow("c") << DOTFORGE_TEST_DATA "/fonts/two_tables.c" << "letters"
                            << "add baseline";
+        // A console font's Unicode table gives its glyphs any code; without one a glyph's code
+        // is its place.
         QTest::newRow("psf 1") << "/usr/share/consolefonts/Lat15-Fixed16.psf.gz" << ""
-                               << "add remove cell baseline";
+                               << "add remove code cell baseline";
+        QTest::newRow("psf, no table") << "places.psf" << "" << "add remove cell baseline";
         QTest::newRow("new") << "" << "" << "add remove cell baseline";
     }
     void what_a_table_does_not_allow_is_greyed_out() {
@@ -185,6 +189,17 @@ class TableSessionTest : public QObject {
             w.window.setNewTableChooser(
                 [](QWidget*) { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x42}; });
             Child<QAction>(w.window, "newTableAction").trigger();
+        } else if (file == u"places.psf") {
+            dotforge::GlyphTable table = dotforge::FixedCellTable(8, 8, 0, 4);
+            table.psf = dotforge::PsfDetails{};
+            const auto bytes = dotforge::WriteFont(table, dotforge::FontFormat::Psf);
+            QVERIFY(bytes.ok());
+            const QString path = folder.filePath(file);
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<qint64>(bytes->size()));
+            out.close();
+            QVERIFY(w.window.openFont(path));
         } else {
             if (!QFile::exists(file)) QSKIP("a console font of console-setup-linux is missing");
             const QString path = folder.filePath(QFileInfo(file).fileName());

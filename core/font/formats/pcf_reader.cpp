@@ -1,9 +1,9 @@
-#include "core/font/pcf.h"
+#include "core/font/formats/pcf.h"
 
 #include <algorithm>
 #include <array>
 
-#include "core/font/font_format.h"
+#include "core/font/font_formats.h"
 #include "core/font/internal/font_errors.h"
 #include "core/font/internal/text_lines.h"
 

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/font/bdf.h"
+#include "core/font/formats/bdf.h"
 #include "core/font/internal/number_text.h"
 #include "core/font/internal/psf_comment.h"
 #include "core/font/internal/text_lines.h"

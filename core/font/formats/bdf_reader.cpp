@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/font/bdf.h"
-#include "core/font/font_format.h"
+#include "core/font/formats/bdf.h"
+#include "core/font/font_formats.h"
 #include "core/font/internal/font_errors.h"
 #include "core/font/internal/psf_comment.h"
 #include "core/font/internal/text_lines.h"

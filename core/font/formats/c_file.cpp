@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/font/internal/c_tables.h"
+#include "core/font/formats/c_tables.h"
 
 namespace dotforge {
 namespace {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "core/font/font_format.h"
+#include "core/font/font_formats.h"
 #include "core/font/internal/font_errors.h"
 #include "core/font/internal/unicode_entries.h"
-#include "core/font/psf.h"
+#include "core/font/formats/psf.h"
 
 namespace dotforge {
 namespace {

@@ -1,7 +1,7 @@
-#include "core/font/font_format.h"
+#include "core/font/font_formats.h"
 #include "core/font/internal/baseline.h"
 #include "core/font/internal/font_errors.h"
-#include "core/font/psf.h"
+#include "core/font/formats/psf.h"
 
 namespace dotforge {
 namespace {

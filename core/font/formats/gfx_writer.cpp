@@ -1,18 +1,17 @@
+// Adafruit GFX fonts written: fresh, as fontconvert writes them, and changed in place in a file,
+// glyphs that keep their length where they are and the bitmaps written anew when one grows.
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
 
-#include "core/font/c_file.h"
-#include "core/font/internal/c_tables.h"
+#include "core/font/formats/c_formats.h"
+#include "core/font/formats/c_tables.h"
 #include "core/font/internal/font_errors.h"
 
 namespace dotforge {
 namespace font_internal {
 namespace {
-
-constexpr FontFormat kGfx = FontFormat::Gfx;
-constexpr int kFieldsPerGlyph = 6;  // bitmapOffset, width, height, xAdvance, xOffset, yOffset
-constexpr std::int64_t kMostBitmapOffset = 0xFFFF;
 
 // A glyph's pixels as GFX keeps them: one stream of bits, row after row, the first the most
 // significant bit of its byte, the last byte padded with zeros.
@@ -26,19 +25,8 @@ std::vector<std::int64_t> StreamOf(const GlyphBitmap& bitmap) {
     return bytes;
 }
 
-// The fields of a GFX glyph entry.
-struct Entry {
-    std::int64_t offset = 0, width = 0, height = 0, advance = 0, xOffset = 0, yOffset = 0;
-
-    std::int64_t field(int i) const {
-        const std::int64_t fields[] = {offset, width, height, advance, xOffset, yOffset};
-        return fields[i];
-    }
-    std::size_t bytes() const { return static_cast<std::size_t>((width * height + 7) / 8); }
-};
-
 // "{   149,   5,   9,   6,    0,   -9 }", in columns as fontconvert writes them.
-std::string EntryText(const Entry& entry) {
+std::string EntryText(const GfxEntry& entry) {
     char text[96];
     std::snprintf(text, sizeof text, "{ %5lld, %3lld, %3lld, %3lld, %4lld, %4lld }", static_cast<long long>(entry.offset),
                   static_cast<long long>(entry.width), static_cast<long long>(entry.height),
@@ -47,130 +35,37 @@ std::string EntryText(const Entry& entry) {
     return text;
 }
 
-Entry EntryOf(const TableGlyph& glyph, std::int64_t offset) {
+GfxEntry EntryOf(const TableGlyph& glyph, std::int64_t offset) {
     return {offset,        glyph.bitmap.width(), glyph.bitmap.height(), glyph.advance,
             glyph.xOffset, -(glyph.yOffset + glyph.bitmap.height())};
 }
 
 // Checks that the fields fit GFXglyph's: bytes for the size and advance, signed bytes for the
 // offsets.
-Status CheckFields(const Entry& entry, std::uint32_t code) {
+Status CheckFields(const GfxEntry& entry, std::uint32_t code) {
     static constexpr const char* kNames[] = {"bitmap offset", "width", "height", "xAdvance", "xOffset", "yOffset"};
-    for (int i = 1; i < kFieldsPerGlyph; ++i) {
+    for (int i = 1; i < kGfxFieldsPerGlyph; ++i) {
         const std::int64_t value = entry.field(i);
         const bool fits = i <= 3 ? value >= 0 && value <= 255 : value >= -128 && value <= 127;
-        if (!fits) return CannotHold(kGfx, FormatLimit::FieldRange, kNames[i], code, i <= 3 ? 255 : 127);
+        if (!fits) return CannotHold(FontFormat::Gfx, FormatLimit::FieldRange, kNames[i], code, i <= 3 ? 255 : 127);
     }
     return {};
 }
 
-Error BadArray(std::string_view text, const CDeclaration& declaration) {
-    return Damaged(kGfx, FontFault::BadNumbers, LineOf(text, declaration.begin), declaration.name);
-}
-
-// The entries of a glyph array, six numbers each.
-std::optional<std::vector<Entry>> EntriesOf(const CDeclaration& glyphs) {
-    if (!glyphs.numeric || glyphs.numbers.size() % kFieldsPerGlyph != 0) return std::nullopt;
-    std::vector<Entry> entries(glyphs.numbers.size() / kFieldsPerGlyph);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const CNumber* n = &glyphs.numbers[i * kFieldsPerGlyph];
-        entries[i] = {n[0].value, n[1].value, n[2].value, n[3].value, n[4].value, n[5].value};
-    }
-    return entries;
-}
-
 }  // namespace
-
-std::optional<GfxParts> GfxPartsOf(const CSource& source, const CDeclaration& font) {
-    if (font.isArray() || font.elements.size() < 5 ||
-        std::find(font.typeWords.begin(), font.typeWords.end(), "GFXfont") == font.typeWords.end())
-        return std::nullopt;
-    GfxParts parts{&font, source.find(font.elements[0].name), source.find(font.elements[1].name)};
-    if (parts.bitmaps == nullptr || parts.glyphs == nullptr || !parts.bitmaps->isArray() ||
-        !parts.glyphs->isArray())
-        return std::nullopt;
-    return parts;
-}
-
-Result<GlyphTable> ReadGfx(std::string_view text, const GfxParts& parts) {
-    const CDeclaration& font = *parts.font;
-    const std::uint64_t line = LineOf(text, font.begin);
-    if (!font.elements[2].number || !font.elements[3].number || !font.elements[4].number)
-        return Damaged(kGfx, FontFault::BadStruct, line, font.name);
-    const std::int64_t first = font.elements[2].number->value, last = font.elements[3].number->value;
-    if (first < 0 || last > 0xFFFF || last < first - 1 || !IsMetric(font.elements[4].number->value))
-        return Damaged(kGfx, FontFault::BadStruct, line, font.name);
-    const auto entries = EntriesOf(*parts.glyphs);
-    if (!entries) return BadArray(text, *parts.glyphs);
-    const CDeclaration& bitmaps = *parts.bitmaps;
-    if (!bitmaps.numeric) return BadArray(text, bitmaps);
-    for (const CNumber& byte : bitmaps.numbers)
-        if (byte.value < 0 || byte.value > 255) return BadArray(text, bitmaps);
-
-    const auto count = static_cast<std::size_t>(last - first + 1);
-    if (entries->size() < count)
-        return Damaged(kGfx, FontFault::GlyphCount, LineOf(text, parts.glyphs->begin), {}, entries->size(), count);
-
-    // Glyphs may share their bytes; all of them together may not take much more than the
-    // bitmaps hold.
-    std::size_t allocated = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Entry& entry = (*entries)[i];
-        if (entry.width >= 0 && entry.height >= 0 && entry.width <= kMaxGlyphSide && entry.height <= kMaxGlyphSide)
-            allocated += RowBytesOf(static_cast<int>(entry.width)) * static_cast<std::size_t>(entry.height);
-    }
-    if (allocated > 16 * bitmaps.numbers.size() + (std::size_t{1} << 20)) return BadArray(text, *parts.glyphs);
-
-    GlyphTable table;
-    table.name = font.name;
-    table.lineHeight = static_cast<int>(font.elements[4].number->value);
-    table.glyphs.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const Entry& entry = (*entries)[i];
-        const std::uint64_t entryLine = LineOf(text, parts.glyphs->numbers[i * kFieldsPerGlyph].begin);
-        if (entry.width < 0 || entry.height < 0 || entry.width > kMaxGlyphSide || entry.height > kMaxGlyphSide)
-            return Damaged(kGfx, FontFault::BadSize, entryLine, {},
-                           static_cast<std::uint64_t>(entry.width), static_cast<std::uint64_t>(entry.height));
-        if (!IsMetric(entry.advance) || !IsMetric(entry.xOffset) || !IsMetric(entry.yOffset + entry.height))
-            return Damaged(kGfx, FontFault::BadNumbers, entryLine, parts.glyphs->name);
-        if (entry.offset < 0 || static_cast<std::size_t>(entry.offset) + entry.bytes() > bitmaps.numbers.size())
-            return Damaged(kGfx, FontFault::GlyphOutside, entryLine, {}, i);
-        TableGlyph& glyph = table.glyphs[i];
-        glyph.code = static_cast<std::uint32_t>(first) + static_cast<std::uint32_t>(i);
-        glyph.bitmap = GlyphBitmap(static_cast<int>(entry.width), static_cast<int>(entry.height));
-        std::size_t bit = 0;
-        for (int row = 0; row < glyph.bitmap.height(); ++row)
-            for (int column = 0; column < glyph.bitmap.width(); ++column, ++bit) {
-                const std::int64_t byte = bitmaps.numbers[static_cast<std::size_t>(entry.offset) + bit / 8].value;
-                if ((byte >> (7 - bit % 8) & 1) != 0) glyph.bitmap.set(column, row, true);
-            }
-        glyph.advance = static_cast<int>(entry.advance);
-        glyph.xOffset = static_cast<int>(entry.xOffset);
-        glyph.yOffset = static_cast<int>(-(entry.yOffset + entry.height));
-        if (!glyph.bitmap.empty()) {
-            table.ascent = std::max(table.ascent, glyph.yOffset + glyph.bitmap.height());
-            table.descent = std::max(table.descent, -glyph.yOffset);
-        }
-    }
-    // The line's top is where the line height puts it over the lowest descender, unless ink
-    // reaches higher.
-    table.ascent = std::max(table.ascent, table.lineHeight - table.descent);
-    table.bounds = BoundingBox(table);
-    return table;
-}
 
 Result<std::vector<CEdit>> GfxEdits(std::string_view text, const GfxParts& parts, const GlyphTable& edited) {
     const CDeclaration& bitmaps = *parts.bitmaps;
     const CDeclaration& glyphs = *parts.glyphs;
-    const auto oldEntries = EntriesOf(glyphs);
-    if (!oldEntries || !bitmaps.numeric || bitmaps.numbers.empty()) return BadArray(text, glyphs);
+    const auto oldEntries = GfxEntriesOf(glyphs);
+    if (!oldEntries || !bitmaps.numeric || bitmaps.numbers.empty()) return GfxArrayFault(text, glyphs);
     const std::int64_t first = parts.font->elements[2].number->value;
     const std::int64_t oldLast = parts.font->elements[3].number->value;
     const auto oldCount = static_cast<std::size_t>(oldLast - first + 1);
     const std::size_t count = edited.glyphs.size();
 
     // The new entries and bitmaps, each glyph where it was while its length stays.
-    std::vector<Entry> entries(count);
+    std::vector<GfxEntry> entries(count);
     std::vector<std::vector<std::int64_t>> streams(count);
     bool rebuild = false;
     for (std::size_t i = 0; i < count; ++i) {
@@ -179,7 +74,7 @@ Result<std::vector<CEdit>> GfxEdits(std::string_view text, const GfxParts& parts
         entries[i] = EntryOf(glyph, i < oldCount ? (*oldEntries)[i].offset : 0);
         if (Status fits = CheckFields(entries[i], glyph.code.value_or(0)); !fits.ok()) return fits.error();
         if (i >= oldCount) continue;
-        const Entry& old = (*oldEntries)[i];
+        const GfxEntry& old = (*oldEntries)[i];
         if (streams[i].size() != old.bytes()) {
             rebuild = true;
             continue;
@@ -189,7 +84,7 @@ Result<std::vector<CEdit>> GfxEdits(std::string_view text, const GfxParts& parts
                         [](std::int64_t a, const CNumber& b) { return a == b.value; })) {
             // Bytes that another glyph shares cannot change in place.
             for (std::size_t j = 0; j < oldCount; ++j) {
-                const Entry& other = (*oldEntries)[j];
+                const GfxEntry& other = (*oldEntries)[j];
                 const auto otherBegin = static_cast<std::size_t>(other.offset);
                 if (j != i && other.bytes() > 0 && otherBegin < begin + old.bytes() && begin < otherBegin + other.bytes())
                     rebuild = true;
@@ -229,15 +124,15 @@ Result<std::vector<CEdit>> GfxEdits(std::string_view text, const GfxParts& parts
             total += added.size();
         }
     }
-    for (const Entry& entry : entries)
-        if (entry.offset > kMostBitmapOffset)
-            return CannotHold(kGfx, FormatLimit::BitmapsSize, {}, static_cast<std::uint64_t>(entry.offset),
-                              kMostBitmapOffset);
+    for (const GfxEntry& entry : entries)
+        if (entry.offset > kGfxMostBitmapOffset)
+            return CannotHold(FontFormat::Gfx, FormatLimit::BitmapsSize, {}, static_cast<std::uint64_t>(entry.offset),
+                              kGfxMostBitmapOffset);
 
     // The entries: each number that changed, then those added.
     for (std::size_t i = 0; i < std::min(count, oldCount); ++i)
-        for (int f = 0; f < kFieldsPerGlyph; ++f) {
-            const CNumber& old = glyphs.numbers[i * kFieldsPerGlyph + static_cast<std::size_t>(f)];
+        for (int f = 0; f < kGfxFieldsPerGlyph; ++f) {
+            const CNumber& old = glyphs.numbers[i * kGfxFieldsPerGlyph + static_cast<std::size_t>(f)];
             if (old.value != entries[i].field(f))
                 edits.push_back({old.begin, old.end, FormatLike(text.substr(old.begin, old.end - old.begin), entries[i].field(f))});
         }
@@ -262,7 +157,7 @@ Result<std::vector<CEdit>> GfxEdits(std::string_view text, const GfxParts& parts
                                         static_cast<std::int64_t>(size))});
     };
     resize(bitmaps, total);
-    resize(glyphs, std::max(count, glyphs.numbers.size() / kFieldsPerGlyph));
+    resize(glyphs, std::max(count, glyphs.numbers.size() / kGfxFieldsPerGlyph));
     return edits;
 }
 
@@ -273,11 +168,11 @@ Result<std::string> WriteGfxFont(const GlyphTable& table, std::string_view name,
     std::map<std::uint32_t, const TableGlyph*> byCode;
     for (const TableGlyph& glyph : table.glyphs)
         if (glyph.code) byCode.emplace(*glyph.code, &glyph);
-    if (byCode.empty()) return CannotHold(kGfx, FormatLimit::NoCodes, {}, 0, 0);
+    if (byCode.empty()) return CannotHold(FontFormat::Gfx, FormatLimit::NoCodes, {}, 0, 0);
     const std::uint32_t first = byCode.begin()->first, last = byCode.rbegin()->first;
-    if (last > 0xFFFF) return CannotHold(kGfx, FormatLimit::CodeRange, {}, last, 0xFFFF);
+    if (last > 0xFFFF) return CannotHold(FontFormat::Gfx, FormatLimit::CodeRange, {}, last, 0xFFFF);
     const int lineHeight = LineHeight(table);
-    if (lineHeight < 0 || lineHeight > 255) return CannotHold(kGfx, FormatLimit::FieldRange, "yAdvance", first, 255);
+    if (lineHeight < 0 || lineHeight > 255) return CannotHold(FontFormat::Gfx, FormatLimit::FieldRange, "yAdvance", first, 255);
 
     std::vector<std::int64_t> bytes;
     std::string entries;
@@ -286,11 +181,11 @@ Result<std::string> WriteGfxFont(const GlyphTable& table, std::string_view name,
         const auto found = byCode.find(code);
         // Each glyph cut to its ink, as GFX fonts keep them.
         const TableGlyph glyph = Trimmed(found == byCode.end() ? blank : *found->second);
-        const Entry entry = EntryOf(glyph, static_cast<std::int64_t>(bytes.size()));
+        const GfxEntry entry = EntryOf(glyph, static_cast<std::int64_t>(bytes.size()));
         if (Status fits = CheckFields(entry, code); !fits.ok()) return fits.error();
-        if (entry.offset > kMostBitmapOffset)
-            return CannotHold(kGfx, FormatLimit::BitmapsSize, {}, static_cast<std::uint64_t>(entry.offset),
-                              kMostBitmapOffset);
+        if (entry.offset > kGfxMostBitmapOffset)
+            return CannotHold(FontFormat::Gfx, FormatLimit::BitmapsSize, {}, static_cast<std::uint64_t>(entry.offset),
+                              kGfxMostBitmapOffset);
         const std::vector<std::int64_t> stream = StreamOf(glyph.bitmap);
         bytes.insert(bytes.end(), stream.begin(), stream.end());
         entries += "  " + EntryText(entry) + (code == last ? "   " : ",  ") + CodeComment(code);

@@ -8,6 +8,11 @@
 
 namespace dotforge {
 
+// The glyphs' height, the baseline's height above their bottom, and the widest glyph.
+inline constexpr int kUnifontHeight = 16;
+inline constexpr int kUnifontDescent = 2;
+inline constexpr int kUnifontWidest = 32;
+
 // GNU Unifont's hex format: a line "CODE:HEX" per glyph, the code in 4 to 6 hex digits, the glyph
 // 16 pixels high in rows of whole bytes: 32 digits for 8 pixels wide, 64 for 16 (96 and 128 for
 // 24 and 32). The baseline lies 2 pixels above the bottom, as Unifont's own fonts put it.

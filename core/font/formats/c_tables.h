@@ -1,7 +1,10 @@
 #pragma once
 
-// The two kinds of table in C source, each read from its declarations and changed in place.
+// What the readers and writers of the two kinds of table in C source share: the declarations
+// each is made of, a GFX font's glyph entries, how a plain array lies, and how numbers are noted.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +26,26 @@ struct GfxParts {
 // The parts of a declaration that is a GFXfont struct, if it is one and its arrays are there.
 std::optional<GfxParts> GfxPartsOf(const CSource& source, const CDeclaration& font);
 
+// The fields of a GFX glyph entry: bitmapOffset, width, height, xAdvance, xOffset, yOffset.
+inline constexpr int kGfxFieldsPerGlyph = 6;
+// The greatest bitmapOffset, a 16-bit field.
+inline constexpr std::int64_t kGfxMostBitmapOffset = 0xFFFF;
+struct GfxEntry {
+    std::int64_t offset = 0, width = 0, height = 0, advance = 0, xOffset = 0, yOffset = 0;
+
+    std::int64_t field(int i) const {
+        const std::int64_t fields[] = {offset, width, height, advance, xOffset, yOffset};
+        return fields[i];
+    }
+    std::size_t bytes() const { return static_cast<std::size_t>((width * height + 7) / 8); }
+};
+
+// The entries of a glyph array, six numbers each; none when it holds something else.
+std::optional<std::vector<GfxEntry>> GfxEntriesOf(const CDeclaration& glyphs);
+
+// The fault of a GFX font's array that holds other than its numbers.
+Error GfxArrayFault(std::string_view text, const CDeclaration& declaration);
+
 Result<GlyphTable> ReadGfx(std::string_view text, const GfxParts& parts);
 Result<std::vector<CEdit>> GfxEdits(std::string_view text, const GfxParts& parts, const GlyphTable& edited);
 
@@ -34,6 +57,20 @@ struct PlainParts {
 
 // The width table of an array: NAME_widths or NAMEWidths, numbers only.
 const CDeclaration* WidthsOf(const CSource& source, const CDeclaration& cells);
+
+// What a plain array holds, read with the shape given over the one its comment gives.
+struct PlainLayout {
+    int width = 0, height = 0;
+    ByteLayout layout;
+    std::uint32_t first = 0;
+    int elementBytes = 1;
+    std::size_t glyphBytes = 0;
+    std::size_t stride = 0;  // bytes from one glyph to the next: a group's, or a glyph's
+    std::size_t count = 0;
+    std::vector<std::uint8_t> bytes;  // the array's numbers as bytes, most significant first
+};
+
+Result<PlainLayout> PlainLayoutOf(std::string_view text, const CDeclaration& cells, const CTableShape& given);
 
 Result<GlyphTable> ReadPlain(std::string_view text, const PlainParts& parts, const CTableShape& given);
 Result<std::vector<CEdit>> PlainEdits(std::string_view text, const PlainParts& parts, const CTableShape& given,
