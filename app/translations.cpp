@@ -3,7 +3,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "ui/window/captions.h"
+#include "ui/text/captions.h"
 
 namespace dotforge::app {
 

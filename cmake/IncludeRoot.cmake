@@ -35,3 +35,15 @@ function(dotforge_public_headers target folder)
   target_include_directories(${target}_internals INTERFACE ${_whole})
   target_link_libraries(${target}_internals INTERFACE ${target})
 endfunction()
+
+# The same for a library of the window's folders: ui/<folder> alone under a root of its own, so
+# that a widget that includes "ui/window/..." fails to compile, as the layering text <- document
+# <- views <- widgets <- controllers <- window demands.
+function(dotforge_ui_include_root target folder)
+  set(_root ${PROJECT_BINARY_DIR}/include-roots/ui-${folder})
+  file(MAKE_DIRECTORY ${_root}/ui)
+  if(NOT EXISTS ${_root}/ui/${folder})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/ui/${folder} ${_root}/ui/${folder} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${_root})
+endfunction()

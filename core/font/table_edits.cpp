@@ -17,11 +17,11 @@ Error Refusal(TableRefusal refusal) {
 
 }  // namespace
 
-EditCell EditCellOf(const GlyphTable& table, bool newTable) {
+EditCell EditCellOf(const GlyphTable& table, bool keepFixed) {
     const std::vector<TableGlyph>& glyphs = table.glyphs;
     EditCell cell;
     cell.fixed = IsFixedCell(table) && !glyphs.empty() && !glyphs.front().bitmap.empty();
-    if (newTable && !glyphs.empty()) cell.fixed = true;
+    if (keepFixed && !glyphs.empty()) cell.fixed = true;
     cell.box = cell.fixed ? glyphs.front().box() : CellBox(table);
     // A cell of no pixels (a table of blank glyphs only) is edited as one pixel.
     cell.box.width = std::max(cell.box.width, 1);
@@ -120,13 +120,16 @@ Status CheckRemoval(const GlyphTable& table, bool keepsLength, std::size_t count
     return {};
 }
 
+Status CheckCodeChange(FontFormat format, const GlyphTable& table) {
+    if (!RulesOf(format, table).codesArePlaces()) return {};
+    Error error = Refusal(TableRefusal::CodesArePlaces);
+    error.kind = std::string(FontFormatTitle(format));
+    return error;
+}
+
 Result<TableGlyph> GlyphWithCode(const GlyphTable& table, FontFormat format, std::size_t index,
                                  std::uint32_t code) {
-    if (RulesOf(format, table).codesArePlaces()) {
-        Error error = Refusal(TableRefusal::CodesArePlaces);
-        error.kind = std::string(FontFormatTitle(format));
-        return error;
-    }
+    if (Status allowed = CheckCodeChange(format, table); !allowed.ok()) return allowed.error();
     const TableGlyph& glyph = table.glyphs.at(index);
     for (std::size_t other = 0; other < table.glyphs.size(); ++other)
         if (other != index && table.glyphs[other].code == code) {
@@ -154,10 +157,15 @@ Status CheckAdvance(const EditCell& cell) {
     return {};
 }
 
-Result<GlyphTable> ResizedCells(const GlyphTable& table, const EditCell& cell, bool inFile, int width,
-                                int height) {
+Status CheckCellResize(const EditCell& cell, bool inFile) {
     if (!cell.fixed) return Refusal(TableRefusal::NoOneCell);
     if (inFile) return Refusal(TableRefusal::KeepsItsCell);
+    return {};
+}
+
+Result<GlyphTable> ResizedCells(const GlyphTable& table, const EditCell& cell, bool inFile, int width,
+                                int height) {
+    if (Status allowed = CheckCellResize(cell, inFile); !allowed.ok()) return allowed.error();
     GlyphTable resized = table;
     // The cells' tops stay where they are: rows come and go at the bottom.
     const int drop = height - cell.box.height;

@@ -25,9 +25,9 @@ struct EditCell {
     friend bool operator==(const EditCell&, const EditCell&) = default;
 };
 
-// The cell of the table; a new table (newTable) stays one of fixed cells however its glyphs
-// stand.
-EditCell EditCellOf(const GlyphTable& table, bool newTable);
+// The cell of the table; one kept of fixed cells (keepFixed: a new table, drawn blank) stays so
+// however its glyphs stand.
+EditCell EditCellOf(const GlyphTable& table, bool keepFixed);
 
 // The glyph drawn in the cell.
 GlyphPlane PlaneInCell(const TableGlyph& glyph, const EditCell& cell);
@@ -56,6 +56,9 @@ TableGlyph BlankGlyph(const GlyphTable& table, const EditCell& cell, std::uint32
 // Whether count glyphs may go from a table; keepsLength for a table in a C file.
 Status CheckRemoval(const GlyphTable& table, bool keepsLength, std::size_t count);
 
+// Fails where a glyph's code is its place in the table.
+Status CheckCodeChange(FontFormat format, const GlyphTable& table);
+
 // The glyph at index with the code typed: in a format whose glyphs stand for the characters they
 // list (a PSF font's Unicode table), the entry of its old code becomes the new one. Fails where
 // codes are places, or another glyph has the code.
@@ -64,6 +67,9 @@ Result<TableGlyph> GlyphWithCode(const GlyphTable& table, FontFormat format, std
 
 // Fails for a table of fixed cells, whose glyphs advance by the cell.
 Status CheckAdvance(const EditCell& cell);
+
+// Fails for a proportional font and for a table in a C file (inFile), whose array keeps its cells.
+Status CheckCellResize(const EditCell& cell, bool inFile);
 
 // The table with cells of width x height, every glyph keeping its pixels at the top left, cut or
 // padded at the right and bottom, advancing by the new width. Fails for a proportional font and

@@ -83,7 +83,9 @@ TEST(FontTest, AGlyphEditedInTheWindowIsSavedToItsFile) {
             EXPECT_NE(was.at(0, 0), now.at(0, 0));
             for (int y = 0; y < cell.height; ++y)
                 for (int x = 0; x < cell.width; ++x)
-                    if (x != 0 || y != 0) EXPECT_EQ(was.at(x, y), now.at(x, y)) << x << ", " << y;
+                    if (x != 0 || y != 0) {
+                        EXPECT_EQ(was.at(x, y), now.at(x, y)) << x << ", " << y;
+                    }
         }
         EXPECT_EQ(window.close(), 0) << window.log();
     }

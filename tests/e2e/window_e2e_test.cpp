@@ -31,14 +31,17 @@ TEST_F(WindowTest, OpensCentredAtTheDesignSizeWithADarkGlyph) {
     DotforgeWindow window(*server_, {{"LANG", "en_US.UTF-8"}});
     EXPECT_EQ(window.title(), "Dotforge");
     const WindowGeometry geometry = window.geometry();
+    // The regions at 824 x 467, under a menu bar of one line.
     EXPECT_EQ(geometry.width, 824);
-    EXPECT_EQ(geometry.height, 467);
+    EXPECT_GE(window.menuBarHeight(), 16);
+    EXPECT_LE(window.menuBarHeight(), 40);
     // Centred on the screen; a half pixel may round either way.
     EXPECT_NEAR(geometry.x, (1280 - 824) / 2, 1);
-    EXPECT_NEAR(geometry.y, (1024 - 467) / 2, 1);
+    EXPECT_NEAR(geometry.y, (1024 - geometry.height) / 2, 1);
 
     const RasterImage shot = window.screenshot();
     ASSERT_EQ(shot.width(), 824);
+    ASSERT_EQ(shot.height(), 467);
     // 16 x 16 cells of 16 pixels plus their grid line, every one black inside.
     for (int row = 0; row < 16; ++row)
         for (int column = 0; column < 16; ++column) {

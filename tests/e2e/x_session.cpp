@@ -202,6 +202,8 @@ DotforgeWindow::DotforgeWindow(const XServer& server, const Environment& extra,
         if (window_.empty()) std::this_thread::sleep_for(50ms);
     }
     xdotool({"windowfocus", "--sync", window_});
+    // The window opens at the design size of its regions, under its menu bar.
+    menuBarHeight_ = std::max(geometry().height - 467, 0);
     // The first paint follows the map; wait until the window shows more than one colour.
     screenshotUntil([](const RasterImage& shot) {
         return !shot.empty() && shot.pixel(0, 0) != shot.pixel(shot.width() / 2, shot.height() / 2);
@@ -246,14 +248,15 @@ WindowGeometry DotforgeWindow::geometry() const {
 }
 
 void DotforgeWindow::click(int x, int y, int button) const {
-    xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y), "click",
-             std::to_string(button)});
+    xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y + menuBarHeight_),
+             "click", std::to_string(button)});
 }
 
 void DotforgeWindow::drag(int fromX, int fromY, int toX, int toY, int button) const {
-    xdotool({"mousemove", "--window", window_, std::to_string(fromX), std::to_string(fromY),
-             "mousedown", std::to_string(button), "sleep", "0.1", "mousemove", "--window", window_,
-             std::to_string(toX), std::to_string(toY), "sleep", "0.1", "mouseup",
+    xdotool({"mousemove", "--window", window_, std::to_string(fromX),
+             std::to_string(fromY + menuBarHeight_), "mousedown", std::to_string(button), "sleep",
+             "0.1", "mousemove", "--window", window_, std::to_string(toX),
+             std::to_string(toY + menuBarHeight_), "sleep", "0.1", "mouseup",
              std::to_string(button)});
 }
 
@@ -271,7 +274,13 @@ RasterImage DotforgeWindow::screenshot() const {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(shot.out.data());
     Result<RasterImage> read = ReadPng(std::span(bytes, shot.out.size()));
     if (!read.ok()) Fail("screenshot unreadable: " + Describe(read.error()));
-    return std::move(read.value());
+    const RasterImage& window = *read;
+    if (menuBarHeight_ == 0 || window.height() <= menuBarHeight_) return std::move(read.value());
+    // The regions under the menu bar.
+    RasterImage regions(window.width(), window.height() - menuBarHeight_);
+    for (int y = 0; y < regions.height(); ++y)
+        for (int x = 0; x < regions.width(); ++x) regions.setPixel(x, y, window.pixel(x, y + menuBarHeight_));
+    return regions;
 }
 
 RasterImage DotforgeWindow::screenshotUntil(const std::function<bool(const RasterImage&)>& test,

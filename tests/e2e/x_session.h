@@ -99,8 +99,12 @@ class DotforgeWindow {
     const std::string& id() const { return window_; }
     std::string title() const;
     WindowGeometry geometry() const;
+    // The height of the menu bar over the window's regions, as the window opened at the design
+    // size of its regions (824 x 467) shows it.
+    int menuBarHeight() const { return menuBarHeight_; }
 
-    // Pointer and keyboard, at window coordinates.
+    // Pointer and keyboard, at coordinates of the window's regions: from the top-left corner of
+    // what lies under the menu bar.
     void click(int x, int y, int button = 1) const;
     // Presses the button at one point, moves straight to the other in one jump (as a fast hand
     // does) and releases it there.
@@ -108,7 +112,7 @@ class DotforgeWindow {
     void type(const std::string& text) const;
     void key(const std::string& keys) const;
 
-    // The window's pixels as they are on the screen now.
+    // The pixels of the window's regions, status bar included, as they are on the screen now.
     RasterImage screenshot() const;
     // Takes screenshots until one satisfies the test or the time is up; the last one taken.
     RasterImage screenshotUntil(
@@ -155,6 +159,7 @@ class DotforgeWindow {
     std::string log_;
     std::optional<Process> program_;
     std::string window_;
+    int menuBarHeight_ = 0;
 };
 
 }  // namespace dotforge::e2e

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/glyph/glyph_plane.h"
+#include "ui/document/edit_session.h"
 #include "ui/views/grid_view.h"
 
 namespace dotforge::testing {

@@ -25,11 +25,21 @@ void ToggleCell::undo() {
 }
 
 ChangePlane::ChangePlane(GlyphDocument& document, const QString& text, const GlyphPlane& before,
-                         const GlyphPlane& after)
+                         const GlyphPlane& after, int stroke)
     : QUndoCommand(text),
       document_(document),
       before_(before, Touched(before, after)),
-      after_(after, Touched(before, after)) {}
+      after_(after, Touched(before, after)),
+      stroke_(stroke) {}
+
+bool ChangePlane::mergeWith(const QUndoCommand* other) {
+    const auto* next = dynamic_cast<const ChangePlane*>(other);
+    // A stroke keeps the plane's size: the next step's cells are within this one's area.
+    if (next == nullptr || next->stroke_ != stroke_ || next->after_.area() != after_.area())
+        return false;
+    after_ = next->after_;
+    return true;
+}
 
 void ChangePlane::redo() {
     document_.restore(after_);

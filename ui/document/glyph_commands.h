@@ -9,8 +9,8 @@
 
 namespace dotforge::ui {
 
-// The undo steps of the window. Each carries the values it puts back and forth and touches only
-// the document.
+// The undo steps of the editor's own glyph. Each carries the values it puts back and forth and
+// touches only the document.
 
 // One toggled cell; undone by toggling it again.
 class ToggleCell : public QUndoCommand {
@@ -24,19 +24,24 @@ class ToggleCell : public QUndoCommand {
     QPoint cell_;
 };
 
-// Any other change of the plane (Clear, Reverse, an import): the cells and dimensions before and
-// after it, over the cells of both the old and the new dimensions.
+// Any other change of the plane (Clear, Reverse, an import, a stroke): the cells and dimensions
+// before and after it, over the cells of both the old and the new dimensions. Steps of one
+// stroke (the same non-zero stroke number) merge into one.
 class ChangePlane : public QUndoCommand {
   public:
     ChangePlane(GlyphDocument& document, const QString& text, const GlyphPlane& before,
-                const GlyphPlane& after);
+                const GlyphPlane& after, int stroke = 0);
+    int id() const override { return stroke_ != 0 ? kId : -1; }
+    bool mergeWith(const QUndoCommand* other) override;
     void redo() override;
     void undo() override;
 
   private:
+    static constexpr int kId = 2;
     GlyphDocument& document_;
     PlaneSnapshot before_;
     PlaneSnapshot after_;
+    int stroke_;
 };
 
 // A change of a size field: the fields' texts, the plane's size and its cells go back and forth

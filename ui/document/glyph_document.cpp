@@ -1,7 +1,5 @@
 #include "ui/document/glyph_document.h"
 
-#include <utility>
-
 namespace dotforge::ui {
 
 GlyphDocument::GlyphDocument(int columns, int rows, QObject* parent)
@@ -12,23 +10,23 @@ GlyphDocument::GlyphDocument(int columns, int rows, QObject* parent)
 void GlyphDocument::setDimensions(int columns, int rows) {
     const QSize before(plane_.width(), plane_.height());
     plane_.setDimensions(columns, rows);
-    if (QSize(plane_.width(), plane_.height()) != before) Q_EMIT dimensionsChanged(currentGlyph());
+    if (QSize(plane_.width(), plane_.height()) != before) Q_EMIT dimensionsChanged();
 }
 
 void GlyphDocument::toggle(int column, int row) {
     if (!bounds().contains(column, row)) return;
     plane_.toggle(column, row);
-    Q_EMIT cellsChanged(currentGlyph(), QRect(column, row, 1, 1));
+    Q_EMIT cellsChanged(QRect(column, row, 1, 1));
 }
 
 void GlyphDocument::clear() {
     plane_.clear();
-    Q_EMIT cellsChanged(currentGlyph(), bounds());
+    Q_EMIT cellsChanged(bounds());
 }
 
 void GlyphDocument::reverse() {
     plane_.reverse();
-    Q_EMIT cellsChanged(currentGlyph(), bounds());
+    Q_EMIT cellsChanged(bounds());
 }
 
 void GlyphDocument::assign(const GlyphPlane& plane) {
@@ -48,42 +46,14 @@ void GlyphDocument::setSize(const SizeTexts& texts, const GlyphPlane& plane) {
     const bool newTexts = texts != sizeTexts_;
     sizeTexts_ = texts;
     plane_ = plane;
-    if (QSize(plane_.width(), plane_.height()) != before) Q_EMIT dimensionsChanged(currentGlyph());
+    if (QSize(plane_.width(), plane_.height()) != before) Q_EMIT dimensionsChanged();
     if (newTexts) Q_EMIT sizeTextsChanged();
-    Q_EMIT cellsChanged(currentGlyph(), bounds());
+    Q_EMIT cellsChanged(bounds());
 }
 
 void GlyphDocument::announceAll(QSize before) {
-    if (QSize(plane_.width(), plane_.height()) != before) Q_EMIT dimensionsChanged(currentGlyph());
-    Q_EMIT cellsChanged(currentGlyph(), bounds());
-}
-
-void GlyphDocument::setImageSource(ImageSource source) {
-    if (source == imageSource_) return;
-    imageSource_ = source;
-    Q_EMIT imageChanged();
-}
-
-void GlyphDocument::setFileImage(RasterImage image) {
-    fileImage_ = std::move(image);
-    Q_EMIT imageChanged();
-}
-
-void GlyphDocument::setPastedImage(RasterImage image) {
-    pastedImage_ = std::move(image);
-    Q_EMIT imageChanged();
-}
-
-void GlyphDocument::setPictureSettings(const OneBitSettings& settings) {
-    if (settings == pictureSettings_) return;
-    pictureSettings_ = settings;
-    Q_EMIT pictureSettingsChanged();
-}
-
-void GlyphDocument::setHexTarget(const HexTarget& target) {
-    if (target == hexTarget_) return;
-    hexTarget_ = target;
-    Q_EMIT hexTargetChanged();
+    if (QSize(plane_.width(), plane_.height()) != before) Q_EMIT dimensionsChanged();
+    Q_EMIT cellsChanged(bounds());
 }
 
 }  // namespace dotforge::ui

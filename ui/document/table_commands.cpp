@@ -2,14 +2,24 @@
 
 namespace dotforge::ui {
 
-TableStep::TableStep(FontDocument& font, const QString& text, int glyph)
-    : font_(font), glyph_(glyph) {
-    setText(text);
-}
-
 SetTableGlyphs::SetTableGlyphs(FontDocument& font, const QString& text, int at,
-                               std::vector<TableGlyph> before, std::vector<TableGlyph> after)
-    : TableStep(font, text, at), at_(at), before_(std::move(before)), after_(std::move(after)) {}
+                               std::vector<TableGlyph> before, std::vector<TableGlyph> after,
+                               int stroke)
+    : QUndoCommand(text),
+      font_(font),
+      at_(at),
+      before_(std::move(before)),
+      after_(std::move(after)),
+      stroke_(stroke) {}
+
+bool SetTableGlyphs::mergeWith(const QUndoCommand* other) {
+    const auto* next = dynamic_cast<const SetTableGlyphs*>(other);
+    if (next == nullptr || next->stroke_ != stroke_ || next->at_ != at_ ||
+        next->after_.size() != after_.size())
+        return false;
+    after_ = next->after_;
+    return true;
+}
 
 void SetTableGlyphs::redo() {
     font_.setGlyphs(at_, after_);
@@ -22,7 +32,8 @@ void SetTableGlyphs::undo() {
 SpliceTableGlyphs::SpliceTableGlyphs(FontDocument& font, const QString& text, int at,
                                      std::vector<TableGlyph> removed,
                                      std::vector<TableGlyph> inserted)
-    : TableStep(font, text, at),
+    : QUndoCommand(text),
+      font_(font),
       at_(at),
       removed_(std::move(removed)),
       inserted_(std::move(inserted)) {}
@@ -35,27 +46,31 @@ void SpliceTableGlyphs::undo() {
     font_.spliceGlyphs(at_, static_cast<int>(inserted_.size()), removed_);
 }
 
-ReplaceTable::ReplaceTable(FontDocument& font, const QString& text, int glyph, GlyphTable before,
+ReplaceTable::ReplaceTable(FontDocument& font, const QString& text, int shown, GlyphTable before,
                            GlyphTable after)
-    : TableStep(font, text, glyph), before_(std::move(before)), after_(std::move(after)) {}
+    : QUndoCommand(text),
+      font_(font),
+      shown_(shown),
+      before_(std::move(before)),
+      after_(std::move(after)) {}
 
 void ReplaceTable::redo() {
-    font_.setTable(after_, glyph());
+    font_.setTable(after_, shown_);
 }
 
 void ReplaceTable::undo() {
-    font_.setTable(before_, glyph());
+    font_.setTable(before_, shown_);
 }
 
-MoveBaseline::MoveBaseline(FontDocument& font, int glyph, int rows)
-    : TableStep(font, QStringLiteral("Baseline"), glyph), rows_(rows) {}
+MoveTableBaseline::MoveTableBaseline(FontDocument& font, int shown, int rows)
+    : QUndoCommand(QStringLiteral("Baseline")), font_(font), shown_(shown), rows_(rows) {}
 
-void MoveBaseline::redo() {
-    font_.moveBaseline(rows_, glyph());
+void MoveTableBaseline::redo() {
+    font_.moveBaseline(rows_, shown_);
 }
 
-void MoveBaseline::undo() {
-    font_.moveBaseline(-rows_, glyph());
+void MoveTableBaseline::undo() {
+    font_.moveBaseline(-rows_, shown_);
 }
 
 }  // namespace dotforge::ui

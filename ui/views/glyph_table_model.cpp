@@ -35,9 +35,8 @@ GlyphTableModel::GlyphTableModel(const FontDocument* font, QObject* parent)
     };
     connect(font_, &FontDocument::tableReset, this, reset);
     connect(font_, &FontDocument::glyphsRearranged, this, reset);
-    connect(font_, &FontDocument::glyphChanged, this, [this](int row) {
-        const QModelIndex changed = index(row);
-        Q_EMIT dataChanged(changed, changed);
+    connect(font_, &FontDocument::glyphsChanged, this, [this](int first, int count) {
+        Q_EMIT dataChanged(index(first), index(first + count - 1));
     });
 }
 

@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/document/glyph_document.h"
+#include "ui/document/edit_session.h"
 #include "ui/views/grid_accessible.h"
-#include "ui/window/window_messages.h"
+#include "ui/text/translated.h"
 
 namespace dotforge::ui {
 
-GridView::GridView(const GlyphDocument& document, Kind kind, QWidget* parent)
+GridView::GridView(const EditSession& document, Kind kind, QWidget* parent)
     : QWidget(parent), document_(document), kind_(kind) {
     GridAccessible::install();
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -24,13 +24,11 @@ GridView::GridView(const GlyphDocument& document, Kind kind, QWidget* parent)
     // The editor says which byte holds the cell under the pointer.
     setMouseTracking(kind == Kind::Editor);
     cursor_.setDimensions(document_.columns(), document_.rows());
-    connect(&document_, &GlyphDocument::cellsChanged, this, [this](int glyph, QRect cells) {
-        if (glyph != document_.currentGlyph()) return;
+    connect(&document_, &EditSession::cellsChanged, this, [this](QRect cells) {
         repaintCells(cells);
         if (cells.contains(cursor_.current())) announceCurrentCell();
     });
-    connect(&document_, &GlyphDocument::dimensionsChanged, this, [this](int glyph) {
-        if (glyph != document_.currentGlyph()) return;
+    connect(&document_, &EditSession::dimensionsChanged, this, [this] {
         cursor_.setDimensions(document_.columns(), document_.rows());
         repaintAll();
     });

@@ -13,7 +13,7 @@
 
 namespace dotforge::ui {
 
-class GlyphDocument;
+class EditSession;
 
 // A view of the glyph plane as a grid of square cells inside a one-pixel frame: the editor grid
 // (cells with grid lines, the fill one pixel in from each cell's left edge, the selection range
@@ -30,8 +30,8 @@ class GridView : public QWidget {
   public:
     enum class Kind { Editor, Thumbnail };
 
-    // Shows the document's current glyph.
-    GridView(const GlyphDocument& document, Kind kind, QWidget* parent = nullptr);
+    // Shows the glyph the session's editor shows.
+    GridView(const EditSession& document, Kind kind, QWidget* parent = nullptr);
 
     Kind kind() const { return kind_; }
     int cellSize() const { return cellSize_; }
@@ -113,7 +113,7 @@ class GridView : public QWidget {
 
     static constexpr int kFrame = 1;
     static constexpr int kScrollInterval = 60;  // milliseconds between steps of a held drag
-    const GlyphDocument& document_;
+    const EditSession& document_;
     Kind kind_;
     int cellSize_ = 1;
     GridCursor cursor_;

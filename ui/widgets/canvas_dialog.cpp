@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "ui/widgets/dimension_rules.h"
-#include "ui/window/window_messages.h"
+#include "ui/text/translated.h"
 
 namespace dotforge::ui {
 namespace {

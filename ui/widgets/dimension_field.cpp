@@ -6,7 +6,7 @@
 #include <QLocale>
 
 #include "ui/widgets/dimension_rules.h"
-#include "ui/widgets/dimension_value.h"
+#include "ui/document/dimension_value.h"
 
 namespace dotforge::ui {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ui/widgets/dimension_value.h"
+#include "ui/document/dimension_value.h"
 
 namespace dotforge::ui::DimensionRules {
 

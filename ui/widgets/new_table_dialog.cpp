@@ -5,7 +5,7 @@
 #include <QSpinBox>
 
 #include "core/glyph/glyph_plane.h"
-#include "ui/window/window_messages.h"
+#include "ui/text/translated.h"
 
 namespace dotforge::ui {
 namespace {

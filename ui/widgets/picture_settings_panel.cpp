@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "ui/widgets/named.h"
-#include "ui/window/window_messages.h"
+#include "ui/text/translated.h"
 
 namespace dotforge::ui {
 namespace {

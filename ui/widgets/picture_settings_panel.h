@@ -48,7 +48,6 @@ class PictureSettingsPanel : public QWidget {
     QCheckBox* invertBox_ = nullptr;
     QCheckBox* showPixelsBox_ = nullptr;
     QPushButton* imageToGlyphButton_ = nullptr;
-    bool showing_ = false;  // setSettings is filling the controls
 };
 
 }  // namespace dotforge::ui

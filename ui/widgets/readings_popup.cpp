@@ -10,7 +10,7 @@
 
 #include "core/glyph/byte_layout.h"
 #include "core/hex/byte_text.h"
-#include "ui/window/window_messages.h"
+#include "ui/text/translated.h"
 
 namespace dotforge::ui {
 namespace {

@@ -9,10 +9,11 @@
 #include <algorithm>
 
 #include "core/font/font_sample.h"
+#include "ui/document/edit_session.h"
 #include "ui/document/font_document.h"
 #include "ui/views/glyph_cell_delegate.h"
 #include "ui/views/glyph_table_model.h"
-#include "ui/window/window_messages.h"
+#include "ui/text/translated.h"
 
 namespace dotforge::ui {
 namespace {
@@ -34,10 +35,11 @@ QPixmap PixmapOf(const GlyphBitmap& bitmap, int zoom) {
 
 }  // namespace
 
-TablePanel::TablePanel(const FontDocument* font, QWidget* parent)
+TablePanel::TablePanel(const EditSession& session, QWidget* parent)
     : QFrame(parent),
-      font_(font),
-      model_(new GlyphTableModel(font, this)),
+      session_(session),
+      font_(&session.font()),
+      model_(new GlyphTableModel(font_, this)),
       delegate_(new GlyphCellDelegate(this)),
       view_(new QListView(this)),
       glyphInfo_(new QLabel(this)),
@@ -81,32 +83,36 @@ TablePanel::TablePanel(const FontDocument* font, QWidget* parent)
     layout->addWidget(sampleActual_);
     layout->addWidget(sampleZoomed_);
     connect(sampleField_, &QLineEdit::textChanged, this, &TablePanel::showSample);
-    connect(font_, &FontDocument::glyphChanged, this, [this](int index) {
+    connect(font_, &FontDocument::glyphsChanged, this, [this](int first, int count) {
         showSample();
-        if (index == currentGlyph()) showGlyphInfo();
+        if (currentGlyph() >= first && currentGlyph() < first + count) showGlyphInfo();
     });
 
+    // After the model starts again, the glyph shown is selected again.
     const auto restart = [this] {
         if (font_->isOpen()) delegate_->setCell({font_->cell().width, font_->cell().height});
         view_->doItemsLayout();
         showSample();
+        setCurrentGlyph(session_.shownGlyph());
         showGlyphInfo();
     };
     connect(font_, &FontDocument::tableReset, this, restart);
     connect(font_, &FontDocument::glyphsRearranged, this, restart);
+    connect(&session_, &EditSession::shownGlyphChanged, this, &TablePanel::setCurrentGlyph);
+    // Choosing the glyph shown again asks nothing of the session: it shows it already.
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 showGlyphInfo();
-                if (!quiet_ && current.isValid()) Q_EMIT glyphChosen(current.row());
+                if (current.isValid()) Q_EMIT glyphChosen(current.row());
             });
 }
 
 void TablePanel::setCurrentGlyph(int index) {
-    quiet_ = true;
+    if (index < 0 || index >= model_->rowCount()) return;
     const QModelIndex item = model_->index(index);
+    if (view_->currentIndex() == item && view_->selectionModel()->isSelected(item)) return;
     view_->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
     view_->scrollTo(item);
-    quiet_ = false;
 }
 
 int TablePanel::currentGlyph() const {

@@ -9,16 +9,16 @@ class QListView;
 
 namespace dotforge::ui {
 
+class EditSession;
 class FontDocument;
 class GlyphCellDelegate;
 class GlyphTableModel;
 
 // The panel that shows the open table's glyphs beside the window's own regions, when a table is
-// open: every glyph with its code, the current one selected. Choosing a glyph (a click, the
-// arrow and page keys, typing its character) reports it; a line under them says how it stands.
-// Under that, a line of sample
-// text typed by the user is set in the font by its metrics, at 1:1 and zoomed, again after every
-// edit.
+// open: every glyph with its code, the one the editor shows selected. Choosing a glyph (a click,
+// the arrow and page keys, typing its character) reports it; a line under them says how it
+// stands. Under that, a line of sample text typed by the user is set in the font by its metrics,
+// at 1:1 and zoomed, again after every edit.
 class TablePanel : public QFrame {
     Q_OBJECT
 
@@ -26,9 +26,9 @@ class TablePanel : public QFrame {
     // Its width at the design size.
     static constexpr int kDesignWidth = 300;
 
-    explicit TablePanel(const FontDocument* font, QWidget* parent = nullptr);
+    explicit TablePanel(const EditSession& session, QWidget* parent = nullptr);
 
-    // Selects the glyph alone, without reporting it.
+    // Selects the glyph alone.
     void setCurrentGlyph(int index);
     int currentGlyph() const;
     // The glyphs selected (Shift and Ctrl with a click or the keys select several), in the
@@ -45,6 +45,7 @@ class TablePanel : public QFrame {
     // The current glyph's code, character, box and advance under the view.
     void showGlyphInfo();
 
+    const EditSession& session_;
     const FontDocument* font_;
     GlyphTableModel* model_;
     GlyphCellDelegate* delegate_;
@@ -53,7 +54,6 @@ class TablePanel : public QFrame {
     QLineEdit* sampleField_;
     QLabel* sampleActual_;
     QLabel* sampleZoomed_;
-    bool quiet_ = false;
 };
 
 }  // namespace dotforge::ui

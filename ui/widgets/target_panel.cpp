@@ -7,10 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include "ui/widgets/named.h"
-#include "ui/window/window_messages.h"
+#include "ui/text/translated.h"
 
 namespace dotforge::ui {
 namespace {
@@ -142,7 +143,10 @@ HexTarget TargetPanel::target() const {
 }
 
 void TargetPanel::setTarget(const HexTarget& target) {
-    showing_ = true;
+    const QSignalBlocker blockers[] = {
+        QSignalBlocker(targetChoice_), QSignalBlocker(layoutChoice_), QSignalBlocker(bitOrderChoice_),
+        QSignalBlocker(partialChoice_), QSignalBlocker(formatChoice_), QSignalBlocker(nameField_),
+        QSignalBlocker(progmemBox_),   QSignalBlocker(perLineField_)};
     targetChoice_->setCurrentIndex(
         targetChoice_->findData(target.preset ? static_cast<int>(*target.preset) : kCustom));
     showLayout(target.layout);
@@ -150,7 +154,6 @@ void TargetPanel::setTarget(const HexTarget& target) {
     nameField_->setText(QString::fromStdString(target.name));
     progmemBox_->setChecked(target.progmem);
     perLineField_->setValue(target.perLine);
-    showing_ = false;
     updateEnabled();
 }
 
@@ -162,9 +165,9 @@ QList<QWidget*> TargetPanel::focusOrder() const {
 void TargetPanel::presetChosen() {
     const int preset = targetChoice_->currentData().toInt();
     if (preset != kCustom) {
-        showing_ = true;
+        const QSignalBlocker blockers[] = {QSignalBlocker(layoutChoice_), QSignalBlocker(bitOrderChoice_),
+                                           QSignalBlocker(partialChoice_)};
         showLayout(TargetInfo(static_cast<DisplayTarget>(preset)).layout);
-        showing_ = false;
     }
     edited();
 }
@@ -172,17 +175,17 @@ void TargetPanel::presetChosen() {
 void TargetPanel::formatChosen() {
     // A C array is written 16 bytes to a line, the list on one line, unless the user chose.
     const auto format = static_cast<ByteFormat>(formatChoice_->currentData().toInt());
-    showing_ = true;
-    if (format == ByteFormat::C && perLineField_->value() == 0)
-        perLineField_->setValue(kCArrayPerLine);
-    else if (format != ByteFormat::C && perLineField_->value() == kCArrayPerLine)
-        perLineField_->setValue(0);
-    showing_ = false;
+    {
+        const QSignalBlocker blocker(perLineField_);
+        if (format == ByteFormat::C && perLineField_->value() == 0)
+            perLineField_->setValue(kCArrayPerLine);
+        else if (format != ByteFormat::C && perLineField_->value() == kCArrayPerLine)
+            perLineField_->setValue(0);
+    }
     edited();
 }
 
 void TargetPanel::edited() {
-    if (showing_) return;
     updateEnabled();
     Q_EMIT targetEdited(target());
 }

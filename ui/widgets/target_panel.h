@@ -47,7 +47,6 @@ class TargetPanel : public QWidget {
     QLineEdit* nameField_ = nullptr;
     QCheckBox* progmemBox_ = nullptr;
     QSpinBox* perLineField_ = nullptr;
-    bool showing_ = false;  // the controls are being filled, not edited
 };
 
 }  // namespace dotforge::ui

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/window/window_messages.h"
+#include "ui/text/translated.h"
 
 namespace dotforge::ui {
 namespace {

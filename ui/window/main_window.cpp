@@ -1,24 +1,38 @@
 #include "ui/window/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
 #include <QStatusBar>
-#include <QUndoStack>
 #include <QVBoxLayout>
 #include <limits>
 
+#include "core/font/font_formats.h"
+#include "ui/controllers/drawing_controller.h"
+#include "ui/controllers/error_boundary.h"
+#include "ui/controllers/hex_controller.h"
+#include "ui/controllers/picture_controller.h"
+#include "ui/controllers/prompts.h"
+#include "ui/controllers/reading_picker.h"
+#include "ui/controllers/table_controller.h"
+#include "ui/document/dimension_value.h"
+#include "ui/document/edit_session.h"
 #include "ui/document/file_input.h"
-#include "ui/document/glyph_document.h"
+#include "ui/text/captions.h"
+#include "ui/text/messages.h"
 #include "ui/views/grid_metrics.h"
 #include "ui/views/grid_view.h"
 #include "ui/views/preview_surface.h"
@@ -27,11 +41,9 @@
 #include "ui/widgets/hex_text_area.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/picture_settings_panel.h"
-#include "ui/widgets/readings_popup.h"
+#include "ui/widgets/table_panel.h"
 #include "ui/widgets/target_panel.h"
 #include "ui/window/accessible_texts.h"
-#include "ui/window/captions.h"
-#include "ui/window/error_boundary.h"
 #include "ui/window/panel_layout.h"
 #include "ui/window/window_font.h"
 
@@ -39,7 +51,7 @@ namespace dotforge::ui {
 namespace {
 
 // Design sizes of the regions, from which their children are placed.
-constexpr QSize kClientDesign{824, 448};  // the window less its status bar
+constexpr QSize kClientDesign{824, 448};  // the regions less the status bar
 constexpr QSize kStripDesign{824, 80};
 constexpr QSize kRightStripDesign{160, 368};
 constexpr QSize kGridPanelDesign{664, 368};
@@ -58,8 +70,7 @@ QFrame* Panel(QWidget* parent, const char* name) {
 // window has its design geometry, and the grids their layout, before it is first shown.
 void PlaceNow(QWidget* widget) {
     if (QLayout* layout = widget->layout()) layout->activate();
-    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        PlaceNow(child);
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) PlaceNow(child);
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* icon = nullptr) {
@@ -71,25 +82,21 @@ QPushButton* Button(QWidget* parent, const char* name, const char* icon = nullpt
     return button;
 }
 
+// The one local file a drag carries, if that is what it carries.
+QString DraggedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
 }  // namespace
 
-MainWindow::MainWindow(const MainWindowOptions& options) {
+MainWindow::MainWindow(const MainWindowOptions& options)
+    : session_(new EditSession(this)), dialogs_(std::make_unique<DialogPrompts>(this)), prompts_(dialogs_.get()) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Dotforge"));
     setFont(WindowFont());
-
     setAcceptDrops(true);
-    chooseReading_ = [](QWidget* parent, std::span<const std::uint8_t> bytes,
-                        const std::vector<GuessCandidate>& readings) {
-        ReadingsPopup popup(bytes, readings, parent);
-        popup.exec();
-        return popup.chosen();
-    };
-    chooseImageFile_ = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, {}, {}, PictureFileFilters());
-    };
-    document_ = new GlyphDocument(16, 16, this);
-    undoStack_ = new QUndoStack(this);
 
     auto* client = Named(new QWidget(this), "clientArea");
     auto* clientLayout = new PanelLayout(client, kClientDesign);
@@ -118,6 +125,10 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
     areaLayout->setContentsMargins(0, 0, 0, 0);
     areaLayout->setSpacing(0);
     areaLayout->addWidget(client, 1);
+    tablePanel_ = new TablePanel(*session_, area);
+    tablePanel_->setMinimumWidth(TablePanel::kDesignWidth);
+    tablePanel_->hide();
+    areaLayout->addWidget(tablePanel_);
     setCentralWidget(area);
 
     buildLeftHalf(leftHalf_);
@@ -125,58 +136,20 @@ MainWindow::MainWindow(const MainWindowOptions& options) {
     buildRightStrip(rightStrip_);
     buildBottomStrip(bottomStrip_);
     buildStatusBar();
+    buildFeatures();
+    buildMenus();
     setCaptions(options.localeName);
     setTabOrders();
-    setMinimumSize(kMinimumSize);
-    resize(kDesignSize);
+    setMinimumSize(kRegionsMinimumSize + QSize(0, menuBar()->sizeHint().height()));
+    resize(designSize());
     PlaceNow(this);
-
-    buildUndo();
-    buildTable();
-    buildDrawing();
     DescribeControls(*this);
     LetEnterPressButtons(*this);
-    onSignal(clearButton_, &QPushButton::clicked, &MainWindow::clearGlyph);
-    onSignal(reverseButton_, &QPushButton::clicked, &MainWindow::reverseGlyph);
-    onSignal(editorGrid_, &GridView::pressed, &MainWindow::editorPressed);
-    onSignal(openImageButton_, &QPushButton::clicked, &MainWindow::openImage);
-    onSignal(pasteImageButton_, &QPushButton::clicked, &MainWindow::pasteImage);
-    onSignal(glyphToHexButton_, &QPushButton::clicked, &MainWindow::glyphToHex);
-    onSignal(hexToGlyphButton_, &QPushButton::clicked, &MainWindow::hexToGlyph);
-    onSignal(imageToHexButton_, &QPushButton::clicked, &MainWindow::imageToHex);
-    onSignal(copyButton_, &QPushButton::clicked, &MainWindow::copyText);
-    onSignal(pasteButton_, &QPushButton::clicked, &MainWindow::pasteText);
-    for (DimensionField* field : {columnsField_, rowsField_})
-        connect(field, &DimensionField::textChanged, this,
-                [this, field] { ErrorBoundary::run([&] { dimensionEdited(field); }); });
-    onSignal(document_, &GlyphDocument::sizeTextsChanged, &MainWindow::showSize);
-    // The preview shows the image source, or its pixels, from its next paint on.
-    connect(document_, &GlyphDocument::imageChanged, this, [this] {
-        oneBits_.forget();
-        pixelsKey_.reset();
-        previewSurface_->setImage(&previewImage());
-    });
-    connect(pictureSettings_, &PictureSettingsPanel::settingsEdited, document_,
-            &GlyphDocument::setPictureSettings);
-    connect(document_, &GlyphDocument::pictureSettingsChanged, this, [this] {
-        pictureSettings_->setSettings(document_->pictureSettings());
-        showPreviewImage();
-    });
-    connect(pictureSettings_, &PictureSettingsPanel::showPixelsToggled, this,
-            &MainWindow::showPreviewImage);
-    onSignal(pictureSettings_, &PictureSettingsPanel::imageToGlyphClicked,
-             &MainWindow::imageToGlyph);
-    connect(targetPanel_, &TargetPanel::targetEdited, document_, &GlyphDocument::setHexTarget);
-    connect(document_, &GlyphDocument::hexTargetChanged, this,
-            [this] { targetPanel_->setTarget(document_->hexTarget()); });
-    connect(zoomSlider_, &QSlider::valueChanged, thumbnailGrid_, &GridView::setCellSize);
-    connect(editorGrid_, &GridView::hovered, this, &MainWindow::showCellByte);
-    editorGrid_->installEventFilter(this);
 
     // Start-up: the grids take the fields' 16 x 16, then every pixel, never written and so lit,
     // is reversed to dark.
     layoutGrids();
-    document_->reverse();
+    session_->glyph().reverse();
 }
 
 MainWindow::~MainWindow() {
@@ -184,6 +157,17 @@ MainWindow::~MainWindow() {
     // focus clamps its text) must not reach handlers of a window that is half gone.
     editorGrid_->removeEventFilter(this);
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+    for (QObject* feature : {static_cast<QObject*>(drawing_), static_cast<QObject*>(tables_),
+                             static_cast<QObject*>(hex_), static_cast<QObject*>(pictures_)})
+        feature->disconnect();
+}
+
+QSize MainWindow::designSize() const {
+    return kRegionsDesignSize + QSize(0, menuBar()->sizeHint().height());
+}
+
+void MainWindow::setGuessQuietTime(std::chrono::milliseconds quiet) {
+    readings_->setQuietTime(quiet);
 }
 
 void MainWindow::buildLeftHalf(QFrame* half) {
@@ -193,7 +177,7 @@ void MainWindow::buildLeftHalf(QFrame* half) {
     columnsField_ = Named(new DimensionField(half), "columnsField");
     rowsField_ = Named(new DimensionField(half), "rowsField");
     clearButton_ = Button(half, "clearButton");
-    editorGrid_ = Named(new GridView(*document_, GridView::Kind::Editor, half), "editorGrid");
+    editorGrid_ = Named(new GridView(*session_, GridView::Kind::Editor, half), "editorGrid");
     layout->addPinned(columnsLabel_, {15, 3, 0, 0});
     layout->addPinned(columnsField_, {15, 22, 45, 22});
     layout->addPinned(rowsLabel_, {78, 3, 0, 0});
@@ -216,8 +200,7 @@ void MainWindow::buildRightHalf(QFrame* half) {
 
 void MainWindow::buildRightStrip(QFrame* strip) {
     auto* layout = new PanelLayout(strip, kRightStripDesign);
-    thumbnailGrid_ =
-        Named(new GridView(*document_, GridView::Kind::Thumbnail, strip), "thumbnailGrid");
+    thumbnailGrid_ = Named(new GridView(*session_, GridView::Kind::Thumbnail, strip), "thumbnailGrid");
     thumbnailGrid_->setCellSize(1);
     zoomSlider_ = Named(new QSlider(Qt::Horizontal, strip), "zoomSlider");
     zoomSlider_->setRange(1, 10);
@@ -315,39 +298,162 @@ void MainWindow::setTabOrders() {
     // Tab walks the regions in turn: the bottom strip, the right strip, the two halves, then
     // the Reverse button, each region's controls in the order given here.
     // The picture settings follow the zoom slider in the right strip.
-    QList<QWidget*> order = {glyphToHexButton_, hexToGlyphButton_, prefixField_,
-                             copyButton_,       pasteButton_,      imageToHexButton_,
-                             hexText_,          thumbnailGrid_,    zoomSlider_};
+    QList<QWidget*> order = {glyphToHexButton_, hexToGlyphButton_, prefixField_,   copyButton_, pasteButton_,
+                             imageToHexButton_, hexText_,          thumbnailGrid_, zoomSlider_};
     order += pictureSettings_->focusOrder();
     order += targetPanel_->focusOrder();
-    order += {editorGrid_,       rowsField_,       clearButton_,  columnsField_,
-              pasteImageButton_, openImageButton_, reverseButton_};
+    order += {editorGrid_, rowsField_, clearButton_, columnsField_, pasteImageButton_, openImageButton_,
+              reverseButton_};
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-template <class Sender, class Signal, class... Args>
-void MainWindow::onSignal(Sender* sender, Signal signal, void (MainWindow::*handler)(Args...)) {
-    connect(sender, signal, this, [this, handler](Args... args) {
-        ErrorBoundary::run([&] { (this->*handler)(args...); });
-    });
+void MainWindow::buildFeatures() {
+    WindowAccess& access = *this;
+    readings_ = std::make_unique<ReadingPicker>(access);
+    drawing_ = new DrawingController(*session_, *editorGrid_, access, this);
+    tables_ = new TableController(*session_, *tablePanel_, *readings_, access, this);
+    hex_ = new HexController(*session_, *hexText_, *prefixField_, *targetPanel_, *readings_, access, this);
+    pictures_ = new PictureController(*session_, *previewSurface_, *pictureSettings_, access, this);
+
+    // The buttons of the regions run their features' actions.
+    const std::pair<QPushButton*, QAction*> buttons[] = {
+        {clearButton_, drawing_->clearAction()},        {reverseButton_, drawing_->reverseAction()},
+        {openImageButton_, pictures_->openImageAction()}, {pasteImageButton_, pictures_->pasteImageAction()},
+        {glyphToHexButton_, hex_->glyphToHexAction()},  {hexToGlyphButton_, hex_->hexToGlyphAction()},
+        {copyButton_, hex_->copyTextAction()},          {pasteButton_, hex_->pasteTextAction()},
+        {imageToHexButton_, hex_->imageToHexAction()}};
+    for (const auto& [button, action] : buttons) connect(button, &QPushButton::clicked, action, &QAction::trigger);
+
+    for (DimensionField* field : {columnsField_, rowsField_})
+        connect(field, &DimensionField::textChanged, this, [this, field] {
+            ErrorBoundary::run([&] {
+                session_->resizeFromField(field == columnsField_ ? 0 : 1, field->editSession(), field->text());
+            });
+        });
+    connect(session_, &EditSession::sizeTextsChanged, this, [this] { ErrorBoundary::run([this] { showSize(); }); });
+    connect(session_, &EditSession::tableChanged, this, &MainWindow::showTable);
+    connect(session_, &EditSession::modifiedChanged, this, &MainWindow::showTitle);
+    connect(pictures_, &PictureController::pictureLoaded, this, &MainWindow::drawPreview);
+    connect(drawing_, &DrawingController::cellByteChanged, cellByteLabel_, &QLabel::setText);
+    connect(zoomSlider_, &QSlider::valueChanged, thumbnailGrid_, &GridView::setCellSize);
+    editorGrid_->installEventFilter(this);
 }
 
-void MainWindow::buildUndo() {
-    // Up to this many steps are kept: each holds at most two bits per cell of the plane.
-    undoStack_->setUndoLimit(500);
-    QAction* undo = undoStack_->createUndoAction(this);
-    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    QAction* redo = undoStack_->createRedoAction(this);
-    redo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    addAction(undo);
-    addAction(redo);
+void MainWindow::showStatus(const QString& message) {
+    if (message.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(message, kStatusMessageMilliseconds);
+}
+
+bool MainWindow::openFont(const QString& path) {
+    return tables_->openFont(path);
+}
+
+void MainWindow::showTable() {
+    const bool open = session_->font().isOpen();
+    // The cell is the table's: the size fields show it and do not change it.
+    for (DimensionField* field : {columnsField_, rowsField_}) field->setReadOnly(open);
+    tablePanelAction_->setEnabled(open);
+    tablePanelAction_->setChecked(open);
+    setTablePanelShown(open);
+    showTitle();
+}
+
+void MainWindow::setTablePanelShown(bool shown) {
+    if (shown == tablePanel_->isVisible() || (shown && !session_->font().isOpen())) return;
+    const bool placed = !isMaximized() && !isFullScreen();
+    if (shown) {
+        tablePanel_->show();
+        if (!placed) return;
+        // The window grows by the panel, as far as the screen goes, and moves left where its new
+        // edge would leave the screen.
+        const QRect screen = this->screen()->availableGeometry();
+        widthWithoutTable_ = width();
+        resize(std::min(width() + TablePanel::kDesignWidth, screen.width()), height());
+        if (isVisible() && frameGeometry().right() > screen.right())
+            move(std::max(screen.left(), x() - (frameGeometry().right() - screen.right())), y());
+        return;
+    }
+    tablePanel_->hide();
+    if (placed && widthWithoutTable_ > 0) resize(std::max(widthWithoutTable_, minimumWidth()), height());
+}
+
+void MainWindow::showTitle() {
+    if (!session_->font().isOpen()) {
+        setWindowTitle(QStringLiteral("Dotforge"));
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(tables_->fontName() + QStringLiteral("[*] — Dotforge"));
+    setWindowModified(session_->isModified());
+}
+
+void MainWindow::showSize() {
+    columnsField_->setText(session_->sizeTexts().columns);
+    rowsField_->setText(session_->sizeTexts().rows);
+    layoutGrids();
+    drawPreview();
+}
+
+void MainWindow::layoutGrids() {
+    const GlyphDocument::SizeTexts& texts = session_->sizeTexts();
+    const GridMetrics metrics =
+        FitGrid(DimensionValue(texts.columns), DimensionValue(texts.rows), editorGrid_->size());
+    editorGrid_->setCellSize(metrics.cellSize);
+    previewSurface_->setImage(&pictures_->previewImage());
+    previewSurface_->setGrid(session_->columns(), session_->rows());
+    previewSurface_->setSurfaceSize(metrics.previewSize);
+    previewSurface_->update();
+}
+
+void MainWindow::drawPreview() {
+    previewSurface_->setImage(&pictures_->previewImage());
+    previewSurface_->setGrid(session_->columns(), session_->rows());
+    previewSurface_->setSurfaceSize(
+        {session_->columns() * (editorGrid_->cellSize() + 1), previewSurface_->height()});
+    previewSurface_->repaint();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = DraggedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    ErrorBoundary::run([&] { openDroppedFile(path); });
+}
+
+void MainWindow::openDroppedFile(const QString& path) {
+    // A file whose ending says it is a font opens as a table; a picture opens as Open Image
+    // opens a chosen one; a text or C file comes into the hex text area as Paste brings the
+    // clipboard's text.
+    if (const std::optional<FontFormat> format = FontFormatOfName(path.toStdString());
+        format && FormatInfo(*format).endingsAreOwn) {
+        openFont(path);
+        return;
+    }
+    if (IsPictureFile(path)) {
+        pictures_->loadImageFile(path);
+        return;
+    }
+    const Result<QString> text = ReadTextFile(path);
+    if (!text.ok()) throw UserError(FileFault(path, text.error()));
+    hex_->setText(*text);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (tables_->mayClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A new size of the editor grid, from a resize of the window, refits its cells.
-    if (watched == editorGrid_ && event->type() == QEvent::Resize)
-        ErrorBoundary::run([this] { layoutGrids(); });
+    if (watched == editorGrid_ && event->type() == QEvent::Resize) ErrorBoundary::run([this] { layoutGrids(); });
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -53,22 +53,22 @@ class UndoTest : public QObject {
             [&] { click(0, 7); },
             [&] { button("reverseButton"); },
         };
-        std::vector<Art> planes = {ArtOf(window.document().plane())};
+        std::vector<Art> planes = {ArtOf(window.session().plane())};
         for (const auto& change : changes) {
             change();
-            planes.push_back(ArtOf(window.document().plane()));
+            planes.push_back(ArtOf(window.session().plane()));
             QVERIFY(planes.back() != planes[planes.size() - 2]);
         }
-        QCOMPARE(window.undoStack().count(), 10);
+        QCOMPARE(window.session().undoStack().count(), 10);
 
         for (int i = 9; i >= 0; --i) {
             PressKey(window, Qt::Key_Z, Qt::ControlModifier);
-            QCOMPARE(ArtOf(window.document().plane()), planes[static_cast<std::size_t>(i)]);
+            QCOMPARE(ArtOf(window.session().plane()), planes[static_cast<std::size_t>(i)]);
         }
         for (int i = 1; i <= 10; ++i) {
             PressKey(window, i % 2 ? Qt::Key_Y : Qt::Key_Z,
                      i % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
-            QCOMPARE(ArtOf(window.document().plane()), planes[static_cast<std::size_t>(i)]);
+            QCOMPARE(ArtOf(window.session().plane()), planes[static_cast<std::size_t>(i)]);
         }
     }
 
@@ -80,12 +80,12 @@ class UndoTest : public QObject {
         auto& thumbnail = Child<GridView>(window, "thumbnailGrid");
         QTest::mouseClick(&editor, Qt::LeftButton, {}, editor.cellRect(3, 2).center());
         QTest::mouseClick(&Child(window, "clearButton"), Qt::LeftButton);
-        QVERIFY(!window.document().isLit(3, 2));
-        QCOMPARE(dotforge::testing::ViewsDiffer(editor, thumbnail, window.document().plane()),
+        QVERIFY(!window.session().isLit(3, 2));
+        QCOMPARE(dotforge::testing::ViewsDiffer(editor, thumbnail, window.session().plane()),
                  QString());
         PressKey(window, Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(window.document().isLit(3, 2));
-        QCOMPARE(dotforge::testing::ViewsDiffer(editor, thumbnail, window.document().plane()),
+        QVERIFY(window.session().isLit(3, 2));
+        QCOMPARE(dotforge::testing::ViewsDiffer(editor, thumbnail, window.session().plane()),
                  QString());
     }
 

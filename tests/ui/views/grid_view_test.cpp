@@ -158,7 +158,7 @@ class GridViewTest : public QObject {
         QTest::newRow("shrink with the current cell beyond") << Actions([](MainWindow& w,
                                                                            GridView& g) {
             Click(g, 12, 3);
-            w.document().setDimensions(8, 16);
+            w.session().glyph().setDimensions(8, 16);
             QCOMPARE(g.currentCell(), QPoint(7, 3));
             QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(g.cellRect(7, 0).right() + 20, 30));
         }) << Cells{} << QPoint(7, 3);
@@ -172,9 +172,9 @@ class GridViewTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         actions(w.window, w.editor);
         if (QTest::currentTestFailed()) return;
-        QCOMPARE(LitCells(w.window.document().plane()), lit);
+        QCOMPARE(LitCells(w.window.session().plane()), lit);
         QCOMPARE(w.editor.currentCell(), current);
-        QCOMPARE(ViewsDiffer(w.editor, w.thumbnail, w.window.document().plane()), QString());
+        QCOMPARE(ViewsDiffer(w.editor, w.thumbnail, w.window.session().plane()), QString());
     }
 
     void a_press_on_a_partly_visible_cell_scrolls_it_into_view() {
@@ -182,16 +182,16 @@ class GridViewTest : public QObject {
         w.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         // 128 columns at cell size 2: 99 whole columns fit into the design width.
-        w.window.document().setDimensions(128, 128);
+        w.window.session().glyph().setDimensions(128, 128);
         w.editor.setCellSize(2);
         const int wholeColumns = (w.editor.width() - 2) / 3;
         const QRect partly = w.editor.cellRect(wholeColumns, 0);
         QVERIFY(partly.right() > w.editor.width() - 2);
-        const bool wasLit = w.window.document().isLit(wholeColumns, 0);
+        const bool wasLit = w.window.session().isLit(wholeColumns, 0);
         QTest::mouseClick(&w.editor, Qt::LeftButton, {}, QPoint(partly.left() + 1, 1));
         QCOMPARE(w.editor.currentCell(), QPoint(wholeColumns, 0));
         QCOMPARE(w.editor.firstVisible(), QPoint(1, 0));
-        QCOMPARE(w.window.document().isLit(wholeColumns, 0), !wasLit);
+        QCOMPARE(w.window.session().isLit(wholeColumns, 0), !wasLit);
         QVERIFY(w.editor.cellRect(wholeColumns, 0).right() <= w.editor.width() - 2);
     }
 
@@ -230,10 +230,10 @@ class GridViewTest : public QObject {
         QTRY_COMPARE(editorPaints, 1);
         QTest::qWait(50);
         QCOMPARE(editorPaints, 1);
-        QCOMPARE(LitCells(w.window.document().plane()).size(), 256u);
+        QCOMPARE(LitCells(w.window.session().plane()).size(), 256u);
         QTest::mouseClick(&Child<QWidget>(w.window, "clearButton"), Qt::LeftButton);
         QTRY_COMPARE(editorPaints, 2);
-        QCOMPARE(LitCells(w.window.document().plane()).size(), 0u);
+        QCOMPARE(LitCells(w.window.session().plane()).size(), 0u);
     }
 
     void thumbnail_zoom_and_cut_off_data() {
@@ -250,12 +250,12 @@ class GridViewTest : public QObject {
         Window w;
         w.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        w.window.document().setDimensions(side, side);
+        w.window.session().glyph().setDimensions(side, side);
         // A checkerboard, so every cell edge shows.
         for (int r = 0; r < side; ++r)
             for (int c = 0; c < side; ++c)
-                if ((r + c) % 2 != w.window.document().isLit(c, r))
-                    w.window.document().toggle(c, r);
+                if ((r + c) % 2 != w.window.session().isLit(c, r))
+                    w.window.session().glyph().toggle(c, r);
         Child<QSlider>(w.window, "zoomSlider").setValue(zoom);
         QCOMPARE(w.thumbnail.cellSize(), zoom);
         QCOMPARE(w.thumbnail.size(), QSize(117, 117));

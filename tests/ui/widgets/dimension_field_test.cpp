@@ -58,11 +58,11 @@ class Fixture {
         for (DimensionField* field : {&columns, &rows})
             QObject::connect(
                 field, &DimensionField::textChanged, &window, [this](const QString& t) {
-                    changes.push_back({t, window.document().columns(), window.document().rows(),
-                                       AllDark(window.document().plane())});
+                    changes.push_back({t, window.session().columns(), window.session().rows(),
+                                       AllDark(window.session().plane())});
                 });
         // Light every pixel, so that each clearing shows.
-        window.document().reverse();
+        window.session().glyph().reverse();
     }
     void selectAllAndType(DimensionField& field, const QString& keys) {
         field.setFocus();
@@ -92,8 +92,8 @@ class DimensionFieldTest : public QObject {
   private Q_SLOTS:
     void nothing_changes_at_start_up() {
         MainWindow window({QStringLiteral("en_US")});
-        QCOMPARE(window.undoStack().count(), 0);
-        QVERIFY(AllDark(window.document().plane()));
+        QCOMPARE(window.session().undoStack().count(), 0);
+        QVERIFY(AllDark(window.session().plane()));
     }
 
     void typing_one_then_two() {
@@ -108,7 +108,7 @@ class DimensionFieldTest : public QObject {
         QCOMPARE(Child<GridView>(f.window, "editorGrid").cellSize(), 16);
         QTest::keyClick(&f.columns, Qt::Key_Up);
         QCOMPARE(f.columns.text(), QStringLiteral("21"));
-        QCOMPARE(f.window.document().columns(), 21);
+        QCOMPARE(f.window.session().columns(), 21);
     }
 
     void three_hundred_then_tab() {
@@ -127,12 +127,12 @@ class DimensionFieldTest : public QObject {
         Fixture f;
         f.selectAllAndType(f.columns, QStringLiteral("08"));
         QCOMPARE(f.changes, (std::vector<Change>{{"0", 1, 16, true}, {"08", 8, 16, true}}));
-        f.window.document().reverse();  // lit again, so that a clearing would show
+        f.window.session().glyph().reverse();  // lit again, so that a clearing would show
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(!f.columns.hasFocus());
         QCOMPARE(f.columns.text(), QStringLiteral("08"));
         QCOMPARE(f.changes.size(), std::size_t{2});
-        QVERIFY(f.window.document().isLit(0, 0));
+        QVERIFY(f.window.session().isLit(0, 0));
     }
 
     void pasted_letters_read_eight_and_stay() {
@@ -142,7 +142,7 @@ class DimensionFieldTest : public QObject {
         QTest::keyClick(&f.rows, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(&f.rows, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.rows.text(), QStringLiteral("abc"));
-        QCOMPARE(f.window.document().rows(), 8);
+        QCOMPARE(f.window.session().rows(), 8);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(f.rows.text(), QStringLiteral("abc"));
         QCOMPARE(f.changes, (std::vector<Change>{{"abc", 16, 8, true}}));
@@ -159,13 +159,13 @@ class DimensionFieldTest : public QObject {
         QFETCH(int, key);
         Fixture f;
         f.columns.setText(text);
-        f.window.document().reverse();  // the change cleared it; light it again
+        f.window.session().glyph().reverse();  // the change cleared it; light it again
         f.changes.clear();
         f.columns.setFocus();
         QTest::keyClick(&f.columns, static_cast<Qt::Key>(key));
         QCOMPARE(f.columns.text(), text);
         QVERIFY(f.changes.empty());
-        QCOMPARE(f.window.document().isLit(0, 0), true);
+        QCOMPARE(f.window.session().isLit(0, 0), true);
     }
 
     void refused_characters_leave_the_text() {
@@ -193,30 +193,30 @@ class DimensionFieldTest : public QObject {
         QTest::mouseRelease(&f.columns, Qt::LeftButton, {}, up);
         QVERIFY2(f.changes.size() >= 3, qPrintable(QString::number(f.changes.size())));
         QCOMPARE(f.changes.front().text, QStringLiteral("24"));
-        QCOMPARE(f.window.document().columns(), f.columns.value());
+        QCOMPARE(f.window.session().columns(), f.columns.value());
     }
 
     void one_undo_takes_back_a_whole_edit_of_a_field() {
         Fixture f;
-        f.window.document().toggle(3, 3);  // a glyph to get back: all lit but one pixel
+        f.window.session().glyph().toggle(3, 3);  // a glyph to get back: all lit but one pixel
         f.selectAllAndType(f.columns, QStringLiteral("300"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(f.columns.text(), QStringLiteral("128"));
-        QCOMPARE(f.window.undoStack().count(), 1);
-        f.window.undoStack().undo();
+        QCOMPARE(f.window.session().undoStack().count(), 1);
+        f.window.session().undoStack().undo();
         QCOMPARE(f.columns.text(), QStringLiteral("16"));
-        QCOMPARE(f.window.document().columns(), 16);
+        QCOMPARE(f.window.session().columns(), 16);
         QCOMPARE(Child<GridView>(f.window, "editorGrid").cellSize(), 16);
-        QVERIFY(!f.window.document().isLit(3, 3));
-        QVERIFY(f.window.document().isLit(4, 3));
-        f.window.undoStack().redo();
+        QVERIFY(!f.window.session().isLit(3, 3));
+        QVERIFY(f.window.session().isLit(4, 3));
+        f.window.session().undoStack().redo();
         QCOMPARE(f.columns.text(), QStringLiteral("128"));
-        QCOMPARE(f.window.document().columns(), 128);
-        QVERIFY(AllDark(f.window.document().plane()));
+        QCOMPARE(f.window.session().columns(), 128);
+        QVERIFY(AllDark(f.window.session().plane()));
         // A later edit of the field is a step of its own.
         f.selectAllAndType(f.columns, QStringLiteral("8"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(f.window.undoStack().count(), 2);
+        QCOMPARE(f.window.session().undoStack().count(), 2);
     }
 };
 

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "app/translations.h"
-#include "support/window_support.h"
+#include "support/window_driver.h"
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_view.h"
 #include "ui/widgets/new_table_dialog.h"
@@ -56,13 +56,13 @@ class AccessibilityTest : public QObject {
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto& reverse = Child<QPushButton>(window, "reverseButton");
-        const bool before = window.document().isLit(0, 0);
+        const bool before = window.session().isLit(0, 0);
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
             reverse.setFocus();
             QTest::keyClick(&reverse, key);
             // The click of Enter is animated: it lands after a short while.
-            QTRY_COMPARE(window.document().isLit(0, 0), !before);
-            window.document().reverse();
+            QTRY_COMPARE(window.session().isLit(0, 0), !before);
+            window.session().glyph().reverse();
         }
     }
 
@@ -74,8 +74,10 @@ class AccessibilityTest : public QObject {
             if (japanese)
                 QVERIFY(dotforge::app::InstallTranslations(*QCoreApplication::instance(), "ja_JP"));
             MainWindow window{{locale}};
-            window.setNewTableChooser(
-                [](QWidget*) { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
+            dotforge::testing::ScriptedPrompts prompts;
+            window.setPrompts(prompts);
+            prompts.onNewTable = (
+                []() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
             window.show();
             QVERIFY(QTest::qWaitForWindowActive(&window));
             // A table open shows its panel's controls too.

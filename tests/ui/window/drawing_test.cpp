@@ -14,14 +14,14 @@
 #include <QUndoStack>
 
 #include "support/glyph_art.h"
-#include "support/window_support.h"
+#include "support/window_driver.h"
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_view.h"
 #include "ui/widgets/canvas_dialog.h"
 #include "ui/widgets/dimension_field.h"
 #include "ui/widgets/new_table_dialog.h"
-#include "ui/window/error_boundary.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::Anchor;
@@ -40,46 +40,15 @@ Art Blank(int columns, int rows) {
     return Art(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(columns), '.'));
 }
 
-struct Window {
-    Window() {
-        window.show();
-        if (!QTest::qWaitForWindowActive(&window)) qFatal("window not active");
-    }
-    GridView& grid() { return Child<GridView>(window, "editorGrid"); }
+struct Window : dotforge::testing::WindowDriver {
     QPoint at(int column, int row) { return grid().cellRect(column, row).center(); }
-    void mouse(QEvent::Type type, QPoint cell, Qt::MouseButton button, Qt::MouseButtons held,
-               Qt::KeyboardModifiers modifiers = {}) {
-        const QPoint point = at(cell.x(), cell.y());
-        QMouseEvent event(type, point, grid().mapToGlobal(point), button, held, modifiers);
-        QApplication::sendEvent(&grid(), &event);
-    }
-    // A press on the first cell, moves onto each cell after it, a release on the last.
-    void drag(Qt::MouseButton button, std::initializer_list<QPoint> cells,
-              Qt::KeyboardModifiers modifiers = {}) {
-        const QPoint first = *cells.begin();
-        mouse(QEvent::MouseButtonPress, first, button, button, modifiers);
-        QPoint last = first;
-        for (const QPoint cell : cells) {
-            mouse(QEvent::MouseMove, cell, Qt::NoButton, button, modifiers);
-            last = cell;
-        }
-        mouse(QEvent::MouseButtonRelease, last, button, Qt::NoButton, modifiers);
-    }
-    void key(int key, Qt::KeyboardModifiers modifiers = {}) {
-        grid().setFocus();
-        QTest::keyClick(&grid(), static_cast<Qt::Key>(key), modifiers);
-    }
     // The glyph becomes the art, at its size.
     void set(const Art& art) {
         const GlyphPlane plane = PlaneFromArt(art);
-        window.document().setSize(
-            {QString::number(plane.width()), QString::number(plane.height())}, plane);
+        window.session().glyph().setSize({QString::number(plane.width()), QString::number(plane.height())}, plane);
     }
-    Art art() { return ArtOf(window.document().plane()); }
-    QUndoStack& undo() { return window.undoStack(); }
+    Art art() { return ArtOf(window.session().plane()); }
     QMenu& menu() { return Child<QMenu>(window, "editorMenu"); }
-
-    MainWindow window{{QStringLiteral("en_US")}};
 };
 
 }  // namespace
@@ -99,7 +68,7 @@ class DrawingTest : public QObject {
         QCOMPARE(w.undo().count(), 1);
         // A stroke that starts on a lit cell paints dark.
         w.drag(Qt::RightButton, {QPoint(5, 2), QPoint(5, 0)});
-        QVERIFY(!w.window.document().isLit(5, 2) && !w.window.document().isLit(5, 1));
+        QVERIFY(!w.window.session().isLit(5, 2) && !w.window.session().isLit(5, 1));
         w.undo().undo();
         w.undo().undo();
         QCOMPARE(w.art(), Blank(16, 16));
@@ -278,7 +247,7 @@ class DrawingTest : public QObject {
         picture[7][7] = '#';
         w.set(picture);
         std::optional<dotforge::ui::CanvasShape> shape;
-        w.window.setCanvasChooser([&](QWidget*, QSize current) {
+        w.prompts.onCanvas = ([&](QSize current) {
             if (current != QSize(8, 8)) qFatal("the dialog starts from the glyph's size");
             return shape;
         });
@@ -287,13 +256,13 @@ class DrawingTest : public QObject {
         QCOMPARE(w.undo().count(), 0);
         shape = dotforge::ui::CanvasShape{QSize(16, 10), Anchor::BottomRight};
         canvas.trigger();
-        QCOMPARE(w.window.document().columns(), 16);
-        QCOMPARE(w.window.document().rows(), 10);
+        QCOMPARE(w.window.session().columns(), 16);
+        QCOMPARE(w.window.session().rows(), 10);
         QCOMPARE(Child<dotforge::ui::DimensionField>(w.window, "columnsField").text(),
                  QStringLiteral("16"));
         // Nothing cleared: the picture at the bottom right.
-        QVERIFY(w.window.document().isLit(8, 2));
-        QVERIFY(w.window.document().isLit(15, 9));
+        QVERIFY(w.window.session().isLit(8, 2));
+        QVERIFY(w.window.session().isLit(15, 9));
         QCOMPARE(w.undo().count(), 1);
         w.undo().undo();
         QCOMPARE(w.art(), picture);
@@ -312,18 +281,18 @@ class DrawingTest : public QObject {
 
     void a_stroke_in_a_table_is_one_step_of_the_table() {
         Window w;
-        w.window.setNewTableChooser(
-            [](QWidget*) { return dotforge::ui::NewTableShape{16, 16, 0x41, 0x42}; });
+        w.prompts.onNewTable = (
+            []() { return dotforge::ui::NewTableShape{16, 16, 0x41, 0x42}; });
         Child<QAction>(w.window, "newTableAction").trigger();
         w.drag(Qt::RightButton, {QPoint(0, 0), QPoint(15, 0)});
         QCOMPARE(w.undo().count(), 1);
-        QVERIFY(w.window.font().glyphPlane(0).isLit(15, 0));
+        QVERIFY(w.window.session().font().glyphPlane(0).isLit(15, 0));
         QVERIFY(w.window.isWindowModified());
         w.undo().undo();
-        QVERIFY(w.window.font().table().glyphs[0].bitmap.blank());
+        QVERIFY(w.window.session().font().table().glyphs[0].bitmap.blank());
         // The canvas is the table's cell: the action says so and changes nothing.
         Child<QAction>(w.window, "canvasSizeAction").trigger();
-        QCOMPARE(w.window.document().columns(), 16);
+        QCOMPARE(w.window.session().columns(), 16);
     }
 };
 

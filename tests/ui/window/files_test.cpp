@@ -12,10 +12,10 @@
 #include <QTest>
 #include <QUrl>
 
-#include "support/window_support.h"
+#include "support/window_driver.h"
 #include "ui/document/glyph_document.h"
 #include "ui/widgets/hex_text_area.h"
-#include "ui/window/error_boundary.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::RasterImage;
@@ -99,10 +99,12 @@ class FilesTest : public QObject {
             QVERIFY2(writer.write(Halves()), qPrintable(writer.errorString()));
         }
         MainWindow window({QStringLiteral("en_US")});
-        window.setImageFileChooser([&](QWidget*) { return path; });
+        dotforge::testing::ScriptedPrompts prompts;
+        window.setPrompts(prompts);
+        prompts.onImageFile = ([&]() { return path; });
         QTest::mouseClick(&Child(window, "openImageButton"), Qt::LeftButton);
         QCOMPARE(errors_, QStringList());
-        const RasterImage& image = window.document().sourceImage();
+        const RasterImage& image = window.session().pictures().sourceImage();
         QCOMPARE(image.width(), 4);
         QCOMPARE(image.height(), 2);
         // Lossy JPEG comes near the colours, the others keep them.
@@ -121,10 +123,12 @@ class FilesTest : public QObject {
     void a_file_that_no_reader_takes_is_named() {
         const QString path = write(QStringLiteral("noise.jpg"), QByteArray(64, '\x17'));
         MainWindow window({QStringLiteral("en_US")});
-        window.setImageFileChooser([&](QWidget*) { return path; });
+        dotforge::testing::ScriptedPrompts prompts;
+        window.setPrompts(prompts);
+        prompts.onImageFile = ([&]() { return path; });
         QTest::mouseClick(&Child(window, "openImageButton"), Qt::LeftButton);
         QCOMPARE(errors_, QStringList{path + " is no picture that this program reads."});
-        QVERIFY(window.document().sourceImage().empty());
+        QVERIFY(window.session().pictures().sourceImage().empty());
     }
 
     void files_dropped_on_the_hex_text_open() {
@@ -140,10 +144,10 @@ class FilesTest : public QObject {
         QVERIFY(Halves().save(png));
         QVERIFY(Halves().scaled(8, 2).save(jpeg));
         Drop(hex, png);
-        QVERIFY(window.document().sourceIsFile());
-        QCOMPARE(window.document().sourceImage().width(), 4);
+        QVERIFY(window.session().pictures().sourceIsFile());
+        QCOMPARE(window.session().pictures().sourceImage().width(), 4);
         Drop(hex, jpeg);
-        QCOMPARE(window.document().sourceImage().width(), 8);
+        QCOMPARE(window.session().pictures().sourceImage().width(), 8);
         QCOMPARE(hex.text(), QStringLiteral("0x3C"));
 
         // A C file comes into the text area whole, as Paste brings the clipboard's text.

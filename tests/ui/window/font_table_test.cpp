@@ -26,13 +26,13 @@
 #include "core/guess/glyph_guess.h"
 #include "support/glyph_art.h"
 #include "support/table_files.h"
-#include "support/window_support.h"
+#include "support/window_driver.h"
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_document.h"
 #include "ui/document/hex_target.h"
 #include "ui/widgets/new_table_dialog.h"
 #include "ui/widgets/table_panel.h"
-#include "ui/window/error_boundary.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::FontFormat;
@@ -74,28 +74,23 @@ QString Art(const GlyphPlane& plane) {
 }
 
 // A window with prompts that record what they were asked and answer as told.
-struct Window {
+struct Window : dotforge::testing::WindowDriver {
     Window() {
-        window.setUnsavedPrompt([this](QWidget*, const QString& file) {
+        prompts.onUnsaved = [this](const QString& file) {
             asked << file;
             return unsavedAnswer;
-        });
-        window.setOverwritePrompt([this](QWidget*, const QString&) {
+        };
+        prompts.onOverwrite = [this](const QString&) {
             ++overwriteAsked;
             return overwrite;
-        });
-        window.setTableChooser([this](QWidget*, const QStringList& tables) {
+        };
+        prompts.onTable = [this](const QStringList& tables) {
             offeredTables = tables;
             return table;
-        });
-        window.show();
-        if (!QTest::qWaitForWindowActive(&window)) qFatal("window not active");
+        };
     }
-    QListView& view() { return Child<QListView>(window, "tableView"); }
-    void choose(int glyph) { view().setCurrentIndex(view().model()->index(glyph, 0)); }
-    void save() { Child<QAction>(window, "saveFontAction").trigger(); }
+    void save() { trigger("saveFontAction"); }
 
-    MainWindow window{{QStringLiteral("en_US")}};
     QStringList asked;
     QMessageBox::StandardButton unsavedAnswer = QMessageBox::Cancel;
     int overwriteAsked = 0;
@@ -159,9 +154,9 @@ class FontTableTest : public QObject {
             QVERIFY(!w.window.isWindowModified());
 
             w.choose(c.glyph);
-            const GlyphPlane shown = w.window.document().plane();
-            QCOMPARE(ArtOf(shown), ArtOf(w.window.font().glyphPlane(c.glyph)));
-            w.window.document().toggle(0, 0);
+            const GlyphPlane shown = w.window.session().plane();
+            QCOMPARE(ArtOf(shown), ArtOf(w.window.session().font().glyphPlane(c.glyph)));
+            w.window.session().toggle(QPoint(0, 0));
             QVERIFY(w.window.isWindowModified());
             w.save();
             QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
@@ -205,17 +200,17 @@ class FontTableTest : public QObject {
         Window w;
         w.table = QStringLiteral("letters");
         QVERIFY(w.window.openFont(path));
-        QCOMPARE(w.window.document().columns(), 5);
-        QCOMPARE(w.window.document().rows(), 7);
+        QCOMPARE(w.window.session().columns(), 5);
+        QCOMPARE(w.window.session().rows(), 7);
         auto& columns = Child<QAbstractSpinBox>(w.window, "columnsField");
         QCOMPARE(columns.text(), QStringLiteral("5"));
         QCOMPARE(Child<QAbstractSpinBox>(w.window, "rowsField").text(), QStringLiteral("7"));
         // The cell is the table's: the fields show it and do not change it.
         QVERIFY(columns.isReadOnly());
         // The letter A, column by column.
-        QVERIFY(w.window.document().isLit(1, 0));
-        QVERIFY(!w.window.document().isLit(0, 0));
-        QVERIFY(w.window.document().isLit(0, 6));
+        QVERIFY(w.window.session().isLit(1, 0));
+        QVERIFY(!w.window.session().isLit(0, 0));
+        QVERIFY(w.window.session().isLit(0, 6));
 
         // None chosen of several tables: nothing opens.
         Window other;
@@ -240,7 +235,7 @@ class FontTableTest : public QObject {
         QCOMPARE(zoomed.pixmap().size(), before.size() * 2);
         // A pixel of A changed in the editor shows in both A's at once.
         w.choose(1);
-        w.window.document().toggle(1, 0);
+        w.window.session().toggle(QPoint(1, 0));
         const QImage after = actual.pixmap().toImage();
         QVERIFY(after != before);
         // The editor's cell (1, 0) is A's top left pixel, as the cell starts one left of it;
@@ -257,9 +252,9 @@ class FontTableTest : public QObject {
         Window w;
         w.table = QStringLiteral("letters");
         QVERIFY(w.window.openFont(path));
-        dotforge::ui::HexTarget target = w.window.document().hexTarget();
+        dotforge::ui::HexTarget target = w.window.session().hexTarget();
         target = target.withLayout(dotforge::TargetInfo(dotforge::DisplayTarget::Pages).layout);
-        w.window.document().setHexTarget(target);
+        w.window.session().setHexTarget(target);
         Child<QAction>(w.window, "copyTableAction").trigger();
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
         const std::string text = QGuiApplication::clipboard()->text().toStdString();
@@ -267,7 +262,7 @@ class FontTableTest : public QObject {
         const auto copied = dotforge::ReadFont(
             std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
         QVERIFY(copied.ok());
-        const GlyphTable& table = w.window.font().table();
+        const GlyphTable& table = w.window.session().font().table();
         QCOMPARE(copied->table.glyphs.size(), table.glyphs.size());
         for (std::size_t g = 0; g < table.glyphs.size(); ++g) {
             QVERIFY(copied->table.glyphs[g].bitmap == table.glyphs[g].bitmap);
@@ -282,7 +277,7 @@ class FontTableTest : public QObject {
         Window w;
         std::optional<std::size_t> answer;
         std::size_t offered = 0;
-        w.window.setReadingChooser([&](QWidget*, std::span<const std::uint8_t>,
+        w.prompts.onReading = ([&](std::span<const std::uint8_t>,
                                        const std::vector<dotforge::GuessCandidate>& readings) {
             offered = readings.size();
             return answer;
@@ -294,14 +289,14 @@ class FontTableTest : public QObject {
 
         answer = 0;
         QVERIFY(w.window.openFont(path));
-        QCOMPARE(w.window.font().glyphCount(), 10);
+        QCOMPARE(w.window.session().font().glyphCount(), 10);
         const std::vector<std::string> zero = {".###.", "#...#", "#..##", "#.#.#",
                                                "##..#", "#...#", ".###.", "....."};
-        QCOMPARE(ArtOf(w.window.document().plane()), zero);
+        QCOMPARE(ArtOf(w.window.session().plane()), zero);
         // Saved back in the layout it was read in: only the edited glyph's bytes change.
         const QByteArray original = FileBytes(path);
         w.choose(1);
-        w.window.document().toggle(0, 0);
+        w.window.session().toggle(QPoint(0, 0));
         w.save();
         QVERIFY(ChangedSpan(original, FileBytes(path)).second < 5);
     }
@@ -309,27 +304,27 @@ class FontTableTest : public QObject {
     void a_new_table_is_edited_and_saved_where_the_user_says() {
         Window w;
         std::optional<dotforge::ui::NewTableShape> shape;
-        w.window.setNewTableChooser([&](QWidget*) { return shape; });
+        w.prompts.onNewTable = ([&]() { return shape; });
         QString target;
-        w.window.setSaveFileChooser([&](QWidget*) { return target; });
+        w.prompts.onSaveFile = ([&](const QString&) { return target; });
         // Cancelled: nothing.
         Child<QAction>(w.window, "newTableAction").trigger();
-        QVERIFY(!w.window.font().isOpen());
+        QVERIFY(!w.window.session().font().isOpen());
         // Too large to be real: said so, nothing.
         shape = dotforge::ui::NewTableShape{1024, 1024, 0, 0xFFFF};
         Child<QAction>(w.window, "newTableAction").trigger();
         QCOMPARE(errors.size(), 1);
-        QVERIFY(!w.window.font().isOpen());
+        QVERIFY(!w.window.session().font().isOpen());
 
         shape = dotforge::ui::NewTableShape{5, 7, 0x30, 0x39};
         Child<QAction>(w.window, "newTableAction").trigger();
-        QVERIFY(w.window.font().isOpen());
+        QVERIFY(w.window.session().font().isOpen());
         QCOMPARE(w.view().model()->rowCount(), 10);
-        QCOMPARE(w.window.document().columns(), 5);
-        QCOMPARE(w.window.document().rows(), 7);
+        QCOMPARE(w.window.session().columns(), 5);
+        QCOMPARE(w.window.session().rows(), 7);
         QVERIFY(w.window.windowTitle().startsWith(QStringLiteral("New table")));
         w.choose(3);
-        w.window.document().toggle(2, 3);
+        w.window.session().toggle(QPoint(2, 3));
         QVERIFY(w.window.isWindowModified());
         // Ctrl+S asks where; cancelled, it stays unsaved.
         w.save();
@@ -339,7 +334,7 @@ class FontTableTest : public QObject {
         w.save();
         QVERIFY2(errors.size() == 1, qPrintable(errors.join(u'\n')));
         QVERIFY(!w.window.isWindowModified());
-        QCOMPARE(w.window.font().path(), target);
+        QCOMPARE(w.window.session().font().path(), target);
         dotforge::ui::FontDocument reread;
         QVERIFY(reread.open(target).ok());
         QCOMPARE(reread.glyphCount(), 10);
@@ -355,7 +350,7 @@ class FontTableTest : public QObject {
             Window w;
             QVERIFY(w.window.openFont(path));
             w.choose(1);
-            w.window.document().toggle(0, 0);
+            w.window.session().toggle(QPoint(0, 0));
             QVERIFY(!w.window.close());
             QCOMPARE(w.asked, QStringList{"asked.bdf"});
             QVERIFY(w.window.isVisible());
@@ -370,7 +365,7 @@ class FontTableTest : public QObject {
             Window w;
             QVERIFY(w.window.openFont(path));
             w.choose(1);
-            w.window.document().toggle(0, 0);
+            w.window.session().toggle(QPoint(0, 0));
             w.unsavedAnswer = QMessageBox::Save;
             QVERIFY(w.window.close());
             QVERIFY(FileBytes(path) != original);
@@ -391,23 +386,23 @@ class FontTableTest : public QObject {
         const QSize bare = w.window.size();
         QVERIFY(w.window.openFont(path));
         w.choose(1);
-        w.window.document().toggle(0, 0);
+        w.window.session().toggle(QPoint(0, 0));
         auto& close = Child<QAction>(w.window, "closeFontAction");
         // Unsaved: Cancel keeps the table open.
         close.trigger();
         QCOMPARE(w.asked, QStringList{"closed.bdf"});
-        QVERIFY(w.window.font().isOpen());
+        QVERIFY(w.window.session().font().isOpen());
         w.unsavedAnswer = QMessageBox::Discard;
         close.trigger();
-        QVERIFY(!w.window.font().isOpen());
+        QVERIFY(!w.window.session().font().isOpen());
         QVERIFY(Child<QWidget>(w.window, "tablePanel").isHidden());
         QCOMPARE(w.window.size(), bare);
         QCOMPARE(w.window.windowTitle(), QStringLiteral("Dotforge"));
         QVERIFY(!Child<QAbstractSpinBox>(w.window, "columnsField").isReadOnly());
-        QCOMPARE(w.window.undoStack().count(), 0);
+        QCOMPARE(w.window.session().undoStack().count(), 0);
         // The editor's glyph is of no table now: an edit changes no file and asks nothing.
         const qsizetype asked = w.asked.size();
-        w.window.document().toggle(1, 1);
+        w.window.session().toggle(QPoint(1, 1));
         QVERIFY(w.window.close());
         QCOMPARE(w.asked.size(), asked);
     }
@@ -417,7 +412,7 @@ class FontTableTest : public QObject {
         Window w;
         QVERIFY(w.window.openFont(path));
         w.choose(1);
-        w.window.document().toggle(0, 0);
+        w.window.session().toggle(QPoint(0, 0));
         const QByteArray theirs = FileBytes(path) + "COMMENT theirs\n";
         WriteBytes(path, theirs);
         w.save();
@@ -435,32 +430,32 @@ class FontTableTest : public QObject {
         const QByteArray original = FileBytes(path);
         Window w;
         QString target;
-        w.window.setSaveFileChooser([&](QWidget*) { return target; });
+        w.prompts.onSaveFile = ([&](const QString&) { return target; });
         QVERIFY(w.window.openFont(path));
         w.choose(1);
-        w.window.document().toggle(0, 0);
-        const GlyphPlane edited = w.window.document().plane();
+        w.window.session().toggle(QPoint(0, 0));
+        const GlyphPlane edited = w.window.session().plane();
 
         // Unifont hex takes glyphs 8 or 16 wide only: the error says so, nothing changes.
         target = folder.filePath(QStringLiteral("as.hex"));
         Child<QAction>(w.window, "saveFontAsAction").trigger();
         QCOMPARE(errors.size(), 1);
         QVERIFY(!QFile::exists(target));
-        QCOMPARE(w.window.font().path(), path);
+        QCOMPARE(w.window.session().font().path(), path);
         QVERIFY(w.window.isWindowModified());
 
         // A C table: written, read back, edited further and saved in place.
         target = folder.filePath(QStringLiteral("clock-font.c"));
         Child<QAction>(w.window, "saveFontAsAction").trigger();
         QCOMPARE(errors.size(), 1);
-        QCOMPARE(w.window.font().path(), target);
-        QCOMPARE(w.window.font().format(), FontFormat::CTable);
+        QCOMPARE(w.window.session().font().path(), target);
+        QCOMPARE(w.window.session().font().format(), FontFormat::CTable);
         QVERIFY(w.window.windowTitle().startsWith(QStringLiteral("clock-font.c")));
         QVERIFY(!w.window.isWindowModified());
-        QCOMPARE(Art(w.window.document().plane()), Art(edited));
+        QCOMPARE(Art(w.window.session().plane()), Art(edited));
         QVERIFY(FileBytes(target).contains("clock_font"));
         QCOMPARE(FileBytes(path), original);
-        w.window.document().toggle(1, 1);
+        w.window.session().toggle(QPoint(1, 1));
         w.save();
         QCOMPARE(errors.size(), 1);
         LoadedFont saved = ReadFontFile(target);
@@ -496,7 +491,7 @@ class FontTableTest : public QObject {
         const QByteArray original = FileBytes(copy);
         QVERIFY(w.window.openFont(copy));
         w.choose(33);
-        w.window.document().toggle(1, 1);
+        w.window.session().toggle(QPoint(1, 1));
         w.save();
         QCOMPARE(errors.size(), 3);
         QVERIFY(errors.last().contains(QStringLiteral("PCF")));

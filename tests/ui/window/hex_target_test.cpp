@@ -20,12 +20,12 @@
 #include "core/guess/glyph_guess.h"
 #include "core/hex/glyph_to_hex.h"
 #include "support/glyph_art.h"
-#include "support/window_support.h"
+#include "support/window_driver.h"
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_view.h"
 #include "ui/widgets/hex_text_area.h"
 #include "ui/widgets/readings_popup.h"
-#include "ui/window/error_boundary.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::ByteFormat;
@@ -80,12 +80,8 @@ QStringList LayoutOptions(const dotforge::ByteLayout& layout) {
     return options;
 }
 
-struct Window {
-    Window() {
-        window.show();
-        if (!QTest::qWaitForWindowActive(&window)) qFatal("window not active");
-    }
-    void click(const char* button) { QTest::mouseClick(&Child(window, button), Qt::LeftButton); }
+struct Window : dotforge::testing::WindowDriver {
+    using WindowDriver::click;
     // Chooses the entry of a list in the target panel whose data is value, as a user would.
     void choose(const char* list, int value) {
         auto& choice = Child<QComboBox>(window, list);
@@ -93,7 +89,6 @@ struct Window {
     }
     QString hex() { return text.text(); }
 
-    MainWindow window{{QStringLiteral("en_US")}};
     HexTextArea& text = Child<HexTextArea>(window, "hexText");
 };
 
@@ -108,10 +103,10 @@ class HexTargetTest : public QObject {
     void the_start_values_write_what_the_window_always_wrote() {
         Window w;
         const GlyphPlane glyph = Speckled(12, 16, 1);
-        w.window.document().assign(glyph);
+        w.window.session().glyph().assign(glyph);
         QCOMPARE(Child<QComboBox>(w.window, "targetChoice").currentData().toInt(),
                  static_cast<int>(DisplayTarget::Rows));
-        QVERIFY(w.window.document().hexTarget().isClassic());
+        QVERIFY(w.window.session().hexTarget().isClassic());
         w.click("glyphToHexButton");
         QCOMPARE(w.hex().toStdString(), dotforge::GlyphToHex(glyph, "0x"));
     }
@@ -126,7 +121,7 @@ class HexTargetTest : public QObject {
                 for (const auto& [width, height] :
                      std::vector<std::pair<int, int>>{{5, 7}, {8, 8}, {12, 16}, {128, 64}}) {
                     const GlyphPlane glyph = Speckled(width, height, width * 131 + height);
-                    w.window.document().assign(glyph);
+                    w.window.session().glyph().assign(glyph);
                     w.choose("targetChoice", static_cast<int>(info.target));
                     w.choose("formatChoice", static_cast<int>(format));
                     w.click("glyphToHexButton");
@@ -135,7 +130,7 @@ class HexTargetTest : public QObject {
                         options << QStringLiteral("--format") << QStringLiteral("c");
                     QString expected = ToolHex(glyph, options);
                     // The window's own list has always ended without a line break.
-                    if (w.window.document().hexTarget().isClassic()) expected.chop(1);
+                    if (w.window.session().hexTarget().isClassic()) expected.chop(1);
                     const QString what = QStringLiteral("%1, %2 x %3, %4")
                                              .arg(QString::fromLatin1(info.name))
                                              .arg(width)
@@ -152,13 +147,13 @@ class HexTargetTest : public QObject {
                 for (const auto& [width, height] :
                      std::vector<std::pair<int, int>>{{5, 7}, {12, 16}, {128, 64}}) {
                     const GlyphPlane glyph = Speckled(width, height, width + height * 7);
-                    w.window.document().assign(glyph);
+                    w.window.session().glyph().assign(glyph);
                     w.choose("targetChoice", static_cast<int>(info.target));
                     w.choose("formatChoice", static_cast<int>(format));
                     w.click("glyphToHexButton");
                     w.click("reverseButton");
                     w.click("hexToGlyphButton");
-                    QVERIFY2(ArtOf(w.window.document().plane()) == ArtOf(glyph),
+                    QVERIFY2(ArtOf(w.window.session().plane()) == ArtOf(glyph),
                              qPrintable(QString::fromLatin1(info.name) + " " +
                                         QString::number(static_cast<int>(format))));
                 }
@@ -167,7 +162,7 @@ class HexTargetTest : public QObject {
     void a_custom_layout_and_the_c_options_reach_the_text() {
         Window w;
         const GlyphPlane glyph = Speckled(12, 8, 3);
-        w.window.document().assign(glyph);
+        w.window.session().glyph().assign(glyph);
         auto& target = Child<QComboBox>(w.window, "targetChoice");
         target.setCurrentIndex(target.count() - 1);  // Custom
         QVERIFY(Child<QComboBox>(w.window, "layoutChoice").isEnabled());
@@ -210,7 +205,7 @@ class HexTargetTest : public QObject {
         glyph.clear();
         glyph.set(3, 5, dotforge::CellState::Lit);
         glyph.set(4, 5, dotforge::CellState::Lit);
-        w.window.document().assign(glyph);
+        w.window.session().glyph().assign(glyph);
         auto& editor = Child<dotforge::ui::GridView>(w.window, "editorGrid");
         auto& label = Child<QLabel>(w.window, "cellByteLabel");
         QCOMPARE(label.text(), QString());
@@ -231,25 +226,25 @@ class HexTargetTest : public QObject {
                            "   0x01, 0x08, 0x00, 0x00, 0xff, 0x0f };\n"));
         w.click("hexToGlyphButton");
         const std::vector<std::string> mark = {"#..........#", "............", "############"};
-        QCOMPARE(ArtOf(w.window.document().plane()), mark);
+        QCOMPARE(ArtOf(w.window.session().plane()), mark);
         QCOMPARE(Child<QAbstractSpinBox>(w.window, "columnsField").text(), QStringLiteral("12"));
         QCOMPARE(Child<QAbstractSpinBox>(w.window, "rowsField").text(), QStringLiteral("3"));
-        QCOMPARE(w.window.document().hexTarget().preset, std::optional(DisplayTarget::Xbm));
-        w.window.undoStack().undo();
-        QCOMPARE(w.window.document().columns(), 16);
+        QCOMPARE(w.window.session().hexTarget().preset, std::optional(DisplayTarget::Xbm));
+        w.window.session().undoStack().undo();
+        QCOMPARE(w.window.session().columns(), 16);
 
         // A C array that the window wrote for an SSD1306 at 24 x 16 comes back at its size and
         // in pages, though the window was set to 8 x 8 rows since.
         const GlyphPlane logo = Speckled(24, 16, 9);
-        w.window.document().assign(logo);
+        w.window.session().glyph().assign(logo);
         w.choose("targetChoice", static_cast<int>(DisplayTarget::Pages));
         w.choose("formatChoice", static_cast<int>(ByteFormat::C));
         w.click("glyphToHexButton");
         w.choose("targetChoice", static_cast<int>(DisplayTarget::Rows));
-        w.window.document().assign(GlyphPlane(8, 8));
+        w.window.session().glyph().assign(GlyphPlane(8, 8));
         w.click("hexToGlyphButton");
-        QCOMPARE(ArtOf(w.window.document().plane()), ArtOf(logo));
-        QCOMPARE(w.window.document().hexTarget().preset, std::optional(DisplayTarget::Pages));
+        QCOMPARE(ArtOf(w.window.session().plane()), ArtOf(logo));
+        QCOMPARE(w.window.session().hexTarget().preset, std::optional(DisplayTarget::Pages));
     }
 
     void a_pasted_table_offers_its_readings() {
@@ -260,29 +255,29 @@ class HexTargetTest : public QObject {
         Window w;
         std::size_t offered = 0;
         std::optional<std::size_t> answer;
-        w.window.setReadingChooser([&](QWidget*, std::span<const std::uint8_t>,
+        w.prompts.onReading = ([&](std::span<const std::uint8_t>,
                                        const std::vector<dotforge::GuessCandidate>& readings) {
             offered = readings.size();
             return answer;
         });
-        const GlyphPlane before = w.window.document().plane();
+        const GlyphPlane before = w.window.session().plane();
         w.text.setText(table);
 
         // Left: everything as it was.
         w.click("hexToGlyphButton");
         QVERIFY(offered > 1);
-        QCOMPARE(ArtOf(w.window.document().plane()), ArtOf(before));
-        QVERIFY(w.window.document().hexTarget().isClassic());
+        QCOMPARE(ArtOf(w.window.session().plane()), ArtOf(before));
+        QVERIFY(w.window.session().hexTarget().isClassic());
 
         answer = 0;
         w.click("hexToGlyphButton");
         const std::vector<std::string> zero = {".###.", "#...#", "#..##", "#.#.#",
                                                "##..#", "#...#", ".###.", "....."};
-        QCOMPARE(ArtOf(w.window.document().plane()), zero);
+        QCOMPARE(ArtOf(w.window.session().plane()), zero);
         QCOMPARE(Child<QAbstractSpinBox>(w.window, "columnsField").text(), QStringLiteral("5"));
         QCOMPARE(Child<QAbstractSpinBox>(w.window, "rowsField").text(), QStringLiteral("8"));
         // A pixel edited, the glyph goes back in the table's layout with that pixel changed.
-        w.window.document().toggle(2, 0);
+        w.window.session().glyph().toggle(2, 0);
         w.click("glyphToHexButton");
         QCOMPARE(w.hex(), QStringLiteral("0x3E,0x51,0x48,0x45,0x3E\n"));
     }
@@ -297,7 +292,7 @@ class HexTargetTest : public QObject {
         table += QStringLiteral("};");
         Window w;
         int offered = 0;
-        w.window.setReadingChooser([&](QWidget*, std::span<const std::uint8_t>,
+        w.prompts.onReading = ([&](std::span<const std::uint8_t>,
                                        const std::vector<dotforge::GuessCandidate>&) {
             ++offered;
             return std::optional<std::size_t>();
@@ -313,14 +308,14 @@ class HexTargetTest : public QObject {
             if (stop) QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
             watch.stop();
         });
-        const GlyphPlane before = w.window.document().plane();
+        const GlyphPlane before = w.window.session().plane();
         w.text.setText(table);
 
         watch.start(10);
         w.click("hexToGlyphButton");
         QCOMPARE(shown, 1);
         QCOMPARE(offered, 0);
-        QCOMPARE(ArtOf(w.window.document().plane()), ArtOf(before));
+        QCOMPARE(ArtOf(w.window.session().plane()), ArtOf(before));
         QCOMPARE(w.window.findChild<QProgressDialog*>("guessProgress"), nullptr);
 
         stop = false;
@@ -335,7 +330,7 @@ class HexTargetTest : public QObject {
         // reading offered is 5 x 7 and shows the digit.
         Window w;
         std::optional<dotforge::GuessCandidate> first;
-        w.window.setReadingChooser([&](QWidget*, std::span<const std::uint8_t>,
+        w.prompts.onReading = ([&](std::span<const std::uint8_t>,
                                        const std::vector<dotforge::GuessCandidate>& readings) {
             first = readings.front();
             return std::optional<std::size_t>(0);
@@ -351,7 +346,7 @@ class HexTargetTest : public QObject {
         QVERIFY(first->hinted);
         const std::vector<std::string> zero = {".###.", "#...#", "#..##", "#.#.#",
                                                "##..#", "#...#", ".###."};
-        QCOMPARE(ArtOf(w.window.document().plane()), zero);
+        QCOMPARE(ArtOf(w.window.session().plane()), zero);
     }
 
     void pasted_pictures_and_tables_with_and_without_their_size() {
@@ -393,10 +388,10 @@ class HexTargetTest : public QObject {
             for (const bool said : {true, false}) {
                 Window w;
                 // A glyph of another size, so that each table holds more bytes than it takes.
-                w.window.document().assign(GlyphPlane(8, 8));
+                w.window.session().glyph().assign(GlyphPlane(8, 8));
                 std::vector<dotforge::GuessCandidate> offered;
                 std::vector<std::uint8_t> table;
-                w.window.setReadingChooser([&](QWidget*, std::span<const std::uint8_t> bytes,
+                w.prompts.onReading = ([&](std::span<const std::uint8_t> bytes,
                                                const std::vector<dotforge::GuessCandidate>& r) {
                     offered = r;
                     table.assign(bytes.begin(), bytes.end());
@@ -433,11 +428,14 @@ class HexTargetTest : public QObject {
 
     void the_readings_popup_shows_them_and_escape_leaves_it() {
         Window w;
+        // The window's own dialog, not the test's answers.
+        dotforge::ui::DialogPrompts dialogs(&w.window);
+        w.window.setPrompts(dialogs);
         w.text.setText(
             QStringLiteral("const uint8_t logo[] = { 0x00, 0x3C, 0x42, 0x42, 0x7E, "
                            "0x42, 0x42, 0x00, 0x00, 0x3C, 0x42, 0x42, 0x7E, 0x42, "
                            "0x42, 0x00 };"));
-        const GlyphPlane before = w.window.document().plane();
+        const GlyphPlane before = w.window.session().plane();
         int shown = 0;
         QTimer::singleShot(0, [&] {
             auto* popup =
@@ -448,7 +446,7 @@ class HexTargetTest : public QObject {
         });
         w.click("hexToGlyphButton");
         QVERIFY(shown > 0);
-        QCOMPARE(ArtOf(w.window.document().plane()), ArtOf(before));
+        QCOMPARE(ArtOf(w.window.session().plane()), ArtOf(before));
     }
 
     void a_pasted_c_array_reads_in_the_start_target() {
@@ -456,14 +454,14 @@ class HexTargetTest : public QObject {
         // reads it.
         Window w;
         Child<QLineEdit>(w.window, "prefixField").setText(QStringLiteral("0x"));
-        w.window.document().assign(GlyphPlane(8, 8));
+        w.window.session().glyph().assign(GlyphPlane(8, 8));
         w.text.setText(
             QStringLiteral("static const uint8_t letter[] PROGMEM = {\n"
                            "  0x00, 0x3C, 0x42, 0x42, 0x7E, 0x42, 0x42, 0x00 };\n"));
         w.click("hexToGlyphButton");
         const std::vector<std::string> letter = {"........", "..####..", ".#....#.", ".#....#.",
                                                  ".######.", ".#....#.", ".#....#.", "........"};
-        QCOMPARE(ArtOf(w.window.document().plane()), letter);
+        QCOMPARE(ArtOf(w.window.session().plane()), letter);
     }
 };
 

@@ -10,12 +10,12 @@
 
 #include "core/hex/glyph_to_hex.h"
 #include "support/glyph_art.h"
-#include "support/window_support.h"
+#include "support/window_driver.h"
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_view.h"
 #include "ui/widgets/dimension_field.h"
 #include "ui/widgets/hex_text_area.h"
-#include "ui/window/error_boundary.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::GlyphToHex;
@@ -35,27 +35,20 @@ const Art kLetter = {
     "........", "..####..", ".#....#.", ".#....#.", ".######.", ".#....#.", ".#....#.", "........",
 };
 
-struct Window {
-    Window() {
-        window.show();
-        if (!QTest::qWaitForWindowActive(&window)) qFatal("window not active");
-    }
-    void click(const char* button) { QTest::mouseClick(&Child(window, button), Qt::LeftButton); }
+struct Window : dotforge::testing::WindowDriver {
+    using WindowDriver::click;
     void setSize(const char* columns, const char* rows) {
         Child<DimensionField>(window, "columnsField").setText(QString::fromLatin1(columns));
         Child<DimensionField>(window, "rowsField").setText(QString::fromLatin1(rows));
     }
     // Draws art into the top-left corner by presses on the editor grid.
     void draw(const Art& art) {
-        auto& editor = Child<GridView>(window, "editorGrid");
         for (int r = 0; r < static_cast<int>(art.size()); ++r)
             for (int c = 0; c < static_cast<int>(art[0].size()); ++c)
-                if (art[r][c] == '#')
-                    QTest::mouseClick(&editor, Qt::LeftButton, {}, editor.cellRect(c, r).center());
+                if (art[r][c] == '#') click(c, r);
     }
     QString hex() { return text.text(); }
 
-    MainWindow window{{QStringLiteral("en_US")}};
     HexTextArea& text = Child<HexTextArea>(window, "hexText");
     QLineEdit& prefix = Child<QLineEdit>(window, "prefixField");
 };
@@ -72,16 +65,16 @@ class HexTextTest : public QObject {
         Window w;
         w.setSize("8", "8");
         w.draw(kLetter);
-        QCOMPARE(ArtOf(w.window.document().plane()), kLetter);
+        QCOMPARE(ArtOf(w.window.session().plane()), kLetter);
         w.click("glyphToHexButton");
         QCOMPARE(w.hex(), QStringLiteral("0x00,0x3C,0x42,0x42,0x7E,0x42,0x42,0x00"));
-        QCOMPARE(w.hex().toStdString(), GlyphToHex(w.window.document().plane(), "0x"));
+        QCOMPARE(w.hex().toStdString(), GlyphToHex(w.window.session().plane(), "0x"));
         w.click("clearButton");
         w.click("hexToGlyphButton");
-        QCOMPARE(ArtOf(w.window.document().plane()), kLetter);
+        QCOMPARE(ArtOf(w.window.session().plane()), kLetter);
         // The import is one step to undo.
-        w.window.undoStack().undo();
-        QCOMPARE(ArtOf(w.window.document().plane()), Art(8, std::string(8, '.')));
+        w.window.session().undoStack().undo();
+        QCOMPARE(ArtOf(w.window.session().plane()), Art(8, std::string(8, '.')));
     }
 
     void round_trip_for_widths_that_are_multiples_of_eight_data() {
@@ -108,7 +101,7 @@ class HexTextTest : public QObject {
         Window w;
         w.setSize(qPrintable(columns), qPrintable(rows));
         w.prefix.setText(prefix);
-        auto& glyph = w.window.document();
+        auto& glyph = w.window.session().glyph();
         for (int r = 0; r < glyph.rows(); ++r)
             for (int c = 0; c < glyph.columns(); ++c)
                 if ((c * 5 + r * 3) % 7 < 3) glyph.toggle(c, r);
@@ -123,7 +116,7 @@ class HexTextTest : public QObject {
     void the_prefix_field_counts_for_glyph_to_hex_only() {
         Window w;
         w.setSize("8", "2");
-        w.window.document().toggle(0, 0);
+        w.window.session().glyph().toggle(0, 0);
         w.prefix.setText(QStringLiteral("$"));
         w.click("glyphToHexButton");
         QCOMPARE(w.hex(), QStringLiteral("$80,$00"));
@@ -144,7 +137,7 @@ class HexTextTest : public QObject {
         // Each row: the left half black (bits 1), the right half white.
         QCOMPARE(w.hex(), QStringList(8, QStringLiteral("0xFF,0x00")).join(u','));
         // Open Image, then Cancel: the empty file image gives only 0x00.
-        w.window.setImageFileChooser([](QWidget*) { return QString(); });
+        w.prompts.onImageFile = ([]() { return QString(); });
         w.click("openImageButton");
         w.click("imageToHexButton");
         QCOMPARE(w.hex(), QStringList(16, QStringLiteral("0x00")).join(u','));
@@ -182,13 +175,13 @@ class HexTextTest : public QObject {
         QFETCH(QString, selected);
         QFETCH(QString, message);
         Window w;
-        w.window.document().toggle(5, 5);
-        const Art before = ArtOf(w.window.document().plane());
+        w.window.session().glyph().toggle(5, 5);
+        const Art before = ArtOf(w.window.session().plane());
         w.text.setText(text);
-        const int steps = w.window.undoStack().count();
+        const int steps = w.window.session().undoStack().count();
         w.click("hexToGlyphButton");
-        QCOMPARE(ArtOf(w.window.document().plane()), before);
-        QCOMPARE(w.window.undoStack().count(), steps);
+        QCOMPARE(ArtOf(w.window.session().plane()), before);
+        QCOMPARE(w.window.session().undoStack().count(), steps);
         QCOMPARE(w.hex(), text);
         QCOMPARE(w.text.textCursor().selectedText(), selected);
         QCOMPARE(w.window.statusBar()->currentMessage(), message);
@@ -198,7 +191,7 @@ class HexTextTest : public QObject {
         // The next import that succeeds takes the message away: it no longer holds.
         w.text.setText(QStringLiteral("0xFF"));
         w.click("hexToGlyphButton");
-        QVERIFY(w.window.document().isLit(0, 0));
+        QVERIFY(w.window.session().isLit(0, 0));
         QCOMPARE(w.window.statusBar()->currentMessage(), QString());
     }
 
@@ -222,13 +215,13 @@ class HexTextTest : public QObject {
         std::mt19937 random(static_cast<std::uint32_t>(width));
         for (int r = 0; r < 9; ++r)
             for (int c = 0; c < width; ++c)
-                if (random() % 2) w.window.document().toggle(c, r);
-        const Art drawn = ArtOf(w.window.document().plane());
+                if (random() % 2) w.window.session().glyph().toggle(c, r);
+        const Art drawn = ArtOf(w.window.session().plane());
         w.click("glyphToHexButton");
         w.click("clearButton");
-        QVERIFY(ArtOf(w.window.document().plane()) != drawn);
+        QVERIFY(ArtOf(w.window.session().plane()) != drawn);
         w.click("hexToGlyphButton");
-        QCOMPARE(ArtOf(w.window.document().plane()), drawn);
+        QCOMPARE(ArtOf(w.window.session().plane()), drawn);
     }
 
     void copy_and_paste_move_the_whole_text() {
@@ -290,7 +283,7 @@ class HexTextTest : public QObject {
         QVERIFY(w.text.placeholderText().startsWith(QStringLiteral("0xFF,0x00,")));
         w.click("hexToGlyphButton");
         // 16 x 16: each row is 0xFF,0x00 from the start of the text.
-        QCOMPARE(ArtOf(w.window.document().plane()),
+        QCOMPARE(ArtOf(w.window.session().plane()),
                  Art(16, std::string(8, '#') + std::string(8, '.')));
         w.click("copyButton");
         QCOMPARE(QGuiApplication::clipboard()->text().size(), text.size());

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QStatusBar>
@@ -13,7 +14,7 @@
 #include "ui/views/grid_view.h"
 #include "ui/views/preview_surface.h"
 #include "ui/widgets/dimension_field.h"
-#include "ui/window/captions.h"
+#include "ui/text/captions.h"
 
 using dotforge::testing::Child;
 using dotforge::ui::MainWindow;
@@ -25,8 +26,8 @@ MainWindowOptions English() {
     return {QStringLiteral("en_US")};
 }
 
-// Every visible control and the place it has inside its parent with the window's client area
-// at 824 x 467 (design) and at 1001 x 600, where the strips keep their thickness, the halves
+// Every visible control and the place it has inside its parent with the window's regions under
+// the menu bar at 824 x 467 (design) and at 1001 x 600, where the strips keep their thickness, the halves
 // share the rest (the left one gets the smaller half), the editor grid and the hex text keep their
 // distances to their parent's four edges, and everything else keeps its place. A width or height
 // of 0 stands for a control sized by its content (labels), of which only the place is checked.
@@ -68,10 +69,17 @@ const Place kPlaces[] = {
     {"hexText", "bottomStrip", {58, 36, 736, 38}, {58, 36, 913, 38}},
 };
 
+// The menu bar's height, over the regions.
+int MenuHeight(const MainWindow& window) {
+    return window.menuBar()->height();
+}
+
 void CheckPlaces(const MainWindow& window, bool resized) {
     for (const Place& place : kPlaces) {
         const QWidget& widget = Child(window, place.name);
-        const QRect expected = resized ? place.resized : place.design;
+        QRect expected = resized ? place.resized : place.design;
+        // The regions stand under the menu bar; a region's children keep their places in it.
+        if (QLatin1String(place.parent) == u"MainWindow") expected.translate(0, MenuHeight(window));
         QVERIFY2(widget.parentWidget() &&
                      widget.parentWidget()->objectName() == QLatin1String(place.parent),
                  place.name);
@@ -92,7 +100,8 @@ class MainWindowTest : public QObject {
         MainWindow window(English());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.size(), QSize(824, 467));
+        QCOMPARE(window.size(), QSize(824, 467 + MenuHeight(window)));
+        QCOMPARE(window.menuBar()->geometry(), QRect(0, 0, 824, MenuHeight(window)));
         QCOMPARE(window.windowTitle(), QStringLiteral("Dotforge"));
         CheckPlaces(window, false);
     }
@@ -101,11 +110,11 @@ class MainWindowTest : public QObject {
         MainWindow window(English());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.resize(1001, 600);
+        window.resize(1001, 600 + MenuHeight(window));
         QTRY_COMPARE(Child(window, "editorGrid").size(), QSize(389, 433));
         CheckPlaces(window, true);
         // Back to the design size, everything is where it started.
-        window.resize(MainWindow::kDesignSize);
+        window.resize(window.designSize());
         QTRY_COMPARE(Child(window, "editorGrid").size(), QSize(301, 300));
         CheckPlaces(window, false);
     }
@@ -142,9 +151,9 @@ class MainWindowTest : public QObject {
             return {};
         };
         const QSize minimum = window.minimumSize();
-        QVERIFY(minimum.width() < MainWindow::kDesignSize.width());
-        QVERIFY(minimum.height() < MainWindow::kDesignSize.height());
-        for (const QSize size : {MainWindow::kDesignSize, minimum, QSize(minimum.width(), 467),
+        QVERIFY(minimum.width() < window.designSize().width());
+        QVERIFY(minimum.height() < window.designSize().height());
+        for (const QSize size : {window.designSize(), minimum, QSize(minimum.width(), 467 + MenuHeight(window)),
                                  QSize(824, minimum.height())}) {
             window.resize(size);
             QTest::qWait(20);
@@ -160,7 +169,7 @@ class MainWindowTest : public QObject {
         MainWindow window(English());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto& plane = window.document().plane();
+        const auto& plane = window.session().plane();
         QCOMPARE(plane.width(), 16);
         QCOMPARE(plane.height(), 16);
         int lit = 0;
@@ -175,7 +184,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(Child<QSlider>(window, "zoomSlider").value(), 1);
         QCOMPARE(Child<QSlider>(window, "zoomSlider").minimum(), 1);
         QCOMPARE(Child<QSlider>(window, "zoomSlider").maximum(), 10);
-        QVERIFY(window.menuWidget() == nullptr);
+        // The menus above the regions, every action of the window in them.
+        QStringList menus;
+        for (const QAction* menu : window.menuBar()->actions()) menus << menu->text();
+        QCOMPARE(menus, QStringList({"&File", "&Edit", "&Table", "&View", "&Help"}));
     }
 
     void captions_follow_the_locale_name_data() {
@@ -308,8 +320,8 @@ class MainWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Child<dotforge::ui::DimensionField>(window, "columnsField").setText(text);
         window.layoutGrids();
-        QCOMPARE(window.document().columns(), columns);
-        QCOMPARE(window.document().rows(), 16);
+        QCOMPARE(window.session().columns(), columns);
+        QCOMPARE(window.session().rows(), 16);
         QCOMPARE(Child<dotforge::ui::GridView>(window, "editorGrid").cellSize(), cellSize);
         QCOMPARE(Child(window, "previewSurface").size(), preview);
         // Painting at that size works too.

@@ -66,14 +66,14 @@ class PicturePixelsTest : public QObject {
   private Q_SLOTS:
     void the_start_values_convert_as_before() {
         MainWindow window;
-        window.document().setPastedImage(Ramp());
-        QCOMPARE(window.document().pictureSettings(), OneBitSettings());
+        window.session().pictures().setPastedImage(Ramp());
+        QCOMPARE(window.session().pictures().pictureSettings(), OneBitSettings());
         QCOMPARE(HexOf(window), QString::fromStdString(dotforge::ImageToHex(Ramp(), 16, 16)));
     }
 
     void the_controls_reach_the_conversion() {
         MainWindow window;
-        window.document().setPastedImage(Ramp());
+        window.session().pictures().setPastedImage(Ramp());
         auto& method = Child<QComboBox>(window, "methodChoice");
         auto& slider = Child<QSlider>(window, "levelSlider");
         auto& automatic = Child<QCheckBox>(window, "autoLevelBox");
@@ -85,13 +85,13 @@ class PicturePixelsTest : public QObject {
         OneBitSettings expected;
         expected.method = ToneMethod::Threshold;
         expected.level = 0.3;
-        QCOMPARE(window.document().pictureSettings(), expected);
+        QCOMPARE(window.session().pictures().pictureSettings(), expected);
         QCOMPARE(HexOf(window), CoreHex(Ramp(), expected));
 
         automatic.setChecked(true);
         QVERIFY(!slider.isEnabled());
         expected.level = std::nullopt;
-        QCOMPARE(window.document().pictureSettings(), expected);
+        QCOMPARE(window.session().pictures().pictureSettings(), expected);
 
         Choose(method, QStringLiteral("Floyd–Steinberg"));
         Choose(Child<QComboBox>(window, "fitChoice"), QStringLiteral("Contain"));
@@ -99,35 +99,35 @@ class PicturePixelsTest : public QObject {
         expected.method = ToneMethod::FloydSteinberg;
         expected.fit = dotforge::Fit::Contain;
         expected.invert = true;
-        QCOMPARE(window.document().pictureSettings(), expected);
+        QCOMPARE(window.session().pictures().pictureSettings(), expected);
         QCOMPARE(HexOf(window), CoreHex(Ramp(), expected));
 
         // The document's settings show in the controls.
-        window.document().setPictureSettings({});
+        window.session().pictures().setPictureSettings({});
         QCOMPARE(method.currentText(), QStringLiteral("Black only"));
         QVERIFY(!Child<QCheckBox>(window, "invertBox").isChecked());
     }
 
     void image_to_glyph_is_one_step_to_undo() {
         MainWindow window;
-        window.document().setPastedImage(Ramp());
+        window.session().pictures().setPastedImage(Ramp());
         Choose(Child<QComboBox>(window, "methodChoice"), QStringLiteral("Bayer 4×4"));
-        const GlyphPlane before = window.document().plane();
+        const GlyphPlane before = window.session().plane();
         QTest::mouseClick(&Child(window, "imageToGlyphButton"), Qt::LeftButton);
         OneBitSettings settings;
         settings.method = ToneMethod::Bayer4;
         const GlyphPlane pixels = dotforge::PictureToOneBit(Ramp(), 16, 16, settings)->glyph;
-        QCOMPARE(dotforge::testing::ArtOf(window.document().plane()),
+        QCOMPARE(dotforge::testing::ArtOf(window.session().plane()),
                  dotforge::testing::ArtOf(pixels));
-        QCOMPARE(window.undoStack().count(), 1);
-        window.undoStack().undo();
-        QCOMPARE(dotforge::testing::ArtOf(window.document().plane()),
+        QCOMPARE(window.session().undoStack().count(), 1);
+        window.session().undoStack().undo();
+        QCOMPARE(dotforge::testing::ArtOf(window.session().plane()),
                  dotforge::testing::ArtOf(before));
     }
 
     void the_preview_shows_the_pixels_when_asked() {
         MainWindow window;
-        window.document().setPastedImage(Ramp());
+        window.session().pictures().setPastedImage(Ramp());
         auto& preview = Child<dotforge::ui::PreviewSurface>(window, "previewSurface");
         const QImage picture = preview.render();
         Choose(Child<QComboBox>(window, "methodChoice"), QStringLiteral("Threshold"));

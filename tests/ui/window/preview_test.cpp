@@ -10,12 +10,12 @@
 #include "core/image/draw_image.h"
 #include "core/image/rgb_raster.h"
 #include "core/png/png_reader.h"
-#include "support/window_support.h"
+#include "support/window_driver.h"
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_view.h"
 #include "ui/views/preview_surface.h"
 #include "ui/widgets/dimension_field.h"
-#include "ui/window/error_boundary.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::DrawImage;
@@ -140,23 +140,25 @@ class PreviewTest : public QObject {
         QFETCH(QString, columns);
         QFETCH(QString, rows);
         MainWindow window({QStringLiteral("en_US")});
+        dotforge::testing::ScriptedPrompts prompts;
+        window.setPrompts(prompts);
         Child(window, "previewSurface").grab();  // the first paint, with its black outline
         Child<dotforge::ui::DimensionField>(window, "columnsField").setText(columns);
         Child<dotforge::ui::DimensionField>(window, "rowsField").setText(rows);
         window.layoutGrids();
         const QString path = SavePng(dir_, QStringLiteral("picture.png"), picture);
-        window.setImageFileChooser([&](QWidget*) { return path; });
+        prompts.onImageFile = ([&]() { return path; });
         QTest::mouseClick(&Child(window, "openImageButton"), Qt::LeftButton);
         QCOMPARE(errors_.count, 0);
-        QVERIFY(window.document().sourceIsFile());
-        QCOMPARE(window.document().sourceImage().width(), picture.width());
+        QVERIFY(window.session().pictures().sourceIsFile());
+        QCOMPARE(window.session().pictures().sourceImage().width(), picture.width());
 
         auto& surface = Child<PreviewSurface>(window, "previewSurface");
         const int cell = Child<dotforge::ui::GridView>(window, "editorGrid").cellSize();
-        const int c = window.document().columns();
-        const int r = window.document().rows();
+        const int c = window.session().columns();
+        const int r = window.session().rows();
         QCOMPARE(surface.size(), QSize(c * (cell + 1), r * (cell + 1)));
-        QCOMPARE(Differs(surface, Expected(window.document().sourceImage(), surface.width(),
+        QCOMPARE(Differs(surface, Expected(window.session().pictures().sourceImage(), surface.width(),
                                            surface.height(), c, r, kRed)),
                  QString());
         if (cell == 0) {
@@ -193,36 +195,40 @@ class PreviewTest : public QObject {
         QFETCH(QString, path);
         QFETCH(QString, message);
         MainWindow window({QStringLiteral("en_US")});
+        dotforge::testing::ScriptedPrompts prompts;
+        window.setPrompts(prompts);
         // A good picture first, so that the failure visibly empties the file image.
         const QString good = kSuite + "basn2c08.png";
         QString chosen = good;
-        window.setImageFileChooser([&](QWidget*) { return chosen; });
+        prompts.onImageFile = ([&]() { return chosen; });
         QTest::mouseClick(&Child(window, "openImageButton"), Qt::LeftButton);
-        QVERIFY(!window.document().sourceImage().empty());
+        QVERIFY(!window.session().pictures().sourceImage().empty());
 
         chosen = path;
         QTest::mouseClick(&Child(window, "openImageButton"), Qt::LeftButton);
         QCOMPARE(errors_.count, 1);
         QCOMPARE(errors_.text, message);
-        QVERIFY(window.document().sourceIsFile());
-        QVERIFY(window.document().sourceImage().empty());
+        QVERIFY(window.session().pictures().sourceIsFile());
+        QVERIFY(window.session().pictures().sourceImage().empty());
 
         // The window goes on: the next load works.
         chosen = good;
         QTest::mouseClick(&Child(window, "openImageButton"), Qt::LeftButton);
         QCOMPARE(errors_.count, 1);
-        QCOMPARE(window.document().sourceImage().width(), 32);
+        QCOMPARE(window.session().pictures().sourceImage().width(), 32);
     }
 
     void cancelling_still_selects_the_file_image() {
         MainWindow window({QStringLiteral("en_US")});
+        dotforge::testing::ScriptedPrompts prompts;
+        window.setPrompts(prompts);
         QGuiApplication::clipboard()->setImage(QImage(3, 3, QImage::Format_RGB32));
         QTest::mouseClick(&Child(window, "pasteImageButton"), Qt::LeftButton);
-        QVERIFY(!window.document().sourceImage().empty());
-        window.setImageFileChooser([](QWidget*) { return QString(); });
+        QVERIFY(!window.session().pictures().sourceImage().empty());
+        prompts.onImageFile = ([]() { return QString(); });
         QTest::mouseClick(&Child(window, "openImageButton"), Qt::LeftButton);
-        QVERIFY(window.document().sourceIsFile());
-        QVERIFY(window.document().sourceImage().empty());
+        QVERIFY(window.session().pictures().sourceIsFile());
+        QVERIFY(window.session().pictures().sourceImage().empty());
         QCOMPARE(errors_.count, 0);
     }
 
@@ -233,8 +239,8 @@ class PreviewTest : public QObject {
         picture.setPixelColor(4, 2, QColor(200, 100, 50, 0));  // transparent: colour kept
         QGuiApplication::clipboard()->setImage(picture);
         QTest::mouseClick(&Child(window, "pasteImageButton"), Qt::LeftButton);
-        QVERIFY(!window.document().sourceIsFile());
-        const RasterImage& pasted = window.document().sourceImage();
+        QVERIFY(!window.session().pictures().sourceIsFile());
+        const RasterImage& pasted = window.session().pictures().sourceImage();
         QCOMPARE(pasted.width(), 5);
         QCOMPARE(pasted.height(), 3);
         QCOMPARE(pasted.transparency(), dotforge::Transparency::Opaque);
@@ -244,7 +250,7 @@ class PreviewTest : public QObject {
         // A clipboard without a picture changes nothing of the pasted image.
         QGuiApplication::clipboard()->setText(QStringLiteral("0x3C"));
         QTest::mouseClick(&Child(window, "pasteImageButton"), Qt::LeftButton);
-        QCOMPARE(window.document().sourceImage().width(), 5);
+        QCOMPARE(window.session().pictures().sourceImage().width(), 5);
         QCOMPARE(errors_.count, 0);
     }
 
@@ -260,8 +266,8 @@ class PreviewTest : public QObject {
         QVERIFY(enter.isAccepted());
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &drop);
-        QVERIFY(window.document().sourceIsFile());
-        QCOMPARE(window.document().sourceImage().width(), 32);
+        QVERIFY(window.session().pictures().sourceIsFile());
+        QCOMPARE(window.session().pictures().sourceImage().width(), 32);
         QCOMPARE(errors_.count, 0);
     }
 };

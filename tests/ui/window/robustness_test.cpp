@@ -21,12 +21,12 @@
 #include <random>
 
 #include "support/glyph_art.h"
-#include "support/window_support.h"
+#include "support/window_driver.h"
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_view.h"
 #include "ui/widgets/dimension_field.h"
 #include "ui/widgets/hex_text_area.h"
-#include "ui/window/error_boundary.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::GlyphPlane;
@@ -58,7 +58,7 @@ struct State {
 };
 
 State StateOf(const MainWindow& window) {
-    auto& glyph = const_cast<MainWindow&>(window).document();
+    auto& glyph = const_cast<MainWindow&>(window).session();
     return {glyph.columns(), glyph.rows(), ArtOf(glyph.plane())};
 }
 
@@ -67,15 +67,16 @@ class Run {
     explicit Run(unsigned seed) : random_(seed) {
         suite_ = QDir(QStringLiteral(DOTFORGE_TEST_DATA "/pngsuite"))
                      .entryInfoList({QStringLiteral("*.png")});
+        window_.setPrompts(prompts_);
         window_.show();
         // A pasted table's readings: one taken, or none.
-        window_.setReadingChooser([this](QWidget*, std::span<const std::uint8_t>,
-                                         const std::vector<dotforge::GuessCandidate>& readings)
-                                      -> std::optional<std::size_t> {
+        prompts_.onReading = [this](std::span<const std::uint8_t>,
+                                    const std::vector<dotforge::GuessCandidate>& readings)
+            -> std::optional<std::size_t> {
             if (pick(2) == 0) return std::nullopt;
             return static_cast<std::size_t>(pick(static_cast<int>(readings.size())));
-        });
-        window_.setImageFileChooser([this](QWidget*) -> QString {
+        };
+        prompts_.onImageFile = [this]() -> QString {
             switch (pick(4)) {
                 case 0:
                     return {};  // cancelled
@@ -84,7 +85,7 @@ class Run {
                 default:
                     return suite_[pick(static_cast<int>(suite_.size()))].filePath();
             }
-        });
+        };
         ErrorBoundary::setPresenter([this](const QString&, const QString&) { ++errors_; });
     }
     ~Run() { ErrorBoundary::setPresenter({}); }
@@ -139,7 +140,7 @@ class Run {
 
     // The invariants that hold after every action.
     QString broken() {
-        auto& glyph = window_.document();
+        auto& glyph = window_.session().glyph();
         const int columns = std::clamp(columns_.value(), 1, dotforge::GlyphPlane::kMaxSide);
         const int rows = std::clamp(rows_.value(), 1, dotforge::GlyphPlane::kMaxSide);
         if (glyph.columns() != columns || glyph.rows() != rows)
@@ -156,8 +157,8 @@ class Run {
     // Both views drawn, compared with the glyph.
     QString viewsDiffer() {
         QApplication::processEvents();
-        if (window_.document().columns() * window_.document().rows() > 128 * 128) return {};
-        return ViewsDiffer(editor_, thumbnail_, window_.document().plane());
+        if (window_.session().columns() * window_.session().rows() > 128 * 128) return {};
+        return ViewsDiffer(editor_, thumbnail_, window_.session().plane());
     }
 
   private:
@@ -357,6 +358,7 @@ class Run {
     std::mt19937 random_;
     QFileInfoList suite_;
     int errors_ = 0;
+    dotforge::testing::ScriptedPrompts prompts_;
     MainWindow window_{{QStringLiteral("en_US")}};
     GridView& editor_ = Child<GridView>(window_, "editorGrid");
     GridView& thumbnail_ = Child<GridView>(window_, "thumbnailGrid");
@@ -380,7 +382,7 @@ class RobustnessTest : public QObject {
         for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
             Run run(static_cast<unsigned>(seed));
             for (int done = 0; done < actions;) {
-                QUndoStack& undo = run.window().undoStack();
+                QUndoStack& undo = run.window().session().undoStack();
                 undo.clear();
                 const State start = StateOf(run.window());
                 for (int i = 0; i < kSegment && done < actions; ++i, ++done) {

@@ -17,13 +17,13 @@
 #include "core/font/font_file.h"
 #include "support/glyph_art.h"
 #include "support/table_files.h"
-#include "support/window_support.h"
+#include "support/window_driver.h"
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_view.h"
 #include "ui/widgets/hex_text_area.h"
 #include "ui/widgets/new_table_dialog.h"
-#include "ui/window/error_boundary.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::GlyphPlane;
@@ -45,39 +45,20 @@ std::vector<std::optional<std::uint32_t>> Codes(const dotforge::GlyphTable& tabl
 }
 
 // A window whose prompts answer as the test says.
-struct Window {
+struct Window : dotforge::testing::WindowDriver {
     Window() {
-        window.setTablePrompt([this](QWidget*, const QString&, const QString&,
-                                     const QString& current) -> std::optional<QString> {
+        prompts.onValue = [this](const QString&, const QString&, const QString& current) -> std::optional<QString> {
             shown = current;
             return answer;
-        });
-        window.setUnsavedPrompt([](QWidget*, const QString&) { return QMessageBox::Discard; });
-        window.show();
-        if (!QTest::qWaitForWindowActive(&window)) qFatal("window not active");
-    }
-    QListView& view() { return Child<QListView>(window, "tableView"); }
-    void choose(int glyph) { view().setCurrentIndex(view().model()->index(glyph, 0)); }
-    // Selects these glyphs, the first of them current.
-    void select(std::initializer_list<int> glyphs) {
-        view().setCurrentIndex(view().model()->index(*glyphs.begin(), 0));
-        for (const int glyph : glyphs)
-            view().selectionModel()->select(view().model()->index(glyph, 0),
-                                            QItemSelectionModel::Select);
+        };
+        prompts.onUnsaved = [](const QString&) { return QMessageBox::Discard; };
     }
     void run(const char* action, std::optional<QString> typed = std::nullopt) {
         answer = std::move(typed);
-        Child<QAction>(window, action).trigger();
+        trigger(action);
     }
-    // A left click on a cell of the editor grid, as a user toggles it.
-    void click(int column, int row) {
-        auto& grid = Child<dotforge::ui::GridView>(window, "editorGrid");
-        QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.cellRect(column, row).center());
-    }
-    const dotforge::GlyphTable& table() { return window.font().table(); }
-    QUndoStack& undo() { return window.undoStack(); }
+    const dotforge::GlyphTable& table() { return window.session().font().table(); }
 
-    MainWindow window{{QStringLiteral("en_US")}};
     std::optional<QString> answer;
     QString shown;
 };
@@ -100,8 +81,8 @@ class TableEditsTest : public QObject {
         const QString path = copied("fonts/tiny.bdf", "undo.bdf");
         Window w;
         QVERIFY(w.window.openFont(path));
-        const GlyphPlane a = w.window.font().glyphPlane(1);
-        const GlyphPlane g = w.window.font().glyphPlane(2);
+        const GlyphPlane a = w.window.session().font().glyphPlane(1);
+        const GlyphPlane g = w.window.session().font().glyphPlane(2);
         w.choose(1);
         w.click(0, 0);
         w.click(1, 1);
@@ -112,19 +93,19 @@ class TableEditsTest : public QObject {
 
         // Undone: g first, in the editor; then A's two, A coming into the editor.
         w.undo().undo();
-        QCOMPARE(ArtOf(w.window.font().glyphPlane(2)), ArtOf(g));
-        QCOMPARE(ArtOf(w.window.document().plane()), ArtOf(g));
+        QCOMPARE(ArtOf(w.window.session().font().glyphPlane(2)), ArtOf(g));
+        QCOMPARE(ArtOf(w.window.session().plane()), ArtOf(g));
         w.choose(0);
         w.undo().undo();
         QCOMPARE(w.view().currentIndex().row(), 1);
         w.undo().undo();
-        QCOMPARE(ArtOf(w.window.font().glyphPlane(1)), ArtOf(a));
-        QCOMPARE(ArtOf(w.window.document().plane()), ArtOf(a));
+        QCOMPARE(ArtOf(w.window.session().font().glyphPlane(1)), ArtOf(a));
+        QCOMPARE(ArtOf(w.window.session().plane()), ArtOf(a));
         // Back where the file was read: nothing to save.
         QVERIFY(!w.window.isWindowModified());
         w.undo().redo();
         QVERIFY(w.window.isWindowModified());
-        QVERIFY(w.window.font().glyphPlane(1).isLit(0, 0) != a.isLit(0, 0));
+        QVERIFY(w.window.session().font().glyphPlane(1).isLit(0, 0) != a.isLit(0, 0));
 
         // Saved, then undone: unsaved again; redone, as saved.
         Child<QAction>(w.window, "saveFontAction").trigger();
@@ -145,7 +126,7 @@ class TableEditsTest : public QObject {
         // Added after A, of the first free code after it, blank, named as its neighbours.
         w.choose(1);
         w.run("addGlyphAction");
-        QCOMPARE(w.window.font().glyphCount(), 6);
+        QCOMPARE(w.window.session().font().glyphCount(), 6);
         const TableGlyph& added = w.table().glyphs[2];
         QCOMPARE(added.code, std::optional<std::uint32_t>(0x42));
         QCOMPARE(added.name, std::string("uni0042"));
@@ -156,10 +137,10 @@ class TableEditsTest : public QObject {
         // A and the new glyph's neighbour j removed together: one step brings both back.
         w.select({1, 4});
         w.run("removeGlyphsAction");
-        QCOMPARE(w.window.font().glyphCount(), 4);
+        QCOMPARE(w.window.session().font().glyphCount(), 4);
         QCOMPARE(w.table().glyphs[1].code, std::optional<std::uint32_t>(0x42));
         w.undo().undo();
-        QCOMPARE(w.window.font().glyphCount(), 6);
+        QCOMPARE(w.window.session().font().glyphCount(), 6);
         QCOMPARE(w.table().glyphs[1].name, std::string("A"));
         QCOMPARE(w.table().glyphs[4].name, std::string("j"));
 
@@ -183,7 +164,7 @@ class TableEditsTest : public QObject {
         w.view().selectAll();
         w.run("removeGlyphsAction");
         QCOMPARE(errors.size(), 4);
-        QCOMPARE(w.window.font().glyphCount(), 6);
+        QCOMPARE(w.window.session().font().glyphCount(), 6);
 
         // Saved: the file holds the new glyph with its code and pixel, the rest as they were.
         Child<QAction>(w.window, "saveFontAction").trigger();
@@ -201,8 +182,8 @@ class TableEditsTest : public QObject {
     void a_c_files_table_grows_at_its_end_and_keeps_its_codes() {
         const QString path = copied("fonts/two_tables.c", "lcd.c");
         Window w;
-        w.window.setTableChooser(
-            [](QWidget*, const QStringList&) -> std::optional<QString> { return QString("letters"); });
+        w.prompts.onTable = (
+            [](const QStringList&) -> std::optional<QString> { return QString("letters"); });
         QVERIFY(w.window.openFont(path));
         // Its codes are places, its array keeps its length and cells: offered greyed out.
         for (const char* action : {"removeGlyphsAction", "setCodeAction", "cellSizeAction"})
@@ -236,24 +217,24 @@ class TableEditsTest : public QObject {
 
     void a_fixed_tables_cells_change_size_keeping_their_pixels() {
         Window w;
-        w.window.setNewTableChooser(
-            [](QWidget*) { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
+        w.prompts.onNewTable = (
+            []() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
         w.run("newTableAction");
         w.choose(1);
         for (const QPoint cell : {QPoint(0, 0), QPoint(2, 2), QPoint(4, 6), QPoint(0, 3)})
             w.click(cell.x(), cell.y());
-        const auto b = ArtOf(w.window.document().plane());
+        const auto b = ArtOf(w.window.session().plane());
         const auto before = w.table();
 
         // Grown by one each way: the glyph padded at the right and bottom, the editor at 6 x 8.
         w.run("cellSizeAction", QStringLiteral("6x8"));
         QCOMPARE(w.shown, QStringLiteral("5 x 7"));
-        QCOMPARE(w.window.document().columns(), 6);
-        QCOMPARE(w.window.document().rows(), 8);
+        QCOMPARE(w.window.session().columns(), 6);
+        QCOMPARE(w.window.session().rows(), 8);
         auto padded = b;
         for (std::string& line : padded) line += '.';
         padded.push_back("......");
-        QCOMPARE(ArtOf(w.window.document().plane()), padded);
+        QCOMPARE(ArtOf(w.window.session().plane()), padded);
         QCOMPARE(w.view().currentIndex().row(), 1);
         QCOMPARE(Child<QWidget>(w.window, "columnsField").property("text").toString(),
                  QStringLiteral("6"));
@@ -262,7 +243,7 @@ class TableEditsTest : public QObject {
         w.run("cellSizeAction", QStringLiteral("3 x 4"));
         std::vector<std::string> cut;
         for (std::size_t row = 0; row < 4; ++row) cut.push_back(b[row].substr(0, 3));
-        QCOMPARE(ArtOf(w.window.document().plane()), cut);
+        QCOMPARE(ArtOf(w.window.session().plane()), cut);
 
         // Refused: no size, too large.
         w.run("cellSizeAction", QStringLiteral("big"));
@@ -273,12 +254,12 @@ class TableEditsTest : public QObject {
         w.undo().undo();
         w.undo().undo();
         QCOMPARE(w.table(), before);
-        QCOMPARE(ArtOf(w.window.document().plane()), b);
+        QCOMPARE(ArtOf(w.window.session().plane()), b);
 
         // A table in a C file keeps the cell its array is read in.
         Window file;
-        file.window.setTableChooser(
-            [](QWidget*, const QStringList&) -> std::optional<QString> { return QString("letters"); });
+        file.prompts.onTable = (
+            [](const QStringList&) -> std::optional<QString> { return QString("letters"); });
         QVERIFY(file.window.openFont(copied("fonts/two_tables.c", "cells.c")));
         QVERIFY(!Child<QAction>(file.window, "cellSizeAction").isEnabled());
         QVERIFY(Child<QAction>(w.window, "cellSizeAction").isEnabled());
@@ -288,8 +269,8 @@ class TableEditsTest : public QObject {
         // Each glyph of a fixed table advances by its cell: so it does after the cell grows, and
         // the table stays one of fixed cells.
         Window w;
-        w.window.setNewTableChooser(
-            [](QWidget*) { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
+        w.prompts.onNewTable = (
+            []() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
         w.run("newTableAction");
         w.run("cellSizeAction", QStringLiteral("6x8"));
         for (const TableGlyph& glyph : w.table().glyphs) QCOMPARE(glyph.advance, 6);
@@ -303,7 +284,7 @@ class TableEditsTest : public QObject {
         Window w;
         QVERIFY(w.window.openFont(path));
         w.choose(2);
-        const auto g = ArtOf(w.window.document().plane());
+        const auto g = ArtOf(w.window.session().plane());
         const int yOffset = w.table().glyphs[2].yOffset;
         // Seven rows above the baseline; six now.
         w.run("baselineAction", QStringLiteral("6"));
@@ -311,7 +292,7 @@ class TableEditsTest : public QObject {
         QCOMPARE(w.table().ascent, 6);
         QCOMPARE(w.table().descent, 3);
         QCOMPARE(w.table().glyphs[2].yOffset, yOffset - 1);
-        QCOMPARE(ArtOf(w.window.document().plane()), g);
+        QCOMPARE(ArtOf(w.window.session().plane()), g);
         QCOMPARE(w.view().currentIndex().row(), 2);
         w.run("baselineAction", QStringLiteral("10"));
         QCOMPARE(errors.size(), 1);
@@ -337,8 +318,8 @@ class TableEditsTest : public QObject {
         QCOMPARE(w.table().glyphs[1].advance, 6);
 
         Window fixed;
-        fixed.window.setNewTableChooser(
-            [](QWidget*) { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
+        fixed.prompts.onNewTable = (
+            []() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
         fixed.run("newTableAction");
         QVERIFY(!Child<QAction>(fixed.window, "setAdvanceAction").isEnabled());
         QVERIFY(Child<QAction>(w.window, "setAdvanceAction").isEnabled());
@@ -358,8 +339,8 @@ class TableEditsTest : public QObject {
         // Into a new table of 6 x 9 cells, the baseline two rows above its bottom: A and g
         // stand on it as they do in the font, each keeping the code of its cell.
         Window to;
-        to.window.setNewTableChooser(
-            [](QWidget*) { return dotforge::ui::NewTableShape{6, 9, 0x30, 0x33}; });
+        to.prompts.onNewTable = (
+            []() { return dotforge::ui::NewTableShape{6, 9, 0x30, 0x33}; });
         to.run("newTableAction");
         to.choose(1);
         to.run("baselineAction", QStringLiteral("7"));
@@ -367,16 +348,16 @@ class TableEditsTest : public QObject {
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
         const std::vector<std::string> a = {"..#...", ".#.#..", "#...#.", "#...#.", "#####.",
                                             "#...#.", "#...#.", "......", "......"};
-        QCOMPARE(ArtOf(to.window.font().glyphPlane(1)), a);
-        QCOMPARE(ArtOf(to.window.document().plane()), a);
-        QVERIFY(to.window.font().glyphPlane(2).isLit(0, 8));  // g's tail
+        QCOMPARE(ArtOf(to.window.session().font().glyphPlane(1)), a);
+        QCOMPARE(ArtOf(to.window.session().plane()), a);
+        QVERIFY(to.window.session().font().glyphPlane(2).isLit(0, 8));  // g's tail
         QCOMPARE(to.table().glyphs[1].code, std::optional<std::uint32_t>(0x31));
         // Pasted on the last glyph: one fits, the status bar says so.
         to.choose(3);
         to.run("pasteGlyphsAction");
-        QCOMPARE(ArtOf(to.window.font().glyphPlane(3)), a);
+        QCOMPARE(ArtOf(to.window.session().font().glyphPlane(3)), a);
         to.undo().undo();
-        QVERIFY(ArtOf(to.window.font().glyphPlane(3)) != a);
+        QVERIFY(ArtOf(to.window.session().font().glyphPlane(3)) != a);
         to.undo().undo();
         QVERIFY(to.table().glyphs[1].bitmap.blank());
 
@@ -392,8 +373,8 @@ class TableEditsTest : public QObject {
         // Hex -> Glyph of an X bitmap that says it is 8 x 8, in a table of 5 x 7 cells: the
         // glyph's top left goes into the cell, the editor stays at 5 x 7.
         Window w;
-        w.window.setNewTableChooser(
-            [](QWidget*) { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x42}; });
+        w.prompts.onNewTable = (
+            []() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x42}; });
         w.run("newTableAction");
         auto& text = Child<dotforge::ui::HexTextArea>(w.window, "hexText");
         text.setText(QStringLiteral("#define box_width 8\n#define box_height 8\n"
@@ -403,13 +384,13 @@ class TableEditsTest : public QObject {
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
         const std::vector<std::string> corner = {"#####", "#....", "#....", "#....",
                                                  "#....", "#....", "#...."};
-        QCOMPARE(ArtOf(w.window.document().plane()), corner);
-        QCOMPARE(ArtOf(w.window.font().glyphPlane(0)), corner);
-        QCOMPARE(w.window.document().columns(), 5);
+        QCOMPARE(ArtOf(w.window.session().plane()), corner);
+        QCOMPARE(ArtOf(w.window.session().font().glyphPlane(0)), corner);
+        QCOMPARE(w.window.session().columns(), 5);
         QCOMPARE(w.undo().count(), 1);
         w.undo().undo();
         QVERIFY(w.table().glyphs[0].bitmap.blank());
-        QVERIFY(!w.window.document().isLit(0, 0));
+        QVERIFY(!w.window.session().isLit(0, 0));
     }
 
   private:

@@ -14,12 +14,12 @@
 #include "core/font/font_file.h"
 #include "support/glyph_art.h"
 #include "support/table_files.h"
-#include "support/window_support.h"
+#include "support/window_driver.h"
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_view.h"
 #include "ui/widgets/new_table_dialog.h"
-#include "ui/window/error_boundary.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::GlyphPlane;
@@ -31,36 +31,13 @@ using dotforge::ui::MainWindow;
 
 namespace {
 
-struct Window {
+struct Window : dotforge::testing::WindowDriver {
     Window() {
-        window.setUnsavedPrompt([](QWidget*, const QString&) { return QMessageBox::Discard; });
-        window.setTableChooser([this](QWidget*, const QStringList&) { return table; });
-        window.show();
-        if (!QTest::qWaitForWindowActive(&window)) qFatal("window not active");
-    }
-    QListView& view() { return Child<QListView>(window, "tableView"); }
-    void choose(int glyph) { view().setCurrentIndex(view().model()->index(glyph, 0)); }
-    GridView& grid() { return Child<GridView>(window, "editorGrid"); }
-    void mouse(QEvent::Type type, QPoint cell, Qt::MouseButton button, Qt::MouseButtons held,
-               Qt::KeyboardModifiers modifiers = {}) {
-        const QPoint point = grid().cellRect(cell.x(), cell.y()).center();
-        QMouseEvent event(type, point, grid().mapToGlobal(point), button, held, modifiers);
-        QApplication::sendEvent(&grid(), &event);
-    }
-    // A press on the first cell, a move onto each cell after it, a release on the last.
-    void drag(Qt::MouseButton button, std::initializer_list<QPoint> cells,
-              Qt::KeyboardModifiers modifiers = {}) {
-        mouse(QEvent::MouseButtonPress, *cells.begin(), button, button, modifiers);
-        for (const QPoint cell : cells) mouse(QEvent::MouseMove, cell, Qt::NoButton, button, modifiers);
-        mouse(QEvent::MouseButtonRelease, *(cells.end() - 1), button, Qt::NoButton, modifiers);
-    }
-    void click(int column, int row) {
-        QTest::mouseClick(&grid(), Qt::LeftButton, {}, grid().cellRect(column, row).center());
+        prompts.onUnsaved = [](const QString&) { return QMessageBox::Discard; };
+        prompts.onTable = [this](const QStringList&) { return table; };
     }
     bool enabled(const char* action) { return Child<QAction>(window, action).isEnabled(); }
-    QUndoStack& undo() { return window.undoStack(); }
 
-    MainWindow window{{QStringLiteral("en_US")}};
     std::optional<QString> table;
 };
 
@@ -84,7 +61,7 @@ class TableSessionTest : public QObject {
         Window w;
         QVERIFY(w.window.openFont(path));
         w.choose(1);
-        const auto a = ArtOf(w.window.document().plane());
+        const auto a = ArtOf(w.window.session().plane());
         // A right-button stroke along the bottom row, then a Ctrl+left one up the right column.
         w.drag(Qt::RightButton, {QPoint(0, 8), QPoint(5, 8)});
         w.drag(Qt::LeftButton, {QPoint(5, 0), QPoint(5, 4)}, Qt::ControlModifier);
@@ -92,8 +69,8 @@ class TableSessionTest : public QObject {
         auto painted = a;
         painted[8] = "######.";  // the cell is seven wide
         for (std::size_t row = 0; row <= 4; ++row) painted[row][5] = '#';
-        QCOMPARE(ArtOf(w.window.document().plane()), painted);
-        QCOMPARE(ArtOf(w.window.font().glyphPlane(1)), painted);
+        QCOMPARE(ArtOf(w.window.session().plane()), painted);
+        QCOMPARE(ArtOf(w.window.session().font().glyphPlane(1)), painted);
         QVERIFY(w.window.isWindowModified());
 
         // Another glyph shown: each undo brings A back into the editor with its step undone.
@@ -102,18 +79,18 @@ class TableSessionTest : public QObject {
         QCOMPARE(w.view().currentIndex().row(), 1);
         auto once = a;
         once[8] = "######.";
-        QCOMPARE(ArtOf(w.window.document().plane()), once);
+        QCOMPARE(ArtOf(w.window.session().plane()), once);
         w.choose(0);
         w.undo().undo();
         QCOMPARE(w.view().currentIndex().row(), 1);
-        QCOMPARE(ArtOf(w.window.document().plane()), a);
-        QCOMPARE(ArtOf(w.window.font().glyphPlane(1)), a);
+        QCOMPARE(ArtOf(w.window.session().plane()), a);
+        QCOMPARE(ArtOf(w.window.session().font().glyphPlane(1)), a);
         QVERIFY(!w.window.isWindowModified());
         // Redone with A shown elsewhere again: the editor follows.
         w.choose(2);
         w.undo().redo();
         QCOMPARE(w.view().currentIndex().row(), 1);
-        QCOMPARE(ArtOf(w.window.document().plane()), once);
+        QCOMPARE(ArtOf(w.window.session().plane()), once);
         QVERIFY(errors.isEmpty());
     }
 
@@ -147,8 +124,8 @@ class TableSessionTest : public QObject {
         QVERIFY(!w.window.isWindowModified());
 
         // A new table is unchanged until its first edit; closed, the window is bare again.
-        w.window.setNewTableChooser(
-            [](QWidget*) { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x42}; });
+        w.prompts.onNewTable = (
+            []() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x42}; });
         Child<QAction>(w.window, "newTableAction").trigger();
         QCOMPARE(title(), QStringLiteral("New table[*] — Dotforge"));
         QVERIFY(!w.window.isWindowModified());
@@ -186,13 +163,13 @@ class TableSessionTest : public QObject {
         QFETCH(QString, allowed);
         Window w;
         if (file.isEmpty()) {
-            w.window.setNewTableChooser(
-                [](QWidget*) { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x42}; });
+            w.prompts.onNewTable = (
+                []() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x42}; });
             Child<QAction>(w.window, "newTableAction").trigger();
         } else if (file == u"places.psf") {
-            dotforge::GlyphTable table = dotforge::FixedCellTable(8, 8, 0, 4);
-            table.psf = dotforge::PsfDetails{};
-            const auto bytes = dotforge::WriteFont(table, dotforge::FontFormat::Psf);
+            dotforge::GlyphTable places = dotforge::FixedCellTable(8, 8, 0, 4);
+            places.psf = dotforge::PsfDetails{};
+            const auto bytes = dotforge::WriteFont(places, dotforge::FontFormat::Psf);
             QVERIFY(bytes.ok());
             const QString path = folder.filePath(file);
             QFile out(path);
@@ -217,9 +194,9 @@ class TableSessionTest : public QObject {
             if (w.enabled(action)) offered << QString::fromLatin1(word);
         QCOMPARE(offered.join(u' '), allowed);
         // The canvas is the table's cell in every format: Canvas size says so, changes nothing.
-        const QSize cell(w.window.document().columns(), w.window.document().rows());
+        const QSize cell(w.window.session().columns(), w.window.session().rows());
         Child<QAction>(w.window, "canvasSizeAction").trigger();
-        QCOMPARE(QSize(w.window.document().columns(), w.window.document().rows()), cell);
+        QCOMPARE(QSize(w.window.session().columns(), w.window.session().rows()), cell);
         QCOMPARE(w.undo().count(), 0);
         QVERIFY(errors.isEmpty());
     }

@@ -13,11 +13,11 @@
 #include <QTest>
 
 #include "core/error/error_text.h"
-#include "support/window_support.h"
+#include "support/window_driver.h"
 #include "ui/widgets/hex_text_area.h"
-#include "ui/window/error_boundary.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
-#include "ui/window/window_messages.h"
+#include "ui/text/messages.h"
 
 using dotforge::Error;
 using dotforge::ErrorCode;
@@ -81,6 +81,8 @@ class TranslationsTest : public QObject {
 
     void the_windows_messages_are_japanese() {
         MainWindow window({QStringLiteral("ja_JP")});
+        dotforge::testing::ScriptedPrompts prompts;
+        window.setPrompts(prompts);
         Child<dotforge::ui::HexTextArea>(window, "hexText").setText(QStringLiteral("0x3C,0x4G"));
         QTest::mouseClick(&Child(window, "hexToGlyphButton"), Qt::LeftButton);
         QCOMPARE(window.statusBar()->currentMessage(),
@@ -95,7 +97,7 @@ class TranslationsTest : public QObject {
         dotforge::ui::ErrorBoundary::setPresenter(
             [&](const QString&, const QString& text) { shown = text; });
         const QString path = QStringLiteral(DOTFORGE_TEST_DATA "/pngsuite/xs1n0g01.png");
-        window.setImageFileChooser([&](QWidget*) { return path; });
+        prompts.onImageFile = ([&]() { return path; });
         QTest::mouseClick(&Child(window, "openImageButton"), Qt::LeftButton);
         dotforge::ui::ErrorBoundary::setPresenter({});
         // The error box's rule puts a "." after the last character.

@@ -1,11 +1,11 @@
-#include "ui/window/error_boundary.h"
+#include "ui/controllers/error_boundary.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <exception>
 
-#include "ui/window/window_messages.h"
+#include "ui/text/translated.h"
 
 namespace dotforge::ui {
 namespace {

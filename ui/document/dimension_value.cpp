@@ -1,4 +1,4 @@
-#include "ui/widgets/dimension_value.h"
+#include "ui/document/dimension_value.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "ui/window/error_boundary.h"
+#include "ui/controllers/error_boundary.h"
 
 #include <QAbstractButton>
 #include <QApplication>

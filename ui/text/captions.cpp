@@ -1,4 +1,4 @@
-#include "ui/window/captions.h"
+#include "ui/text/captions.h"
 
 namespace dotforge::ui {
 

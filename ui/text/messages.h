@@ -1,16 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <string>
-#include <string_view>
 
 #include "core/error/error.h"
+#include "ui/text/translated.h"
 
 namespace dotforge::ui {
-
-// One of the window's sentences, or one of the core's, in the language of the window's
-// translations (English when there is none).
-QString Translated(std::string_view english);
 
 // What the window says of an error: the core's words, translated, except for a file that cannot
 // be opened and a palette entry that a picture lacks, which the window words in Japanese on every

@@ -1,4 +1,4 @@
-#include "ui/window/background_guess.h"
+#include "ui/controllers/background_guess.h"
 
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -7,8 +7,8 @@
 #include <chrono>
 #include <future>
 
-#include "ui/window/busy_cursor.h"
-#include "ui/window/window_messages.h"
+#include "ui/controllers/busy_cursor.h"
+#include "ui/text/translated.h"
 
 namespace dotforge::ui {
 

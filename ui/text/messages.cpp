@@ -1,18 +1,12 @@
-#include "ui/window/window_messages.h"
-
-#include <QCoreApplication>
+#include "ui/text/messages.h"
 
 #include "core/error/error_text.h"
 
 namespace dotforge::ui {
 namespace {
 
-// The translations' context for every sentence the window shows.
-constexpr char kContext[] = "dotforge";
-
 std::string TranslatedText(std::string_view english) {
-    const std::string source(english);
-    return QCoreApplication::translate(kContext, source.c_str()).toStdString();
+    return Translated(english).toStdString();
 }
 
 QString Filled(const Wording& wording) {
@@ -20,10 +14,6 @@ QString Filled(const Wording& wording) {
 }
 
 }  // namespace
-
-QString Translated(std::string_view english) {
-    return QString::fromStdString(TranslatedText(english));
-}
 
 QString WindowMessage(const Error& error) {
     switch (error.code) {

@@ -1,0 +1,2 @@
+// Must not compile: the window's words know no document.
+#include "ui/document/edit_session.h"

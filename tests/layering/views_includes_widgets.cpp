@@ -1,0 +1,2 @@
+// Must not compile: a view knows no widget.
+#include "ui/widgets/table_panel.h"
