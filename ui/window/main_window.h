@@ -9,30 +9,19 @@
 
 #include "ui/controllers/window_access.h"
 
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QScrollArea;
-class QSlider;
 
 namespace dotforge::ui {
 
 class DialogPrompts;
-class DimensionField;
 class DrawingController;
 class EditSession;
-class GridView;
 class HexController;
-class HexTextArea;
 class PictureController;
-class PictureSettingsPanel;
-class PreviewSurface;
 class Prompts;
 class ReadingPicker;
 class TableController;
 class TablePanel;
-class TargetPanel;
+class WindowRegions;
 
 // What the window takes from its surroundings at start-up.
 struct MainWindowOptions {
@@ -55,12 +44,6 @@ class MainWindow : public QMainWindow, private WindowAccess {
   public:
     // How long a message stays in the status bar's left part.
     static constexpr int kStatusMessageMilliseconds = 8000;
-    // The size of the regions below the menu bar at the design size, status bar included.
-    static constexpr QSize kRegionsDesignSize{824, 467};
-    // The smallest the regions may take: every control whole and apart. The two halves are as
-    // wide as the left one's controls need (Clear ends at 233), the right strip keeps its 160 and
-    // the zoom slider in it its place (it ends at 195, above the bottom strip and the status bar).
-    static constexpr QSize kRegionsMinimumSize{644, 294};
 
     explicit MainWindow(const MainWindowOptions& options = {});
     ~MainWindow() override;
@@ -94,13 +77,6 @@ class MainWindow : public QMainWindow, private WindowAccess {
     Prompts& prompts() override { return *prompts_; }
     QWidget* dialogParent() override { return this; }
 
-    void buildLeftHalf(QFrame* half);
-    void buildRightHalf(QFrame* half);
-    void buildRightStrip(QFrame* strip);
-    void buildBottomStrip(QFrame* strip);
-    void buildStatusBar();
-    void setCaptions(const QString& localeName);
-    void setTabOrders();
     // The features, and the wiring of the controls to them and to the session.
     void buildFeatures();
     // The menu bar, of the features' actions (main_window_menus.cpp).
@@ -128,6 +104,7 @@ class MainWindow : public QMainWindow, private WindowAccess {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     EditSession* session_ = nullptr;
+    std::unique_ptr<WindowRegions> regions_;
     std::unique_ptr<DialogPrompts> dialogs_;
     Prompts* prompts_ = nullptr;
     std::unique_ptr<ReadingPicker> readings_;
@@ -139,43 +116,7 @@ class MainWindow : public QMainWindow, private WindowAccess {
     // The window's width before the table panel made it grow, which hiding it gives back.
     int widthWithoutTable_ = 0;
 
-    QFrame* gridPanel_ = nullptr;
-    QFrame* leftHalf_ = nullptr;
-    QFrame* rightHalf_ = nullptr;
-    QFrame* rightStrip_ = nullptr;
-    QFrame* bottomStrip_ = nullptr;
-    QPushButton* reverseButton_ = nullptr;
     TablePanel* tablePanel_ = nullptr;
-
-    QLabel* columnsLabel_ = nullptr;
-    QLabel* rowsLabel_ = nullptr;
-    DimensionField* columnsField_ = nullptr;
-    DimensionField* rowsField_ = nullptr;
-    QPushButton* clearButton_ = nullptr;
-    GridView* editorGrid_ = nullptr;
-
-    QPushButton* openImageButton_ = nullptr;
-    QPushButton* pasteImageButton_ = nullptr;
-    PreviewSurface* previewSurface_ = nullptr;
-
-    GridView* thumbnailGrid_ = nullptr;
-    QSlider* zoomSlider_ = nullptr;
-    QScrollArea* pictureArea_ = nullptr;
-    PictureSettingsPanel* pictureSettings_ = nullptr;
-    TargetPanel* targetPanel_ = nullptr;
-
-    QLabel* prefixLabel_ = nullptr;
-    QLineEdit* prefixField_ = nullptr;
-    QPushButton* glyphToHexButton_ = nullptr;
-    QPushButton* hexToGlyphButton_ = nullptr;
-    QPushButton* copyButton_ = nullptr;
-    QPushButton* pasteButton_ = nullptr;
-    QPushButton* imageToHexButton_ = nullptr;
-    QLabel* hexLabel_ = nullptr;
-    HexTextArea* hexText_ = nullptr;
-
-    QLabel* versionLabel_ = nullptr;
-    QLabel* cellByteLabel_ = nullptr;
 };
 
 }  // namespace dotforge::ui

@@ -3,16 +3,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSlider>
-#include <QTableWidget>
 #include <QUndoStack>
-#include <QVBoxLayout>
 
 #include "ui/controllers/actions.h"
 #include "ui/controllers/drawing_controller.h"
@@ -21,8 +16,10 @@
 #include "ui/controllers/table_controller.h"
 #include "ui/document/edit_session.h"
 #include "ui/text/translated.h"
+#include "ui/widgets/keys_dialog.h"
 #include "ui/widgets/table_panel.h"
 #include "ui/window/main_window.h"
+#include "ui/window/window_regions.h"
 
 namespace dotforge::ui {
 namespace {
@@ -85,9 +82,9 @@ void MainWindow::buildMenus() {
 
     QMenu* view = AddMenu(bar, "viewMenu", "&View");
     view->addAction(MakeAction(this, {"zoomInAction", "Zoom the thumbnail in", QKeySequence::ZoomIn},
-                               [this] { zoomSlider_->setValue(zoomSlider_->value() + 1); }));
+                               [this] { regions_->zoomSlider->setValue(regions_->zoomSlider->value() + 1); }));
     view->addAction(MakeAction(this, {"zoomOutAction", "Zoom the thumbnail out", QKeySequence::ZoomOut},
-                               [this] { zoomSlider_->setValue(zoomSlider_->value() - 1); }));
+                               [this] { regions_->zoomSlider->setValue(regions_->zoomSlider->value() - 1); }));
     view->addSeparator();
     tablePanelAction_ = MakeAction(this, {"tablePanelAction", "Table panel", QKeySequence(Qt::Key_F9)},
                                    [this] { setTablePanelShown(tablePanelAction_->isChecked()); });
@@ -103,30 +100,15 @@ void MainWindow::buildMenus() {
 void MainWindow::showKeys() {
     QList<std::pair<QString, QAction*>> actions;
     for (QAction* menu : menuBar()->actions())
-        if (menu->menu() != nullptr) CollectActions(menu->menu(), menu->text().remove(u'&') + QStringLiteral(" › "), actions);
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("keysDialog"));
-    dialog.setWindowTitle(Translated("Keys"));
-    auto* table = new QTableWidget(static_cast<int>(actions.size()), 2, &dialog);
-    table->setObjectName(QStringLiteral("keysTable"));
-    table->setHorizontalHeaderLabels({Translated("Action"), Translated("Keys")});
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->hide();
-    for (int row = 0; row < actions.size(); ++row) {
-        const auto& [path, action] = actions[row];
+        if (menu->menu() != nullptr)
+            CollectActions(menu->menu(), menu->text().remove(u'&') + QStringLiteral(" › "), actions);
+    QList<std::pair<QString, QString>> rows;
+    for (const auto& [path, action] : actions) {
         QStringList keys;
         for (const QKeySequence& sequence : action->shortcuts()) keys << sequence.toString(QKeySequence::NativeText);
-        table->setItem(row, 0, new QTableWidgetItem(path));
-        table->setItem(row, 1, new QTableWidgetItem(keys.join(QStringLiteral(", "))));
+        rows.append({path, keys.join(QStringLiteral(", "))});
     }
-    table->resizeColumnsToContents();
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(table);
-    layout->addWidget(buttons);
-    dialog.resize(560, 480);
-    dialog.exec();
+    KeysDialog(rows, this).exec();
 }
 
 void MainWindow::showAbout() {
