@@ -5,7 +5,8 @@
 # shows the display target, the arrow written for an SSD1306 as a C array (target.png); and a
 # console font open beside the window, its A in the editor and a sample text set in it
 # (table.png); a heart painted with right-button strokes and the editor's context menu
-# (drawing.png). Needs an optimised build in build/start
+# (drawing.png); the Edit menu open with its keys, in English (menu.png) and in Japanese
+# (menu-ja.png). Needs an optimised build in build/start
 # (bash scripts/start.sh builds it) and Xvfb, xdotool, xclip and ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,9 @@ cli=build/start/cli/dotforge-cli
 [ -x "$app" ] && [ -x "$cli" ] || { echo "screenshots: build first with bash scripts/start.sh" >&2; exit 1; }
 
 # Starts an X server of its own and the program on it (environment assignments, then "--" and
-# the program's arguments), and waits for its window: sets xvfb, app_pid and wid.
+# the program's arguments), and waits for its window: sets xvfb, app_pid and wid, and menu, the
+# height of the menu bar over the regions (at a scale factor of 1), which the window opens at
+# 824 x 467 under it.
 start() {  # WIDTHxHEIGHT, assignments... -- arguments...
   local screen=$1; shift
   local assignments=()
@@ -32,6 +35,13 @@ start() {  # WIDTHxHEIGHT, assignments... -- arguments...
     wid=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) && [ -n "$wid" ] && break
     sleep 0.1
   done
+  sleep 0.3
+  local scale=1 assignment
+  for assignment in "${assignments[@]}"; do
+    case $assignment in QT_SCALE_FACTOR=*) scale=${assignment#QT_SCALE_FACTOR=} ;; esac
+  done
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  menu=$((HEIGHT / scale - 467))
 }
 
 # Ends the program and its X server.
@@ -43,7 +53,7 @@ stop() {
 shoot() {  # out.png scale, then environment assignments
   local out=$1 scale=$2; shift 2
   start 2400x1600 QT_SCALE_FACTOR="$scale" "$@"
-  click() { xdotool mousemove --window "$wid" $(($1 * scale)) $(($2 * scale)) click 1; sleep 0.3; }
+  click() { xdotool mousemove --window "$wid" $(($1 * scale)) $((($2 + menu) * scale)) click 1; sleep 0.3; }
   "$cli" image2hex --size 16x16 examples/arrow.png | xclip -selection clipboard -i
   click 414 385   # Paste
   click 236 385   # Hex -> Glyph
@@ -66,8 +76,9 @@ shoot docs/window-2x.png 2 LANG=en_US.UTF-8
 # The target below the picture settings: a window tall enough to show it, Pages and a C array
 # chosen from their lists by the keyboard, then Glyph -> Hex.
 shoot_target() {
-  start 2400x1600 LANG=en_US.UTF-8 -- -qwindowgeometry 824x760
-  click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.4; }
+  start 2400x1600 LANG=en_US.UTF-8
+  xdotool windowsize --sync "$wid" 824 $((760 + menu)); sleep 0.4
+  click() { xdotool mousemove --window "$wid" "$1" $(($2 + menu)) click 1; sleep 0.4; }
   "$cli" image2hex --size 16x16 examples/arrow.png | xclip -selection clipboard -i
   click 414 678   # Paste
   click 236 678   # Hex -> Glyph
@@ -84,7 +95,7 @@ shoot_target
 # A console font open in the table panel: A chosen by typing it, a sample text under the glyphs.
 shoot_table() {
   start 2400x1600 LANG=en_US.UTF-8 -- /usr/share/consolefonts/Lat15-Terminus16.psf.gz
-  click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.4; }
+  click() { xdotool mousemove --window "$wid" "$1" $(($2 + menu)) click 1; sleep 0.4; }
   click 1000 100                               # the table: typing A finds its glyph
   xdotool type --delay 50 "A"; sleep 0.4
   click 970 412                                # the sample text
@@ -97,8 +108,7 @@ shoot_table
 
 shoot_drawing() {
   start 1200x800 LANG=en_US.UTF-8
-  sleep 0.5
-  cell() { echo $((12 + $1 * 17 + 8)) $((52 + $2 * 17 + 8)); }
+  cell() { echo $((12 + $1 * 17 + 8)) $((52 + menu + $2 * 17 + 8)); }
   stroke() {  # a right-button stroke from one cell to another
     xdotool mousemove --window "$wid" $(cell "$1" "$2") mousedown 3 sleep 0.05 \
       mousemove --window "$wid" $(cell "$3" "$4") sleep 0.05 mouseup 3
@@ -109,8 +119,20 @@ shoot_drawing() {
   stroke 7 11 8 11
   xdotool mousemove --window "$wid" $(cell 14 1) click 3; sleep 0.6
   eval "$(xdotool getwindowgeometry --shell "$wid")"
-  import -window root -crop "560x470+$X+$Y" docs/drawing.png
+  import -window root -crop "560x$((470 + menu))+$X+$Y" docs/drawing.png
   stop
   echo docs/drawing.png
 }
 shoot_drawing
+
+# The Edit menu, every operation on the glyph with its keys.
+shoot_menu() {  # out.png, LANG
+  start 1200x1000 LANG="$2"
+  xdotool windowfocus --sync "$wid" key alt+e; sleep 0.6
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  import -window root -crop "560x560+$X+$Y" "$1"
+  stop
+  echo "$1"
+}
+shoot_menu docs/menu.png en_US.UTF-8
+shoot_menu docs/menu-ja.png ja_JP.UTF-8

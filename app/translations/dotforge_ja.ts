@@ -1495,5 +1495,133 @@
         <source>&quot;%1&quot; is not a value this takes</source>
         <translation>&quot;%1&quot; はここで使える値ではありません</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>テーブル(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>About Dotforge</source>
+        <translation>Dotforge について</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>B/W Image -&gt; Hex</source>
+        <translation>B/W画像-&gt; Hex</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Copy the hex text</source>
+        <translation>Hex テキストを複写</translation>
+    </message>
+    <message>
+        <source>Export the table as C</source>
+        <translation>テーブルを C として書き出す</translation>
+    </message>
+    <message>
+        <source>Export the table as C…</source>
+        <translation>テーブルを C として書き出す…</translation>
+    </message>
+    <message>
+        <source>Exported %1 as C: %2 glyphs</source>
+        <translation>%1 に C として書き出しました: %2 グリフ</translation>
+    </message>
+    <message>
+        <source>Glyph -&gt; Hex</source>
+        <translation>絵-&gt; Hex</translation>
+    </message>
+    <message>
+        <source>Hex -&gt; Glyph</source>
+        <translation>Hex-&gt; 絵</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Keys…</source>
+        <translation>キー一覧…</translation>
+    </message>
+    <message>
+        <source>New table…</source>
+        <translation>新しいテーブル…</translation>
+    </message>
+    <message>
+        <source>Open Image…</source>
+        <translation>画像選択…</translation>
+    </message>
+    <message>
+        <source>Open a font or table…</source>
+        <translation>フォントまたはテーブルを開く…</translation>
+    </message>
+    <message>
+        <source>Paste Image</source>
+        <translation>画像貼付</translation>
+    </message>
+    <message>
+        <source>Paste into the hex text</source>
+        <translation>Hex テキストに貼付</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>名前を付けて保存…</translation>
+    </message>
+    <message>
+        <source>Table panel</source>
+        <translation>テーブルパネル</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Zoom the thumbnail in</source>
+        <translation>サムネイルを拡大</translation>
+    </message>
+    <message>
+        <source>Zoom the thumbnail out</source>
+        <translation>サムネイルを縮小</translation>
+    </message>
+    <message>
+        <source>Dotforge %1: glyphs, bitmaps and bitmap fonts for dot-matrix displays, drawn and turned into bytes for firmware.</source>
+        <translation>Dotforge %1: ドットマトリクス表示器のためのグリフ、ビットマップ、ビットマップフォントを描き、ファームウェア用のバイト列にします。</translation>
+    </message>
 </context>
 </TS>

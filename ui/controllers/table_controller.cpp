@@ -11,7 +11,7 @@
 
 #include "core/file/file_write.h"
 #include "core/font/font_formats.h"
-#include "core/font/table_edits.h"
+#include "core/font/table_operations.h"
 #include "core/guess/table_hints.h"
 #include "core/hex/hex_import.h"
 #include "core/values/c_name.h"

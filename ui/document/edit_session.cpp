@@ -3,7 +3,7 @@
 #include <QUndoStack>
 #include <algorithm>
 
-#include "core/font/table_edits.h"
+#include "core/font/table_operations.h"
 #include "core/glyph/plane_edits.h"
 #include "ui/document/dimension_value.h"
 #include "ui/document/glyph_commands.h"

@@ -62,7 +62,11 @@ StrokeRules::Step StrokeRules::move(QPoint cell, const GlyphPlane& plane) {
 
 StrokeRules::Step StrokeRules::release(bool moved) {
     const State state = std::exchange(state_, State::None);
-    if (state == State::Menu) return {Kind::Menu};
+    if (state == State::Menu) {
+        Step menu;
+        menu.kind = Kind::Menu;
+        return menu;
+    }
     if (state == State::Waiting && !moved) {
         Step menu{Kind::Menu, cell_, cell_};
         menu.onCell = true;

@@ -1,5 +1,5 @@
-// BDF: a font drawn by hand reads as drawn and sets text as worked out by hand; written and read
-// again it is the same table; damaged files are refused with the fault and its line.
+// BDF: a font drawn by hand reads as drawn; written and read again it is the same table; damaged
+// files are refused with the fault and its line.
 
 #include <gtest/gtest.h>
 
@@ -51,27 +51,6 @@ TEST(Bdf, AFontDrawnByHandReadsAsDrawn) {
     EXPECT_EQ(dot.nonStandardCode, std::optional<std::int64_t>(500));
     EXPECT_EQ(dot.name, "dot");
     EXPECT_EQ(dot.extras, (std::vector<FontLine>{{"SWIDTH", "111 0"}}));
-}
-
-TEST(Bdf, TextIsSetByTheGlyphsMetrics) {
-    // Worked out by hand: A at the pen; j one pixel left of its pen, below the baseline; a space;
-    // g with its descender. Nine rows from the ascent of 7 to the descent of 2.
-    const Result<GlyphBitmap> sample = RenderText(Tiny(), "Aj g");
-    ASSERT_TRUE(sample.ok());
-    EXPECT_EQ(ArtOf(*sample),
-              "..#..............\n"
-              ".#.#...#.........\n"
-              "#...#............\n"
-              "#...#..#.....###.\n"
-              "#####..#....#..#.\n"
-              "#...#..#....#..#.\n"
-              "#...#..#.....###.\n"
-              ".......#.......#.\n"
-              ".....##.....###..\n");
-    // A character without a glyph takes DEFAULT_CHAR's, the space.
-    EXPECT_EQ(ArtOf(*RenderText(Tiny(), "A?A")), ArtOf(*RenderText(Tiny(), "A A")));
-    // Lines a line height apart.
-    EXPECT_EQ(RenderText(Tiny(), "A\nA")->height(), 18);
 }
 
 TEST(Bdf, WrittenAndReadAgainItIsTheSameTable) {

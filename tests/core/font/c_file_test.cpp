@@ -1,6 +1,6 @@
-// Tables in C source: a GFX font drawn by hand reads as drawn and sets text as worked out by hand;
-// GFX fonts and plain tables written by the tool read back the same in every layout; a glyph set
-// in a file changes only its own numbers, and a GFX font that grows still compiles.
+// Plain tables in C source: written by the tool they read back the same in every layout; a glyph
+// set in a file changes only its own numbers, a signed array's negatives stay negative; what a
+// file does not say is asked for; numbers are written as the file writes them.
 
 #include <gtest/gtest.h>
 
@@ -14,144 +14,18 @@
 #include "core/font/font_sample.h"
 #include "core/font/internal/c_source.h"
 #include "support/error_of.h"
+#include "support/c_sources.h"
 #include "support/font_files.h"
 
 namespace dotforge {
 namespace {
 
 using testing::ArtOf;
+using testing::Art;
+using testing::Read;
 using testing::ErrorOf;
 using testing::kFontFixtures;
 using testing::ReadText;
-
-GlyphTable Read(std::string_view source, const CTableChoice& choice = {}, FontFormat* format = nullptr) {
-    Result<GlyphTable> table = ReadCFile(source, choice, format);
-    EXPECT_TRUE(table.ok()) << Describe(table.error());
-    return table.ok() ? *table : GlyphTable{};
-}
-
-GlyphBitmap Art(std::initializer_list<std::string_view> rows) {
-    GlyphBitmap bitmap(static_cast<int>(rows.begin()->size()), static_cast<int>(rows.size()));
-    int row = 0;
-    for (const std::string_view line : rows) {
-        for (std::size_t column = 0; column < line.size(); ++column)
-            bitmap.set(static_cast<int>(column), row, line[column] == '#');
-        ++row;
-    }
-    return bitmap;
-}
-
-TEST(GfxFont, AFontDrawnByHandReadsAsDrawn) {
-    FontFormat format{};
-    const GlyphTable table = Read(ReadText(kFontFixtures + "tiny_gfx.h"), {}, &format);
-    EXPECT_EQ(format, FontFormat::Gfx);
-    EXPECT_EQ(table.name, "Tiny");
-    ASSERT_EQ(table.glyphs.size(), 4u);
-    EXPECT_EQ(table.lineHeight, 10);
-    EXPECT_EQ(table.ascent, 8);  // the line height of 10 over the descent of 2
-    EXPECT_EQ(table.descent, 2);
-    const TableGlyph& j = *FindGlyph(table, 'j');
-    EXPECT_EQ(ArtOf(j.bitmap), "..#\n...\n..#\n..#\n..#\n..#\n..#\n##.\n");
-    EXPECT_EQ(j.box(), (FontBox{3, 8, -1, -2}));
-    EXPECT_TRUE(FindGlyph(table, 'h')->bitmap.empty());
-    EXPECT_EQ(FindGlyph(table, 'h')->advance, 4);
-}
-
-TEST(GfxFont, TextIsSetByTheGlyphsMetrics) {
-    // Worked out by hand: g with its descender, i two pixels on, j a pixel left of its pen; the
-    // line's top two rows above the dot of the i.
-    const Result<GlyphBitmap> sample = RenderText(Read(ReadText(kFontFixtures + "tiny_gfx.h")), "gij");
-    ASSERT_TRUE(sample.ok());
-    EXPECT_EQ(ArtOf(*sample),
-              "..........\n"
-              "..........\n"
-              ".....#..#.\n"
-              "..........\n"
-              ".###.#..#.\n"
-              "#..#.#..#.\n"
-              "#..#.#..#.\n"
-              ".###.#..#.\n"
-              "...#....#.\n"
-              "###...##..\n");
-}
-
-// The glyphs of a table by code, each cut to its ink.
-std::map<std::uint32_t, TableGlyph> InkByCode(const GlyphTable& table) {
-    std::map<std::uint32_t, TableGlyph> glyphs;
-    for (const TableGlyph& glyph : table.glyphs)
-        if (glyph.code) {
-            TableGlyph ink = Trimmed(glyph);
-            ink.name.clear();
-            ink.extras.clear();
-            ink.nonStandardCode.reset();
-            glyphs.emplace(*glyph.code, ink);
-        }
-    return glyphs;
-}
-
-TEST(GfxFont, WrittenByTheToolItReadsBackTheSame) {
-    const Result<GlyphTable> bdf = ReadBdf(ReadText(kFontFixtures + "tiny.bdf"));
-    ASSERT_TRUE(bdf.ok());
-    const Result<std::string> source = WriteGfxFont(*bdf, "TinyFont");
-    ASSERT_TRUE(source.ok());
-    const GlyphTable table = Read(*source);
-    EXPECT_EQ(table.glyphs.size(), 'j' - ' ' + 1u);  // every code from the first to the last
-    const auto written = InkByCode(*bdf);
-    for (const auto& [code, glyph] : InkByCode(table)) {
-        SCOPED_TRACE(code);
-        const auto found = written.find(code);
-        if (found == written.end()) {
-            EXPECT_TRUE(glyph.bitmap.empty());
-            EXPECT_EQ(glyph.advance, 0);
-        } else {
-            EXPECT_EQ(glyph, found->second);
-        }
-    }
-    EXPECT_EQ(table.lineHeight, 9);
-    // And written again from what was read, the same text.
-    EXPECT_EQ(*WriteGfxFont(table, "TinyFont"), *source);
-}
-
-TEST(GfxFont, AGlyphThatGrowsOrIsAddedLeavesAFontThatCompiles) {
-    testing::ScratchFolder scratch;
-    const std::string original = "#include \"gfx_prelude.h\"\n\nint unrelated = 42; /* stays */\n\n" +
-                                 ReadText(kFontFixtures + "tiny_gfx.h") + "\nint after(void) { return unrelated; }\n";
-    GlyphTable table = Read(original);
-    ASSERT_TRUE(SetGlyph(table, FontFormat::Gfx, 'i', Art({"###", "#.#", "###"}), {{}, {}, 2}).ok());
-    ASSERT_TRUE(SetGlyph(table, FontFormat::Gfx, 'l', Art({"#", "#", "#", "#", "#", "#"})).ok());
-    const Result<std::string> updated = UpdateCFile(original, {}, table);
-    ASSERT_TRUE(updated.ok()) << Describe(updated.error());
-    EXPECT_NE(updated->find("int unrelated = 42; /* stays */"), std::string::npos);
-    EXPECT_NE(updated->find("0x67, 0x6C, 10"), std::string::npos);  // the last code follows
-
-    const GlyphTable again = Read(*updated);
-    ASSERT_EQ(again.glyphs.size(), 6u);
-    EXPECT_EQ(ArtOf(FindGlyph(again, 'i')->bitmap), "###\n#.#\n###\n");
-    EXPECT_EQ(FindGlyph(again, 'i')->yOffset, 2);
-    EXPECT_EQ(ArtOf(FindGlyph(again, 'j')->bitmap), ArtOf(FindGlyph(table, 'j')->bitmap));
-    EXPECT_EQ(ArtOf(FindGlyph(again, 'g')->bitmap), ".###\n#..#\n#..#\n.###\n...#\n###.\n");
-    EXPECT_TRUE(FindGlyph(again, 'k')->bitmap.empty());
-    EXPECT_EQ(FindGlyph(again, 'l')->bitmap.height(), 6);
-
-    testing::WriteText(scratch / "gfx_prelude.h", ReadText(kFontFixtures + "gfx_prelude.h"));
-    testing::WriteText(scratch / "font.c", *updated);
-    const testing::CommandOutput compiled = testing::RunCommand(
-        "cc -std=c99 -Wall -Werror -c -o '" + (scratch / "font.o").string() + "' '" + (scratch / "font.c").string() +
-        "' 2>&1");
-    EXPECT_TRUE(compiled.ok) << compiled.out << "\n" << *updated;
-}
-
-TEST(GfxFont, AGlyphOfTheSameLengthChangesOnlyItsOwnNumbers) {
-    // g keeps its 4 x 6 box and its three bytes: its third byte changes, and nothing else does.
-    const std::string original = ReadText(kFontFixtures + "tiny_gfx.h");
-    GlyphTable table = Read(original);
-    ASSERT_TRUE(SetGlyph(table, FontFormat::Gfx, 'g', Art({".###", "#..#", "#..#", ".###", "...#", "####"}),
-                         {{}, {}, -2})
-                    .ok());
-    std::string expected = original;
-    expected.replace(expected.find("0x1E,  // g"), 4, "0x1F");
-    EXPECT_EQ(*UpdateCFile(original, {}, table), expected);
-}
 
 TEST(CTable, NegativeNumbersOfASignedArrayStayNegative) {
     // Rows of 8 pixels as signed chars: -1 is a full row; a pixel off makes it -2, not 254.
@@ -265,34 +139,6 @@ TEST(CTable, WhatTheFileDoesNotSayIsAskedFor) {
         if (!c.words.empty()) {
             EXPECT_EQ(Describe(*error), c.words);
         }
-    }
-}
-
-TEST(GfxFont, DamagedFontsAreRefusedWithTheFault) {
-    const std::string tiny = ReadText(kFontFixtures + "tiny_gfx.h");
-    const auto replaced = [&](std::string_view from, std::string_view to) {
-        std::string text = tiny;
-        return text.replace(text.find(from), from.size(), to);
-    };
-    struct Case {
-        const char* what;
-        std::string source;
-        FontFault fault;
-    };
-    const Case cases[] = {
-        {"a bitmap past the bytes", replaced("{ 4, 3, 8, 3, -1, -6 }", "{ 6, 3, 8, 3, -1, -6 }"), FontFault::GlyphOutside},
-        {"fewer entries than codes", replaced("0x67, 0x6A, 10", "0x67, 0x6B, 10"), FontFault::GlyphCount},
-        {"an entry of five numbers", replaced("{ 4, 3, 8, 3, -1, -6 }", "{ 4, 3, 8, 3, -1 }"), FontFault::BadNumbers},
-        {"codes backwards", replaced("0x67, 0x6A, 10", "0x6A, 0x60, 10"), FontFault::BadStruct},
-        {"a byte of 256", replaced("0xBC", "256"), FontFault::BadNumbers},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto error = ErrorOf(ReadCFile(c.source, {}));
-        ASSERT_TRUE(error.has_value());
-        ASSERT_EQ(error->code, ErrorCode::FontDamaged) << Describe(*error);
-        EXPECT_EQ(static_cast<FontFault>(error->flags), c.fault) << Describe(*error);
-        EXPECT_EQ(error->kind, "GFX font");
     }
 }
 

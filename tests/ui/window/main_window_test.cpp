@@ -3,7 +3,11 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QSet>
+#include <functional>
+#include <QAction>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QStatusBar>
@@ -188,6 +192,28 @@ class MainWindowTest : public QObject {
         QStringList menus;
         for (const QAction* menu : window.menuBar()->actions()) menus << menu->text();
         QCOMPARE(menus, QStringList({"&File", "&Edit", "&Table", "&View", "&Help"}));
+    }
+
+    void every_action_stands_in_a_menu_with_its_keys() {
+        // Nothing a user can do is known only from the README: every action of the window is in
+        // the menu bar, and Save As has keys on every desktop.
+        MainWindow window(English());
+        QSet<const QAction*> inMenus;
+        std::function<void(const QMenu&)> walk = [&](const QMenu& menu) {
+            for (const QAction* action : menu.actions()) {
+                inMenus << action;
+                if (action->menu() != nullptr) walk(*action->menu());
+            }
+        };
+        for (const QAction* menu : window.menuBar()->actions()) walk(*menu->menu());
+        QStringList missing;
+        for (const QAction* action : window.findChildren<QAction*>())
+            if (action->objectName().endsWith(u"Action") && !inMenus.contains(action)) missing << action->objectName();
+        QCOMPARE(missing, QStringList());
+        QVERIFY(inMenus.size() > 60);
+        const auto& saveAs = Child<QAction>(window, "saveFontAsAction");
+        QCOMPARE(saveAs.shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        QCOMPARE(Child<QAction>(window, "flipHorizontallyAction").shortcut(), QKeySequence(Qt::Key_H));
     }
 
     void captions_follow_the_locale_name_data() {

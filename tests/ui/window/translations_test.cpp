@@ -8,6 +8,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <functional>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
@@ -268,6 +271,23 @@ class TranslationsTest : public QObject {
               "Sample zoomed",
               "The sample text set in the font, twice the size"})
             QVERIFY2(Translated(english) != QString::fromUtf8(english), english);
+    }
+
+    void every_menu_and_its_actions_are_japanese() {
+        MainWindow window({QStringLiteral("ja_JP")});
+        QStringList english;
+        std::function<void(const QMenu&)> walk = [&](const QMenu& menu) {
+            for (const QAction* action : menu.actions()) {
+                if (action->isSeparator()) continue;
+                if (action->text() == QString::fromLatin1(action->text().toLatin1())) english << action->text();
+                if (action->menu() != nullptr) walk(*action->menu());
+            }
+        };
+        for (const QAction* menu : window.menuBar()->actions()) {
+            if (menu->text() == QString::fromLatin1(menu->text().toLatin1())) english << menu->text();
+            walk(*menu->menu());
+        }
+        QCOMPARE(english, QStringList());
     }
 
     void the_picture_settings_and_the_target_are_japanese() {

@@ -1,4 +1,4 @@
-// Which format a file is, by what it holds and by its name.
+// Which format a file is, by what it holds and by its name, as the registry of formats finds it.
 
 #include "core/font/font_formats.h"
 

@@ -1,4 +1,4 @@
-#include "core/font/table_edits.h"
+#include "core/font/table_operations.h"
 
 #include <algorithm>
 #include <cstdio>
