@@ -60,11 +60,11 @@ inline constexpr double kLooksDrawn = 0.03;
 // out. Sizes that show the same pixels but for padding are one family, given as its best reading
 // with the others in samePixels. Every reading is first scored on a sample of at most 16 of its
 // glyphs and 512 cells (fewer when there are more than 32768 readings, so that all of them take at
-// most 2^24 cells); the best 64, with the best 4 of every layout and glyph length, again on 32
-// glyphs and 8192 cells, their glyphs' shapes compared with those of known fonts; and the best
-// 16 of those, with 2 of each layout and glyph length, on the whole table when it has at most 2^18
-// cells, else on 64 glyphs and 2^16 cells: the time stays bounded whatever the table's length or
-// the size asked for. A cancelled ranking gives no readings.
+// most 2^24 cells); the best of them (at least 64), with the best 3 of every layout and glyph
+// length, again on 32 glyphs and 3072 cells, their glyphs' shapes compared with those of known
+// fonts; and the best 32 of those on the whole table when it has at most 2^18 cells, else on 64
+// glyphs and 2^16 cells: the time stays bounded whatever the table's length or the size asked
+// for. A cancelled ranking gives no readings.
 std::vector<GuessCandidate> GuessLayouts(std::span<const std::uint8_t> bytes,
                                          const GuessOptions& options);
 
