@@ -1,7 +1,8 @@
 // font formats: the formats of fonts and tables that the tool reads and writes.
 
-#include "cli/font_options.h"
 #include "core/font/font_formats.h"
+
+#include "cli/font_options.h"
 
 namespace dotforge::cli {
 namespace {
@@ -15,8 +16,9 @@ std::string Padded(std::string text, std::size_t width) {
 
 Subcommand AddFontFormats(CLI::App& font) {
     CLI::App* sub = font.add_subcommand(
-        "formats", "The formats read and written: the name --from and --to take, the title, the "
-                   "endings that name it, and what the tool does with it");
+        "formats",
+        "The formats read and written: the name --from and --to take, the title, the "
+        "endings that name it, and what the tool does with it");
     return {sub, []() -> Outcome {
                 std::string out;
                 for (const FontFormatInfo& info : FontFormats()) {

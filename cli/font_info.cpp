@@ -16,8 +16,8 @@ std::string CodeText(std::uint32_t code) {
 }
 
 std::string BoxText(const FontBox& box) {
-    return std::to_string(box.width) + " x " + std::to_string(box.height) + " at (" + std::to_string(box.xOffset) +
-           ", " + std::to_string(box.yOffset) + ")";
+    return std::to_string(box.width) + " x " + std::to_string(box.height) + " at (" +
+           std::to_string(box.xOffset) + ", " + std::to_string(box.yOffset) + ")";
 }
 
 std::string Describe(const LoadedFont& font) {
@@ -30,11 +30,13 @@ std::string Describe(const LoadedFont& font) {
     out += "glyphs: " + std::to_string(table.glyphs.size()) + "\n";
     if (IsFixedCell(table) && !table.glyphs.empty()) {
         const FontBox cell = table.glyphs.front().box();
-        out += "cell: " + std::to_string(cell.width) + " x " + std::to_string(cell.height) + " (fixed)\n";
+        out += "cell: " + std::to_string(cell.width) + " x " + std::to_string(cell.height) +
+               " (fixed)\n";
     } else {
         out += "bounding box: " + BoxText(BoundingBox(table)) + " (proportional)\n";
     }
-    out += "ascent: " + std::to_string(table.ascent) + ", descent: " + std::to_string(table.descent);
+    out +=
+        "ascent: " + std::to_string(table.ascent) + ", descent: " + std::to_string(table.descent);
     if (table.lineHeight != 0) out += ", line height: " + std::to_string(table.lineHeight);
     out += "\n";
     const std::vector<CodeRange> ranges = CodeRanges(table);
@@ -50,8 +52,10 @@ std::string Describe(const LoadedFont& font) {
     const auto unencoded = std::count_if(table.glyphs.begin(), table.glyphs.end(),
                                          [](const TableGlyph& glyph) { return !glyph.code; });
     if (unencoded > 0) out += "without a code: " + std::to_string(unencoded) + "\n";
-    if (!table.properties.empty()) out += "properties: " + std::to_string(table.properties.size()) + "\n";
-    if (table.psf) out += std::string("Unicode table: ") + (table.psf->hasUnicodeTable ? "yes" : "no") + "\n";
+    if (!table.properties.empty())
+        out += "properties: " + std::to_string(table.properties.size()) + "\n";
+    if (table.psf)
+        out += std::string("Unicode table: ") + (table.psf->hasUnicodeTable ? "yes" : "no") + "\n";
     return out;
 }
 
@@ -63,7 +67,8 @@ Subcommand AddFontInfo(CLI::App& font) {
         std::string file;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* sub = font.add_subcommand("info", "What a font file holds: its format, glyphs, size and codes");
+    CLI::App* sub =
+        font.add_subcommand("info", "What a font file holds: its format, glyphs, size and codes");
     options->input.add(*sub);
     sub->add_option("FILE", options->file, "font file to read")->type_name("")->required();
 
@@ -72,16 +77,23 @@ Subcommand AddFontInfo(CLI::App& font) {
                 const Result<std::string> bytes = ReadInput(options->file, kMaxFontBytes);
                 if (!bytes.ok()) return InFile(options->file, bytes.error());
                 // A C file without --name: its tables, when it holds more than one.
-                const auto format = read.format ? read.format : DetectFontFormat({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
+                const auto format =
+                    read.format
+                        ? read.format
+                        : DetectFontFormat({reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                            bytes->size()});
                 if (read.table.name.empty() && format && FormatInfo(*format).inCSource) {
                     const auto tables = ListCFileTables(*bytes);
                     if (!tables.ok()) return InFile(options->file, tables.error());
                     if (tables->size() > 1) {
                         std::string out = "tables:\n";
                         for (const CFileTable& table : *tables)
-                            out += "  " + table.name + " (" + std::string(FontFormatTitle(table.format)) +
-                                   (table.values > 0 ? ", " + std::to_string(table.values) + " numbers" : "") +
-                                   ")\n";
+                            out +=
+                                "  " + table.name + " (" +
+                                std::string(FontFormatTitle(table.format)) +
+                                (table.values > 0 ? ", " + std::to_string(table.values) + " numbers"
+                                                  : "") +
+                                ")\n";
                         return out;
                     }
                 }

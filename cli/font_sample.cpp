@@ -1,11 +1,12 @@
 // font sample: text set in a font, as text art, PNG or PBM.
 
+#include "core/font/font_sample.h"
+
 #include <memory>
 
 #include "cli/file_io.h"
 #include "cli/font_options.h"
 #include "core/error/error_text.h"
-#include "core/font/font_sample.h"
 #include "core/png/png_writer.h"
 
 namespace dotforge::cli {
@@ -13,9 +14,11 @@ namespace {
 
 std::string ArtOf(const GlyphBitmap& bitmap) {
     std::string art;
-    art.reserve(static_cast<std::size_t>(bitmap.width() + 1) * static_cast<std::size_t>(bitmap.height()));
+    art.reserve(static_cast<std::size_t>(bitmap.width() + 1) *
+                static_cast<std::size_t>(bitmap.height()));
     for (int row = 0; row < bitmap.height(); ++row) {
-        for (int column = 0; column < bitmap.width(); ++column) art += bitmap.at(column, row) ? '#' : '.';
+        for (int column = 0; column < bitmap.width(); ++column)
+            art += bitmap.at(column, row) ? '#' : '.';
         art += '\n';
     }
     return art;
@@ -23,7 +26,8 @@ std::string ArtOf(const GlyphBitmap& bitmap) {
 
 // A binary PBM: its rows are the bitmap's, 1 black.
 std::string PbmOf(const GlyphBitmap& bitmap) {
-    std::string pbm = "P4\n" + std::to_string(bitmap.width()) + " " + std::to_string(bitmap.height()) + "\n";
+    std::string pbm =
+        "P4\n" + std::to_string(bitmap.width()) + " " + std::to_string(bitmap.height()) + "\n";
     pbm.append(bitmap.bytes().begin(), bitmap.bytes().end());
     return pbm;
 }
@@ -76,7 +80,8 @@ Subcommand AddFontSample(CLI::App& font) {
                 if (!sample.ok()) return InFile(o.file, sample.error());
                 std::string bytes;
                 if (IsPngName(o.out)) {
-                    const auto pixels = static_cast<std::uint64_t>(sample->width()) * static_cast<std::uint64_t>(sample->height()) *
+                    const auto pixels = static_cast<std::uint64_t>(sample->width()) *
+                                        static_cast<std::uint64_t>(sample->height()) *
                                         static_cast<std::uint64_t>(o.scale * o.scale);
                     if (pixels > kMaxSamplePixels) {
                         Error error;
@@ -86,7 +91,8 @@ Subcommand AddFontSample(CLI::App& font) {
                         error.value = kMaxSamplePixels;
                         return InFile(o.out, error);
                     }
-                    const Result<std::vector<std::uint8_t>> png = EncodePng(RasterOf(*sample, o.scale));
+                    const Result<std::vector<std::uint8_t>> png =
+                        EncodePng(RasterOf(*sample, o.scale));
                     if (!png.ok()) return InFile(o.out, png.error());
                     bytes.assign(png->begin(), png->end());
                 } else if (IsPbmName(o.out)) {
@@ -94,7 +100,8 @@ Subcommand AddFontSample(CLI::App& font) {
                 } else {
                     return ArtOf(*sample);
                 }
-                if (const Status written = ReplaceFile(o.out, bytes); !written.ok()) return InFile(o.out, written.error());
+                if (const Status written = ReplaceFile(o.out, bytes); !written.ok())
+                    return InFile(o.out, written.error());
                 return std::string();
             }};
 }

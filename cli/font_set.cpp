@@ -21,32 +21,39 @@ Subcommand AddFontSet(CLI::App& font) {
         CLI::Option* yOption = nullptr;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* sub = font.add_subcommand(
-        "set", "One glyph of a font replaced, or added, from text art; the file is written back in place, a C "
-               "file changing only in that glyph's bytes");
+    CLI::App* sub = font.add_subcommand("set",
+                                        "One glyph of a font replaced, or added, from text art; "
+                                        "the file is written back in place, a C "
+                                        "file changing only in that glyph's bytes");
     options->input.add(*sub);
     sub->add_option("FILE", options->file, "font file to change")->type_name("")->required();
-    sub->add_option("CODE", options->code, "the glyph's code: U+00B0, 0xB0, 176, or the character itself")
+    sub->add_option("CODE", options->code,
+                    "the glyph's code: U+00B0, 0xB0, 176, or the character itself")
         ->type_name("")
         ->required()
         ->check(CodePointCheck());
-    sub->add_option("GLYPH", options->glyph, "text art of the glyph (a line per row, # ink, . paper)")
+    sub->add_option("GLYPH", options->glyph,
+                    "text art of the glyph (a line per row, # ink, . paper)")
         ->type_name("")
         ->capture_default_str();
-    options->advanceOption = sub->add_option("--advance", options->advance, "how far the pen moves after the glyph")
-                                 ->type_name("N")
-                                 ->check(CLI::Range(-32768, 32767));
-    options->xOption = sub->add_option("--x-offset", options->xOffset, "the glyph's left edge, right of the pen")
-                           ->type_name("N")
-                           ->check(CLI::Range(-32768, 32767));
-    options->yOption = sub->add_option("--y-offset", options->yOffset, "the glyph's bottom edge, above the baseline")
+    options->advanceOption =
+        sub->add_option("--advance", options->advance, "how far the pen moves after the glyph")
+            ->type_name("N")
+            ->check(CLI::Range(-32768, 32767));
+    options->xOption =
+        sub->add_option("--x-offset", options->xOffset, "the glyph's left edge, right of the pen")
+            ->type_name("N")
+            ->check(CLI::Range(-32768, 32767));
+    options->yOption = sub->add_option("--y-offset", options->yOffset,
+                                       "the glyph's bottom edge, above the baseline")
                            ->type_name("N")
                            ->check(CLI::Range(-32768, 32767));
 
     return {sub, [options]() -> Outcome {
                 const Options& o = *options;
                 const std::uint32_t code = *ParseCodePoint(o.code);
-                if (o.file == kStandardStream) throw CLI::ValidationError("FILE: set writes the file back; name a file");
+                if (o.file == kStandardStream)
+                    throw CLI::ValidationError("FILE: set writes the file back; name a file");
                 const Result<std::string> art = ReadInput(o.glyph);
                 if (!art.ok()) return InFile(o.glyph, art.error());
                 const Result<GlyphPlane> plane = ParseTextArt(*art);
@@ -63,15 +70,19 @@ Subcommand AddFontSet(CLI::App& font) {
                 if (o.advanceOption->count() > 0) metrics.advance = o.advance;
                 if (o.xOption->count() > 0) metrics.xOffset = o.xOffset;
                 if (o.yOption->count() > 0) metrics.yOffset = o.yOffset;
-                if (const Status set = SetGlyph(loaded->table, loaded->format, code, BitmapOf(*plane), metrics); !set.ok())
+                if (const Status set =
+                        SetGlyph(loaded->table, loaded->format, code, BitmapOf(*plane), metrics);
+                    !set.ok())
                     return InFile(o.file, set.error());
 
                 const auto* original = reinterpret_cast<const std::uint8_t*>(source->data());
                 const Result<std::vector<std::uint8_t>> written =
                     RewriteFont(std::span(original, source->size()), read, *loaded);
                 if (!written.ok()) return InFile(o.file, written.error());
-                const std::string_view bytes(reinterpret_cast<const char*>(written->data()), written->size());
-                if (const Status replaced = ReplaceFile(o.file, bytes); !replaced.ok()) return InFile(o.file, replaced.error());
+                const std::string_view bytes(reinterpret_cast<const char*>(written->data()),
+                                             written->size());
+                if (const Status replaced = ReplaceFile(o.file, bytes); !replaced.ok())
+                    return InFile(o.file, replaced.error());
                 return std::string();
             }};
 }

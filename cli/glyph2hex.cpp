@@ -21,7 +21,9 @@ Subcommand AddGlyph2Hex(CLI::App& app) {
         "glyph2hex", "Glyph as text art (a line per row, # lit, . dark) to hex bytes");
     options->layout.add(*sub, "rows");
     options->format.add(*sub);
-    options->name.add(*sub, "--name", "names the array read (hex2glyph, guess, font); the array written is --array");
+    options->name.add(
+        *sub, "--name",
+        "names the array read (hex2glyph, guess, font); the array written is --array");
     sub->add_option("FILE", options->input, "text art to read")
         ->type_name("")
         ->capture_default_str();

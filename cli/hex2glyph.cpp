@@ -37,7 +37,8 @@ Subcommand AddHex2Glyph(CLI::App& app) {
                 // The glyph's size and layout may come from the text, an X bitmap's #defines and
                 // layout, or else the defaults: 16 x 16 and rows.
                 std::optional<ByteLayout> layout;
-                if (options->layout.given()) layout = options->layout.resolve(DefaultLayout(Layout::Rows));
+                if (options->layout.given())
+                    layout = options->layout.resolve(DefaultLayout(Layout::Rows));
                 // Keep what the largest glyph takes.
                 HexImport import(options->prefix.text, HexSyntax{true, options->name},
                                  HexImport::kMaxBytes);

@@ -26,7 +26,9 @@ Subcommand AddImage2Hex(CLI::App& app) {
     options->size.add(*sub, "glyph size as columns x rows, 1 to 1024 each", true);
     options->layout.add(*sub, "rows");
     options->format.add(*sub);
-    options->name.add(*sub, "--name", "names the array read (hex2glyph, guess, font); the array written is --array");
+    options->name.add(
+        *sub, "--name",
+        "names the array read (hex2glyph, guess, font); the array written is --array");
     options->picture.add(*sub);
     sub->add_option("IMAGE", options->input, "PNG file to read")->type_name("")->required();
 

@@ -115,8 +115,11 @@ void TextFormatOptions::add(CLI::App& sub, bool art) {
                        "list (0x3C,...), c (a C array), binary (0b00111100,...) or xbm (an X "
                        "bitmap)")
         ->type_name("F")
-        ->check(OneOf([art](const std::string& word) { return (art && word == "art") || ParseByteFormat(word); },
-                      formats, "format"))
+        ->check(OneOf(
+            [art](const std::string& word) {
+                return (art && word == "art") || ParseByteFormat(word);
+            },
+            formats, "format"))
         ->capture_default_str();
     prefix.add(sub, "text in front of every byte of --format list ('' for none)");
     arrayOption = sub.add_option("--array", text.name, "the array's name, for --format c and xbm")
@@ -137,8 +140,9 @@ ByteTextOptions TextFormatOptions::resolve(const LayoutOptions& layout) const {
     const std::string formatName = "--format " + format;
     if (art()) {
         if (prefix.given() || arrayOption->count() > 0 || progmemOption->count() > 0)
-            throw CLI::ValidationError(formatName + " writes text art; --prefix, --array and "
-                                                    "--progmem are for bytes");
+            throw CLI::ValidationError(formatName +
+                                       " writes text art; --prefix, --array and "
+                                       "--progmem are for bytes");
         return result;
     }
     result.format = *ParseByteFormat(format);

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/font/c_file.h"
-#include "core/font/formats/c_formats.h"
 #include "core/font/font_edit.h"
+#include "core/font/formats/c_formats.h"
 
 namespace {
 
@@ -45,11 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dotforge::TableGlyph& first = table->glyphs.front();
     dotforge::GlyphBitmap turned(first.bitmap.width(), first.bitmap.height());
     for (int row = 0; row < turned.height(); ++row)
-        for (int column = 0; column < turned.width(); ++column) turned.set(column, row, !first.bitmap.at(column, row));
+        for (int column = 0; column < turned.width(); ++column)
+            turned.set(column, row, !first.bitmap.at(column, row));
     if (!dotforge::SetGlyph(*table, format, *first.code, turned).ok()) return 0;
     const dotforge::Result<std::string> updated = dotforge::UpdateCFile(text, choice, *table);
     if (!updated.ok()) return 0;  // a GFX font can outgrow what its fields hold
     const dotforge::Result<dotforge::GlyphTable> again = dotforge::ReadCFile(*updated, choice);
-    if (!again.ok() || !SameGlyphs(*again, *table, format == dotforge::FontFormat::Gfx)) std::abort();
+    if (!again.ok() || !SameGlyphs(*again, *table, format == dotforge::FontFormat::Gfx))
+        std::abort();
     return 0;
 }

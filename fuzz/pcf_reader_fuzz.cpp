@@ -11,7 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const dotforge::Result<dotforge::GlyphTable> table = dotforge::ReadPcf(std::span(data, size));
     if (!table.ok()) return 0;
-    const dotforge::Result<dotforge::GlyphTable> bdf = dotforge::ReadBdf(dotforge::WriteBdf(*table));
+    const dotforge::Result<dotforge::GlyphTable> bdf =
+        dotforge::ReadBdf(dotforge::WriteBdf(*table));
     if (!bdf.ok() || bdf->glyphs.size() != table->glyphs.size()) std::abort();
     return 0;
 }

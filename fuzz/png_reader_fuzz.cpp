@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the PNG reader: every input must give either a picture or an error,
 // never both and never neither, and RenderPng must draw what DrawImage draws of ReadPng's picture,
 // or fail with the same error; a picture that reads, made one bit while it streams, must give the
-// cells and greys that the whole picture gives. The pixel limit is lowered so that no input can make the reader
-// allocate more than a fuzzing run allows (4 Mi pixels, 16 MiB of raster).
+// cells and greys that the whole picture gives. The pixel limit is lowered so that no input can
+// make the reader allocate more than a fuzzing run allows (4 Mi pixels, 16 MiB of raster).
 
 #include <algorithm>
 #include <cstdint>

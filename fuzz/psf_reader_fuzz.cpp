@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto rewritten = dotforge::WritePsf(*again);
     if (!rewritten.ok() || *rewritten != *written) std::abort();
     if (again->glyphs.empty()) return 0;  // BDF has no cell to keep for a font of no glyphs
-    const dotforge::Result<dotforge::GlyphTable> bdf = dotforge::ReadBdf(dotforge::WriteBdf(*again));
+    const dotforge::Result<dotforge::GlyphTable> bdf =
+        dotforge::ReadBdf(dotforge::WriteBdf(*again));
     if (!bdf.ok()) std::abort();
     const auto throughBdf = dotforge::WritePsf(*bdf);
     if (!throughBdf.ok() || *throughBdf != *written) std::abort();

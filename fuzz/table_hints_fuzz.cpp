@@ -28,9 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(!hints.glyphs || *hints.glyphs > 0);
     Check(!hints.glyphBytes || *hints.glyphBytes > 0);
     if (text.size() > dotforge::kHintTextBytes) {
-        const dotforge::TableHints head = dotforge::ReadTableHints(text.substr(0, dotforge::kHintTextBytes));
-        Check(head.width == hints.width && head.height == hints.height && head.layout == hints.layout &&
-              head.glyphs == hints.glyphs && head.glyphBytes == hints.glyphBytes);
+        const dotforge::TableHints head =
+            dotforge::ReadTableHints(text.substr(0, dotforge::kHintTextBytes));
+        Check(head.width == hints.width && head.height == hints.height &&
+              head.layout == hints.layout && head.glyphs == hints.glyphs &&
+              head.glyphBytes == hints.glyphBytes);
     }
     return 0;
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Dotforge with AddressSanitizer and UBSan and runs every test under them, runs the
+# Checks the sources' layout, builds Dotforge with AddressSanitizer and UBSan and runs every test under them, runs the
 # guesser's tests under ThreadSanitizer, then runs the tests again in an optimised build,
 # packages that build as a .deb and checks the package, then gives each fuzz target a short run
 # on its seed corpus. The window's tests need no display: the widget tests use Qt's offscreen
@@ -7,6 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+
+echo "== layout of the sources"
+bash scripts/check-format.sh
 
 jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1

@@ -27,14 +27,14 @@ enum class ErrorCode : std::uint8_t {
 
     // Hex text: index, offset, line and column of the item, and the item as split (prefix
     // removed) in subject, cut when it goes on past what is kept.
-    NotHex,          // a character other than a hex digit
-    ItemTooLarge,    // hex digits only, but a value of 2^64 or more (64 binary digits)
-    NotBinary,       // a binary literal (0b...) with a character other than 0 or 1, or none
-    NotDeclaration,  // source text: a word or mark that cannot stand before an array's '{'
-    Misplaced,       // source text: a '}', ';' or '=' where the items or marks do not allow it
-    BadDefine,       // source text: a #define of a width or height that is not 1 to 1024
-    Unclosed,        // source text: it ends inside an array (subject "{") or a comment ("/*")
-    NotALiteral,     // source text: an element of the array read is not a C integer literal
+    NotHex,           // a character other than a hex digit
+    ItemTooLarge,     // hex digits only, but a value of 2^64 or more (64 binary digits)
+    NotBinary,        // a binary literal (0b...) with a character other than 0 or 1, or none
+    NotDeclaration,   // source text: a word or mark that cannot stand before an array's '{'
+    Misplaced,        // source text: a '}', ';' or '=' where the items or marks do not allow it
+    BadDefine,        // source text: a #define of a width or height that is not 1 to 1024
+    Unclosed,         // source text: it ends inside an array (subject "{") or a comment ("/*")
+    NotALiteral,      // source text: an element of the array read is not a C integer literal
     LiteralTooLarge,  // source text: an element's value needs more bits than its type's, expected
     NoArray,          // source text: no array of numbers, or (subject) none of that name
 
@@ -80,18 +80,18 @@ enum class ErrorCode : std::uint8_t {
     NotText,         // path: a dropped file that is neither a picture nor a text
 
     // Fonts and glyph tables: kind names the format ("BDF", "PSF", "GFX font" ...).
-    NotAFont,          // no reader takes the file (path when the message should name it)
-    FontDamaged,       // kind; flags: the FontFault; line where a text format's fault lies (0
-                       // for the whole file or a binary format); subject, value, expected as the
-                       // fault says
-    FontTooLarge,      // kind; value: the glyphs (flags 0) or bytes (flags 1) it would take;
-                       // expected: the most read
-    NoSuchGlyph,       // value: the code point; flags 1 when the table has no room to add it
-    CellSizeMismatch,  // width, height: the glyph given; value x expected: the table's cell
-    FormatCannotHold,  // kind: the format to write; flags: the FormatLimit; subject, value,
-                       // expected as the limit says
-    ReadOnlyFormat,    // kind: a format that is read but not written
-    SeveralTables,     // subject: the names of the tables, joined by ", "
+    NotAFont,           // no reader takes the file (path when the message should name it)
+    FontDamaged,        // kind; flags: the FontFault; line where a text format's fault lies (0
+                        // for the whole file or a binary format); subject, value, expected as the
+                        // fault says
+    FontTooLarge,       // kind; value: the glyphs (flags 0) or bytes (flags 1) it would take;
+                        // expected: the most read
+    NoSuchGlyph,        // value: the code point; flags 1 when the table has no room to add it
+    CellSizeMismatch,   // width, height: the glyph given; value x expected: the table's cell
+    FormatCannotHold,   // kind: the format to write; flags: the FormatLimit; subject, value,
+                        // expected as the limit says
+    ReadOnlyFormat,     // kind: a format that is read but not written
+    SeveralTables,      // subject: the names of the tables, joined by ", "
     TableShapeUnknown,  // subject: a plain array whose glyph size nothing gives
     TableSizeMismatch,  // subject: the array; value: its bytes; expected: the bytes of a glyph
     SampleTooLarge,     // width, height: the picture text would make; value: the most pixels
@@ -126,13 +126,13 @@ enum class FontFault : std::uint16_t {
 
 // Why a table cannot be written in a format, as Error::flags for FormatCannotHold.
 enum class FormatLimit : std::uint16_t {
-    Height,        // value: the table's height; expected: the one the format holds (Unifont 16)
-    FieldRange,    // subject: the field; value: the code point of the glyph; expected: the most
-                   // the field holds (GFX: sizes, advances and offsets of a byte)
-    BitmapsSize,   // value: the bytes; expected: the most the format addresses
-    CodeRange,     // value: a code point above expected, the most the format holds
-    NoCodes,       // no glyph has a code point
-    CellSize,      // value x expected: the cell that would hold every glyph, past 1024 x 1024
+    Height,       // value: the table's height; expected: the one the format holds (Unifont 16)
+    FieldRange,   // subject: the field; value: the code point of the glyph; expected: the most
+                  // the field holds (GFX: sizes, advances and offsets of a byte)
+    BitmapsSize,  // value: the bytes; expected: the most the format addresses
+    CodeRange,    // value: a code point above expected, the most the format holds
+    NoCodes,      // no glyph has a code point
+    CellSize,     // value x expected: the cell that would hold every glyph, past 1024 x 1024
 };
 
 // What a table or its format does not allow, as Error::flags for TableRefuses.

@@ -1,8 +1,8 @@
 #include "core/error/error_text.h"
 
-#include "core/error/internal/wording_parts.h"
-
 #include <cstdio>
+
+#include "core/error/internal/wording_parts.h"
 
 namespace dotforge {
 namespace {
@@ -86,9 +86,11 @@ Wording FontFaultWords(const Error& error) {
         case FontFault::BadBitmapRow:
             return {"a bitmap row is not hex digits", {}};
         case FontFault::RowCount:
-            return {"the bitmap has %1 rows where its box gives %2", {Number(error.value), Number(error.expected)}};
+            return {"the bitmap has %1 rows where its box gives %2",
+                    {Number(error.value), Number(error.expected)}};
         case FontFault::GlyphCount:
-            return {"it holds %1 glyphs where it says %2", {Number(error.value), Number(error.expected)}};
+            return {"it holds %1 glyphs where it says %2",
+                    {Number(error.value), Number(error.expected)}};
         case FontFault::BadSize:
             return {"a glyph of %1 x %2 pixels is not from 0 to 1024 pixels each way",
                     {Signed(error.value), Signed(error.expected)}};
@@ -121,8 +123,9 @@ Wording FormatLimitWords(const Error& error) {
             return {"%1 holds glyphs %2 pixels high; this table's are %3",
                     {kind, Number(error.expected), Number(error.value)}};
         case FormatLimit::FieldRange:
-            return {"The %2 of the glyph of %3 does not fit in %1 (at most %4)",
-                    {kind, Text(error.subject), Text(CodePoint(error.value)), Number(error.expected)}};
+            return {
+                "The %2 of the glyph of %3 does not fit in %1 (at most %4)",
+                {kind, Text(error.subject), Text(CodePoint(error.value)), Number(error.expected)}};
         case FormatLimit::BitmapsSize:
             return {"%1 addresses at most %2 bytes of bitmaps; this table needs %3",
                     {kind, Number(error.expected), Number(error.value)}};
@@ -132,8 +135,10 @@ Wording FormatLimitWords(const Error& error) {
         case FormatLimit::NoCodes:
             return {"%1 needs codes, and no glyph of this table has one", {kind}};
         case FormatLimit::CellSize:
-            return {"%1 holds every glyph in one cell, and this table's glyphs span %2 pixels, more than 1024 x 1024",
-                    {kind, Text(std::to_string(error.value) + " x " + std::to_string(error.expected))}};
+            return {
+                "%1 holds every glyph in one cell, and this table's glyphs span %2 pixels, more "
+                "than 1024 x 1024",
+                {kind, Text(std::to_string(error.value) + " x " + std::to_string(error.expected))}};
     }
     return {"%1 cannot hold this table", {kind}};
 }
@@ -144,7 +149,8 @@ Wording TableRefusalWords(const Error& error) {
         case TableRefusal::Full:
             return {"The table holds as many glyphs as it can", {}};
         case TableRefusal::KeepsItsLength:
-            return {"Glyphs cannot be removed from a table in a C file: its array keeps its length", {}};
+            return {"Glyphs cannot be removed from a table in a C file: its array keeps its length",
+                    {}};
         case TableRefusal::KeepsOneGlyph:
             return {"A table keeps at least one glyph", {}};
         case TableRefusal::CodesArePlaces:
@@ -156,7 +162,9 @@ Wording TableRefusalWords(const Error& error) {
         case TableRefusal::NoOneCell:
             return {"The glyphs of a proportional font have no one cell size", {}};
         case TableRefusal::KeepsItsCell:
-            return {"A table in a C file keeps the cell its array is read in; Save As writes it anew", {}};
+            return {
+                "A table in a C file keeps the cell its array is read in; Save As writes it anew",
+                {}};
         case TableRefusal::TooLarge:
             return {"A table of %1 glyphs of %2 x %3 is too large",
                     {Number(error.value), Number(error.width), Number(error.height)}};
@@ -175,7 +183,8 @@ Wording TypedValueWords(const Error& error) {
         case TypedValue::CellSize:
             return {"A cell is 1 to %1 pixels each way, typed as 8 x 16", {Number(error.expected)}};
         case TypedValue::Baseline:
-            return {"The baseline lies 0 to %1 rows under the cell's top", {Number(error.expected)}};
+            return {"The baseline lies 0 to %1 rows under the cell's top",
+                    {Number(error.expected)}};
     }
     return {"\"%1\" is not a value this takes", {Text(Escaped(error.subject, false))}};
 }
@@ -246,18 +255,21 @@ Wording Words(const Error& error) {
         case ErrorCode::LiteralTooLarge: {
             // The where, the item and the fault, the fault's own details numbered after theirs.
             const ItemWords words = DescribeItem(error);
-            Wording wording = at("line %1, column %2: item %3, %4, " + Shifted(words.fault.pattern, 4),
-                                 {words.item.arguments[0], words.item.arguments[1]});
+            Wording wording =
+                at("line %1, column %2: item %3, %4, " + Shifted(words.fault.pattern, 4),
+                   {words.item.arguments[0], words.item.arguments[1]});
             for (const Argument& argument : words.fault.arguments)
                 wording.arguments.push_back(argument);
             return wording;
         }
         case ErrorCode::NotDeclaration:
-            return at("line %1, column %2: %3 is neither a hex number nor a word of a C declaration",
-                      {Text(QuotedItem(error.subject, error.cut))});
+            return at(
+                "line %1, column %2: %3 is neither a hex number nor a word of a C declaration",
+                {Text(QuotedItem(error.subject, error.cut))});
         case ErrorCode::Misplaced:
-            return at(error.subject == "}" ? "line %1, column %2: %3 closes no array"
-                                           : "line %1, column %2: %3 stands inside an array's braces",
+            return at(error.subject == "}"
+                          ? "line %1, column %2: %3 closes no array"
+                          : "line %1, column %2: %3 stands inside an array's braces",
                       {Text(QuotedItem(error.subject, error.cut))});
         case ErrorCode::BadDefine:
             return at("line %1, column %2: %3 does not give a size from 1 to 1024",
@@ -284,9 +296,10 @@ Wording Words(const Error& error) {
             if (error.flags == 0) return {"Invalid IHDR chunk", {}};
             return {"Invalid IHDR chunk: %1", {{{}, HeaderFaults(error.flags)}}};
         case ErrorCode::TooManyPixels:
-            return {"The image is too large: %1 pixels is more than the %2 pixels this reader "
-                    "decodes",
-                    {size, Number(error.value)}};
+            return {
+                "The image is too large: %1 pixels is more than the %2 pixels this reader "
+                "decodes",
+                {size, Number(error.value)}};
         case ErrorCode::DataTooShort:
             return {"Damaged PNG file: %1 bytes cannot hold the image data of %2 pixels",
                     {Number(error.value), size}};
@@ -302,9 +315,10 @@ Wording Words(const Error& error) {
         case ErrorCode::EmptyPalette:
             return {"Invalid PLTE chunk: it has no entries", {}};
         case ErrorCode::BadPaletteLength:
-            return {"Invalid PLTE chunk: its length must be a multiple of 3, with at most 256 "
-                    "entries",
-                    {}};
+            return {
+                "Invalid PLTE chunk: its length must be a multiple of 3, with at most 256 "
+                "entries",
+                {}};
         case ErrorCode::MissingPalette:
             return {"Invalid PNG file: a palette image has no PLTE chunk before its image data",
                     {}};
@@ -325,9 +339,10 @@ Wording Words(const Error& error) {
         case ErrorCode::BadCompressedData:
             return {"Damaged PNG file: the image data does not inflate: %1", {Text(error.reason)}};
         case ErrorCode::MissingPaletteEntry:
-            return {"The picture cannot be drawn: a pixel names a palette entry that the palette "
-                    "does not have",
-                    {}};
+            return {
+                "The picture cannot be drawn: a pixel names a palette entry that the palette "
+                "does not have",
+                {}};
         case ErrorCode::InvalidPng:
             if (error.reason.empty()) return {"Invalid PNG file", {}};
             return {"Invalid PNG file: %1", {Text(error.reason)}};
@@ -343,7 +358,8 @@ Wording Words(const Error& error) {
             return {"holds more than %1 bytes, the most that guess ranks", {Number(error.value)}};
         case ErrorCode::NoGlyphFits:
             return {std::string(error.value == 1 ? "its %1 byte holds" : "its %1 bytes hold") +
-                        (error.flags != 0 ? " no glyph of %2 or more" : " no glyph of %2 in any layout"),
+                        (error.flags != 0 ? " no glyph of %2 or more"
+                                          : " no glyph of %2 in any layout"),
                     {Number(error.value), size}};
 
         case ErrorCode::HexTextTooLong:
@@ -359,8 +375,9 @@ Wording Words(const Error& error) {
             return {"%1 is no font or glyph table that this tool reads", {Text(error.path)}};
         case ErrorCode::FontDamaged: {
             const Wording fault = FontFaultWords(error);
-            Wording wording{error.line != 0 ? "Damaged %1 file, line %2: " + Shifted(fault.pattern, 2)
-                                            : "Damaged %1 file: " + Shifted(fault.pattern, 2),
+            Wording wording{error.line != 0
+                                ? "Damaged %1 file, line %2: " + Shifted(fault.pattern, 2)
+                                : "Damaged %1 file: " + Shifted(fault.pattern, 2),
                             {Text(error.kind), Number(error.line)}};
             for (const Argument& argument : fault.arguments) wording.arguments.push_back(argument);
             return wording;
@@ -375,12 +392,14 @@ Wording Words(const Error& error) {
             return {error.flags != 0 ? "has no place for a glyph of %1" : "has no glyph of %1",
                     {Text(CodePoint(error.value))}};
         case ErrorCode::CellSizeMismatch:
-            return {"The glyph is %1; the table's glyphs are %2",
-                    {size, Text(std::to_string(error.value) + " x " + std::to_string(error.expected))}};
+            return {
+                "The glyph is %1; the table's glyphs are %2",
+                {size, Text(std::to_string(error.value) + " x " + std::to_string(error.expected))}};
         case ErrorCode::FormatCannotHold:
             return FormatLimitWords(error);
         case ErrorCode::ReadOnlyFormat:
-            return {"%1 files are read here but not written: write BDF instead", {Text(error.kind)}};
+            return {"%1 files are read here but not written: write BDF instead",
+                    {Text(error.kind)}};
         case ErrorCode::SeveralTables:
             return {"holds several glyph tables: %1; name the one to use", {Text(error.subject)}};
         case ErrorCode::TableShapeUnknown:
@@ -388,9 +407,11 @@ Wording Words(const Error& error) {
                     {Text("\"" + Escaped(error.subject) + "\"")}};
         case ErrorCode::TableSizeMismatch:
             return {"%1 holds %2 bytes, not a whole number of glyphs of %3 bytes",
-                    {Text("\"" + Escaped(error.subject) + "\""), Number(error.value), Number(error.expected)}};
+                    {Text("\"" + Escaped(error.subject) + "\""), Number(error.value),
+                     Number(error.expected)}};
         case ErrorCode::SampleTooLarge:
-            return {"The text would make a picture of %1 pixels, more than %2", {size, Number(error.value)}};
+            return {"The text would make a picture of %1 pixels, more than %2",
+                    {size, Number(error.value)}};
         case ErrorCode::TableRefuses:
             return TableRefusalWords(error);
         case ErrorCode::NotAValue:

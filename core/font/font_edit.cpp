@@ -44,22 +44,25 @@ Status AddGlyph(GlyphTable& table, const TableRules& rules, TableGlyph added) {
             table.glyphs.push_back(std::move(added));
             return {};
         case CodeRule::Sorted: {
-            const auto after = std::find_if(table.glyphs.begin(), table.glyphs.end(),
-                                            [&](const TableGlyph& g) { return g.code && *g.code > code; });
+            const auto after =
+                std::find_if(table.glyphs.begin(), table.glyphs.end(),
+                             [&](const TableGlyph& g) { return g.code && *g.code > code; });
             table.glyphs.insert(after, std::move(added));
             return {};
         }
         case CodeRule::RunOn: {
             // The codes run on from the first without a gap: blank glyphs up to the code, within
             // what a font file may hold.
-            if (table.glyphs.empty() || !table.glyphs.front().code || code < *table.glyphs.front().code)
+            if (table.glyphs.empty() || !table.glyphs.front().code ||
+                code < *table.glyphs.front().code)
                 return NoRoom(code);
             const std::uint32_t first = *table.glyphs.front().code;
             if (code - first >= kMaxGlyphs) return NoRoom(code);
             const FontBox cell = CellBox(table);
             const std::size_t cellBytes =
                 RowBytesOf(cell.width) * static_cast<std::size_t>(std::max(cell.height, 0));
-            if (rules.cells == CellRule::OneCell && (std::size_t{code - first} + 1) * cellBytes > kMaxFontBytes)
+            if (rules.cells == CellRule::OneCell &&
+                (std::size_t{code - first} + 1) * cellBytes > kMaxFontBytes)
                 return NoRoom(code);
             while (table.glyphs.size() <= code - first) {
                 TableGlyph blank = added;
@@ -112,7 +115,8 @@ Status SetGlyph(GlyphTable& table, FontFormat format, std::uint32_t code, GlyphB
         added.xOffset = oneCell ? cell.xOffset : 0;
         // Glyphs cut to their ink stand at the origin when empty; others on the line's bottom.
         added.yOffset = oneCell ? cell.yOffset : rules.cutToInk ? 0 : -table.descent;
-        if (const Status placed = AddGlyph(table, rules, std::move(added)); !placed.ok()) return placed;
+        if (const Status placed = AddGlyph(table, rules, std::move(added)); !placed.ok())
+            return placed;
         glyph = FindGlyph(table, code);
         glyph->advance = bitmap.width();
     }
@@ -127,8 +131,10 @@ Status SetGlyph(GlyphTable& table, FontFormat format, std::uint32_t code, GlyphB
     if (!glyph->bitmap.empty() && table.bounds.width > 0) {
         const int left = std::min(table.bounds.xOffset, box.xOffset);
         const int bottom = std::min(table.bounds.yOffset, box.yOffset);
-        const int right = std::max(table.bounds.xOffset + table.bounds.width, box.xOffset + box.width);
-        const int top = std::max(table.bounds.yOffset + table.bounds.height, box.yOffset + box.height);
+        const int right =
+            std::max(table.bounds.xOffset + table.bounds.width, box.xOffset + box.width);
+        const int top =
+            std::max(table.bounds.yOffset + table.bounds.height, box.yOffset + box.height);
         table.bounds = {right - left, top - bottom, left, bottom};
     } else if (!glyph->bitmap.empty()) {
         table.bounds = box;

@@ -46,7 +46,8 @@ Result<std::vector<std::uint8_t>> RewriteFont(std::span<const std::uint8_t> orig
                                               const FontReadOptions& read,
                                               const LoadedFont& edited) {
     const FontFormatInfo& info = FormatInfo(edited.format);
-    if (!edited.gzipped && info.rewrite != nullptr) return info.rewrite(original, read, edited.table);
+    if (!edited.gzipped && info.rewrite != nullptr)
+        return info.rewrite(original, read, edited.table);
     FontWriteOptions write;
     write.gzip = edited.gzipped;
     write.table.name = edited.table.name;

@@ -40,7 +40,8 @@ std::optional<std::string_view> TextStart(std::span<const std::uint8_t> bytes) {
     std::string_view text = TextOf(bytes.first(std::min<std::size_t>(bytes.size(), 1 << 16)));
     if (text.find('\0') != std::string_view::npos) return std::nullopt;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0)
+        text.remove_prefix(1);
     return text;
 }
 
@@ -53,8 +54,10 @@ bool IsUnifontLine(std::string_view line) {
     const std::size_t colon = line.find(':');
     if (colon < 4 || colon > 6 || colon == std::string_view::npos) return false;
     std::string_view digits = line.substr(colon + 1);
-    while (!digits.empty() && (digits.back() == '\r' || digits.back() == ' ')) digits.remove_suffix(1);
-    return !digits.empty() && std::all_of(line.begin(), line.begin() + static_cast<long>(colon), IsHexDigit) &&
+    while (!digits.empty() && (digits.back() == '\r' || digits.back() == ' '))
+        digits.remove_suffix(1);
+    return !digits.empty() &&
+           std::all_of(line.begin(), line.begin() + static_cast<long>(colon), IsHexDigit) &&
            std::all_of(digits.begin(), digits.end(), IsHexDigit);
 }
 
@@ -63,7 +66,8 @@ bool HoldsText(std::span<const std::uint8_t> bytes, std::string_view text) {
 }
 
 // A table in C source, GFX font or plain array: which one the file's chosen table is.
-Result<LoadedFont> ReadCSource(std::span<const std::uint8_t> bytes, const FontReadOptions& options) {
+Result<LoadedFont> ReadCSource(std::span<const std::uint8_t> bytes,
+                               const FontReadOptions& options) {
     FontFormat format = FontFormat::CTable;
     Result<GlyphTable> table = ReadCFile(TextOf(bytes), options.table, &format);
     return Loaded(std::move(table), format);
@@ -88,13 +92,15 @@ const FontFormatInfo kFormats[] = {
         .title = "BDF",
         .endings = kBdfEndings,
         .endingsAreOwn = true,
-        .detect = [](std::span<const std::uint8_t> bytes) {
-            const auto text = TextStart(bytes);
-            return text && text->substr(0, 9) == "STARTFONT";
-        },
-        .read = [](std::span<const std::uint8_t> bytes, const FontReadOptions&) {
-            return Loaded(ReadBdf(TextOf(bytes)), FontFormat::Bdf);
-        },
+        .detect =
+            [](std::span<const std::uint8_t> bytes) {
+                const auto text = TextStart(bytes);
+                return text && text->substr(0, 9) == "STARTFONT";
+            },
+        .read =
+            [](std::span<const std::uint8_t> bytes, const FontReadOptions&) {
+                return Loaded(ReadBdf(TextOf(bytes)), FontFormat::Bdf);
+            },
         .write = [](const GlyphTable& table, const FontWriteOptions&) -> Result<FontBytes> {
             return BytesOf(std::string_view(WriteBdf(table)));
         },
@@ -105,10 +111,12 @@ const FontFormatInfo kFormats[] = {
         .title = "PCF",
         .endings = kPcfEndings,
         .endingsAreOwn = true,
-        .detect = [](std::span<const std::uint8_t> bytes) { return StartsWith(bytes, {0x01, 'f', 'c', 'p'}); },
-        .read = [](std::span<const std::uint8_t> bytes, const FontReadOptions&) {
-            return Loaded(ReadPcf(bytes), FontFormat::Pcf);
-        },
+        .detect =
+            [](std::span<const std::uint8_t> bytes) {
+                return StartsWith(bytes, {0x01, 'f', 'c', 'p'});
+            },
+        .read = [](std::span<const std::uint8_t> bytes,
+                   const FontReadOptions&) { return Loaded(ReadPcf(bytes), FontFormat::Pcf); },
     },
     {
         .format = FontFormat::Psf,
@@ -124,12 +132,13 @@ const FontFormatInfo kFormats[] = {
                 if (!table.psf || table.psf->hasUnicodeTable) rules.codes = CodeRule::AtEnd;
                 if (table.psf && table.psf->version == 1) rules.fixedCount = true;
             },
-        .detect = [](std::span<const std::uint8_t> bytes) {
-            return StartsWith(bytes, {0x36, 0x04}) || StartsWith(bytes, {0x72, 0xB5, 0x4A, 0x86});
-        },
-        .read = [](std::span<const std::uint8_t> bytes, const FontReadOptions&) {
-            return Loaded(ReadPsf(bytes), FontFormat::Psf);
-        },
+        .detect =
+            [](std::span<const std::uint8_t> bytes) {
+                return StartsWith(bytes, {0x36, 0x04}) ||
+                       StartsWith(bytes, {0x72, 0xB5, 0x4A, 0x86});
+            },
+        .read = [](std::span<const std::uint8_t> bytes,
+                   const FontReadOptions&) { return Loaded(ReadPsf(bytes), FontFormat::Psf); },
         .write = [](const GlyphTable& table, const FontWriteOptions&) { return WritePsf(table); },
     },
     {
@@ -138,14 +147,17 @@ const FontFormatInfo kFormats[] = {
         .title = "Unifont hex",
         .endings = kHexEndings,
         .rules = {.cells = CellRule::Unifont},
-        .detect = [](std::span<const std::uint8_t> bytes) {
-            const auto text = TextStart(bytes);
-            return text && IsUnifontLine(text->substr(0, text->find('\n')));
-        },
-        .read = [](std::span<const std::uint8_t> bytes, const FontReadOptions&) {
-            return Loaded(ReadUnifontHex(TextOf(bytes)), FontFormat::UnifontHex);
-        },
-        .write = [](const GlyphTable& table, const FontWriteOptions&) { return TextBytes(WriteUnifontHex(table)); },
+        .detect =
+            [](std::span<const std::uint8_t> bytes) {
+                const auto text = TextStart(bytes);
+                return text && IsUnifontLine(text->substr(0, text->find('\n')));
+            },
+        .read =
+            [](std::span<const std::uint8_t> bytes, const FontReadOptions&) {
+                return Loaded(ReadUnifontHex(TextOf(bytes)), FontFormat::UnifontHex);
+            },
+        .write = [](const GlyphTable& table,
+                    const FontWriteOptions&) { return TextBytes(WriteUnifontHex(table)); },
     },
     {
         .format = FontFormat::Gfx,
@@ -155,13 +167,15 @@ const FontFormatInfo kFormats[] = {
         .inCSource = true,
         // GFXfont's first and last codes are 16 bits.
         .rules = {.codes = CodeRule::RunOn, .cutToInk = true, .lastCode = 0xFFFF},
-        .detect = [](std::span<const std::uint8_t> bytes) {
-            return HoldsText(bytes, "GFXglyph") || HoldsText(bytes, "GFXfont");
-        },
+        .detect =
+            [](std::span<const std::uint8_t> bytes) {
+                return HoldsText(bytes, "GFXglyph") || HoldsText(bytes, "GFXfont");
+            },
         .read = ReadCSource,
-        .write = [](const GlyphTable& table, const FontWriteOptions& options) {
-            return TextBytes(WriteGfxFont(table, options.table.name));
-        },
+        .write =
+            [](const GlyphTable& table, const FontWriteOptions& options) {
+                return TextBytes(WriteGfxFont(table, options.table.name));
+            },
         .rewrite = UpdateCSource,
     },
     {
@@ -173,9 +187,10 @@ const FontFormatInfo kFormats[] = {
         .rules = {.codes = CodeRule::RunOn, .cells = CellRule::OneCell},
         .detect = [](std::span<const std::uint8_t> bytes) { return HoldsText(bytes, "{"); },
         .read = ReadCSource,
-        .write = [](const GlyphTable& table, const FontWriteOptions& options) {
-            return TextBytes(WriteCTable(table, options.table));
-        },
+        .write =
+            [](const GlyphTable& table, const FontWriteOptions& options) {
+                return TextBytes(WriteCTable(table, options.table));
+            },
         .rewrite = UpdateCSource,
     },
 };

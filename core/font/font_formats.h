@@ -64,18 +64,19 @@ struct FontFormatInfo {
     // Its tables stand in C source, a file that may hold several: which one is the caller's
     // choice. Such a table keeps its array's length and cells in the file.
     bool inCSource = false;
-    TableRules rules;
+    TableRules rules{};
     // The rules as a table's own details change them; none when the row's hold for every table.
     void (*tableRules)(const GlyphTable& table, TableRules& rules) = nullptr;
 
     // True when the bytes (inflated) are this format; formats are tried in the registry's order.
     bool (*detect)(std::span<const std::uint8_t> bytes) = nullptr;
-    Result<LoadedFont> (*read)(std::span<const std::uint8_t> bytes, const FontReadOptions& options) = nullptr;
+    Result<LoadedFont> (*read)(std::span<const std::uint8_t> bytes,
+                               const FontReadOptions& options) = nullptr;
     // None for a format that is read only.
     Result<FontBytes> (*write)(const GlyphTable& table, const FontWriteOptions& options) = nullptr;
     // The file's bytes with its table edited, where the format changes a file in place.
-    Result<FontBytes> (*rewrite)(std::span<const std::uint8_t> original, const FontReadOptions& read,
-                                 const GlyphTable& edited) = nullptr;
+    Result<FontBytes> (*rewrite)(std::span<const std::uint8_t> original,
+                                 const FontReadOptions& read, const GlyphTable& edited) = nullptr;
 
     bool writable() const { return write != nullptr; }
     // A file of it is written back changed only where its glyphs changed.

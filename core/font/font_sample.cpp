@@ -1,11 +1,11 @@
 #include "core/font/font_sample.h"
 
-#include "core/font/internal/text_lines.h"
-
 #include <algorithm>
 #include <climits>
 #include <string>
 #include <unordered_map>
+
+#include "core/font/internal/text_lines.h"
 
 namespace dotforge {
 namespace {
@@ -15,8 +15,15 @@ std::u32string Decode(std::string_view text) {
     std::u32string codes;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
+        int length = lead < 0x80             ? 1
+                     : (lead & 0xE0) == 0xC0 ? 2
+                     : (lead & 0xF0) == 0xE0 ? 3
+                     : (lead & 0xF8) == 0xF0 ? 4
+                                             : 0;
+        char32_t code = length == 1   ? lead
+                        : length == 2 ? lead & 0x1Fu
+                        : length == 3 ? lead & 0x0Fu
+                                      : lead & 0x07u;
         bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
         for (int k = 1; valid && k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
@@ -47,7 +54,8 @@ Result<GlyphBitmap> RenderText(const GlyphTable& table, std::string_view text) {
     for (const TableGlyph& glyph : table.glyphs)
         for (const std::uint32_t code : CodesOf(glyph)) glyphs.emplace(code, &glyph);
     const TableGlyph* fallback = nullptr;
-    if (const FontProperty* property = FindProperty(table, "DEFAULT_CHAR"); property && !property->isString) {
+    if (const FontProperty* property = FindProperty(table, "DEFAULT_CHAR");
+        property && !property->isString) {
         std::string_view value = property->value;
         if (const auto code = font_internal::TakeInteger<std::uint32_t>(value)) {
             const auto found = glyphs.find(*code);
@@ -86,8 +94,10 @@ Result<GlyphBitmap> RenderText(const GlyphTable& table, std::string_view text) {
         right = std::max(right, pen);
     }
     top = std::max(top, bottom + 1);
-    const auto width = static_cast<std::uint64_t>(right - left), height = static_cast<std::uint64_t>(top - bottom);
-    if (width > kMaxSamplePixels || height > kMaxSamplePixels || width * height > kMaxSamplePixels) {
+    const auto width = static_cast<std::uint64_t>(right - left),
+               height = static_cast<std::uint64_t>(top - bottom);
+    if (width > kMaxSamplePixels || height > kMaxSamplePixels ||
+        width * height > kMaxSamplePixels) {
         Error error;
         error.code = ErrorCode::SampleTooLarge;
         error.width = width;

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/error/error.h"
-
 #include "core/font/glyph_table.h"
 
 namespace dotforge {

@@ -12,8 +12,8 @@ GlyphBitmap::GlyphBitmap(int width, int height)
 
 bool GlyphBitmap::at(int column, int row) const {
     if (column < 0 || row < 0 || column >= width_ || row >= height_) return false;
-    const std::uint8_t byte = bits_[static_cast<std::size_t>(row) * rowBytes_ +
-                                    static_cast<std::size_t>(column) / 8];
+    const std::uint8_t byte =
+        bits_[static_cast<std::size_t>(row) * rowBytes_ + static_cast<std::size_t>(column) / 8];
     return (byte >> (7 - column % 8) & 1) != 0;
 }
 
@@ -34,7 +34,8 @@ std::span<const std::uint8_t> GlyphBitmap::row(int row) const {
 }
 
 bool GlyphBitmap::blank() const {
-    const auto lastMask = static_cast<std::uint8_t>(width_ % 8 == 0 ? 0xFF : 0xFF << (8 - width_ % 8));
+    const auto lastMask =
+        static_cast<std::uint8_t>(width_ % 8 == 0 ? 0xFF : 0xFF << (8 - width_ % 8));
     for (std::size_t i = 0; i < bits_.size(); ++i) {
         const bool last = (i + 1) % rowBytes_ == 0;
         if ((bits_[i] & (last ? lastMask : 0xFF)) != 0) return false;
@@ -52,7 +53,8 @@ GlyphPlane PlaneOf(const GlyphBitmap& bitmap) {
 
 GlyphBitmap BitmapOf(const GlyphPlane& plane) {
     GlyphBitmap bitmap(plane.width(), plane.height());
-    plane.forEachCell([&](int column, int row) { bitmap.set(column, row, plane.isLit(column, row)); });
+    plane.forEachCell(
+        [&](int column, int row) { bitmap.set(column, row, plane.isLit(column, row)); });
     return bitmap;
 }
 

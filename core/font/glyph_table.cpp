@@ -46,7 +46,8 @@ GlyphBitmap CellBitmap(const FontBox& cell, const TableGlyph& glyph) {
     const int left = glyph.xOffset - cell.xOffset;
     const int top = (cell.yOffset + cell.height) - (glyph.yOffset + bitmap.height());
     // Whole bytes when the glyph starts on a byte of the cell, as every fixed-cell glyph does.
-    if (left == 0 && top >= 0 && bitmap.width() <= cell.width && top + bitmap.height() <= cell.height) {
+    if (left == 0 && top >= 0 && bitmap.width() <= cell.width &&
+        top + bitmap.height() <= cell.height) {
         for (int row = 0; row < bitmap.height(); ++row) {
             const auto source = bitmap.row(row);
             std::copy(source.begin(), source.end(), out.row(top + row).begin());

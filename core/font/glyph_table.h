@@ -36,7 +36,7 @@ struct FontLine {
 // written.
 struct FontProperty {
     std::string name;
-    std::string value;      // a string without its quotes, or an integer in decimal
+    std::string value;  // a string without its quotes, or an integer in decimal
     bool isString = false;
 
     friend bool operator==(const FontProperty&, const FontProperty&) = default;
@@ -71,11 +71,11 @@ struct TableGlyph {
 // What a PC Screen Font (Linux console font) holds besides its glyphs, so that writing it again
 // gives the same bytes.
 struct PsfDetails {
-    int version = 2;             // 1 or 2
-    std::uint32_t flags = 0;     // PSF 1's mode byte, PSF 2's flags
+    int version = 2;          // 1 or 2
+    std::uint32_t flags = 0;  // PSF 1's mode byte, PSF 2's flags
     bool hasUnicodeTable = false;
-    std::string headerExtra;     // PSF 2: header bytes past the 32 it defines
-    std::string trailer;         // bytes after the glyphs and the Unicode table
+    std::string headerExtra;  // PSF 2: header bytes past the 32 it defines
+    std::string trailer;      // bytes after the glyphs and the Unicode table
 
     friend bool operator==(const PsfDetails&, const PsfDetails&) = default;
 };

@@ -34,7 +34,8 @@ GlyphPlane PlaneInCell(const TableGlyph& glyph, const EditCell& cell) {
     return PlaneOf(CellBitmap(cell.box, glyph));
 }
 
-Result<TableGlyph> GlyphOfPlane(const TableGlyph& glyph, const EditCell& cell, const GlyphPlane& plane) {
+Result<TableGlyph> GlyphOfPlane(const TableGlyph& glyph, const EditCell& cell,
+                                const GlyphPlane& plane) {
     if (plane.width() != cell.box.width || plane.height() != cell.box.height) {
         Error error;
         error.code = ErrorCode::CellSizeMismatch;
@@ -70,7 +71,8 @@ TableGlyph PastedGlyph(const TableGlyph& like, const TableGlyph& source, const E
     return glyph;
 }
 
-Result<NewGlyphPlace> PlaceOfNewGlyph(const GlyphTable& table, const TableRules& rules, int current) {
+Result<NewGlyphPlace> PlaceOfNewGlyph(const GlyphTable& table, const TableRules& rules,
+                                      int current) {
     if (table.glyphs.size() >= kMaxGlyphs) return Refusal(TableRefusal::Full);
     const int count = static_cast<int>(table.glyphs.size());
     // Where codes are places a glyph is added at the end; else after the current one.
@@ -86,8 +88,8 @@ Result<NewGlyphPlace> PlaceOfNewGlyph(const GlyphTable& table, const TableRules&
         code = *table.glyphs[static_cast<std::size_t>(before)].code + 1;
     else if (!codes.empty())
         code = codes.back() + 1;
-    for (auto taken = std::lower_bound(codes.begin(), codes.end(), code); taken != codes.end() && *taken == code;
-         ++taken)
+    for (auto taken = std::lower_bound(codes.begin(), codes.end(), code);
+         taken != codes.end() && *taken == code; ++taken)
         ++code;
     return NewGlyphPlace{static_cast<std::size_t>(at), code};
 }
@@ -142,9 +144,10 @@ Result<TableGlyph> GlyphWithCode(const GlyphTable& table, FontFormat format, std
     // A glyph that lists its characters lists the new code where it listed the old one, first.
     if (!coded.unicode.empty()) {
         const std::u32string now(1, static_cast<char32_t>(code));
-        const auto was = std::find_if(coded.unicode.begin(), coded.unicode.end(), [&](const std::u32string& entry) {
-            return glyph.code && entry == std::u32string(1, static_cast<char32_t>(*glyph.code));
-        });
+        const auto was = std::find_if(
+            coded.unicode.begin(), coded.unicode.end(), [&](const std::u32string& entry) {
+                return glyph.code && entry == std::u32string(1, static_cast<char32_t>(*glyph.code));
+            });
         if (was != coded.unicode.end()) coded.unicode.erase(was);
         std::erase(coded.unicode, now);
         coded.unicode.insert(coded.unicode.begin(), now);
@@ -163,14 +166,15 @@ Status CheckCellResize(const EditCell& cell, bool inFile) {
     return {};
 }
 
-Result<GlyphTable> ResizedCells(const GlyphTable& table, const EditCell& cell, bool inFile, int width,
-                                int height) {
+Result<GlyphTable> ResizedCells(const GlyphTable& table, const EditCell& cell, bool inFile,
+                                int width, int height) {
     if (Status allowed = CheckCellResize(cell, inFile); !allowed.ok()) return allowed.error();
     GlyphTable resized = table;
     // The cells' tops stay where they are: rows come and go at the bottom.
     const int drop = height - cell.box.height;
     for (TableGlyph& glyph : resized.glyphs) {
-        glyph.bitmap = BitmapOf(ResizeCanvas(PlaneInCell(glyph, cell), width, height, Anchor::TopLeft));
+        glyph.bitmap =
+            BitmapOf(ResizeCanvas(PlaneInCell(glyph, cell), width, height, Anchor::TopLeft));
         glyph.xOffset = cell.box.xOffset;
         glyph.yOffset = cell.box.yOffset - drop;
         // Fixed cells advance by their width.
@@ -191,8 +195,8 @@ void MoveBaseline(GlyphTable& table, int rows) {
 Result<GlyphTable> NewFixedTable(int width, int height, std::uint32_t first, std::uint32_t last) {
     // A table of at most 64 MiB of pixels, which no real font comes near.
     const std::uint64_t count = std::uint64_t{last} - first + 1;
-    const std::uint64_t bytes = count * ((static_cast<std::uint64_t>(width) + 7) / 8) *
-                                static_cast<std::uint64_t>(height);
+    const std::uint64_t bytes =
+        count * ((static_cast<std::uint64_t>(width) + 7) / 8) * static_cast<std::uint64_t>(height);
     if (last < first || bytes > (std::uint64_t{64} << 20)) {
         Error error = Refusal(TableRefusal::TooLarge);
         error.value = last < first ? 0 : count;

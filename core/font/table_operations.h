@@ -35,7 +35,8 @@ GlyphPlane PlaneInCell(const TableGlyph& glyph, const EditCell& cell);
 // The glyph with the plane's pixels, drawn in the cell: a fixed cell's glyph takes the plane as
 // it is, a proportional glyph is cut to its ink, its advance kept. Fails for a plane of another
 // size than the cell.
-Result<TableGlyph> GlyphOfPlane(const TableGlyph& glyph, const EditCell& cell, const GlyphPlane& plane);
+Result<TableGlyph> GlyphOfPlane(const TableGlyph& glyph, const EditCell& cell,
+                                const GlyphPlane& plane);
 
 // The glyph at `like` with the pixels of a glyph brought from elsewhere: drawn into a fixed cell
 // on the same baseline, or taken with its metrics in a proportional font.
@@ -47,7 +48,8 @@ struct NewGlyphPlace {
     std::size_t index = 0;
     std::uint32_t code = 0;
 };
-Result<NewGlyphPlace> PlaceOfNewGlyph(const GlyphTable& table, const TableRules& rules, int current);
+Result<NewGlyphPlace> PlaceOfNewGlyph(const GlyphTable& table, const TableRules& rules,
+                                      int current);
 
 // A blank glyph of the code, as the table's glyphs are: a fixed cell blank, a proportional glyph
 // of no pixels advancing as the glyph at like does, named after its code where glyphs have names.
@@ -74,8 +76,8 @@ Status CheckCellResize(const EditCell& cell, bool inFile);
 // The table with cells of width x height, every glyph keeping its pixels at the top left, cut or
 // padded at the right and bottom, advancing by the new width. Fails for a proportional font and
 // for a table in a C file (inFile), whose array keeps its cells.
-Result<GlyphTable> ResizedCells(const GlyphTable& table, const EditCell& cell, bool inFile, int width,
-                                int height);
+Result<GlyphTable> ResizedCells(const GlyphTable& table, const EditCell& cell, bool inFile,
+                                int width, int height);
 
 // The table with its baseline moved down by rows (up when negative): every glyph stays where it
 // is in the cell and stands that much higher above the baseline.

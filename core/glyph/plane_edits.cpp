@@ -79,8 +79,7 @@ CellArea RotateCells(GlyphPlane& plane, const CellArea& area, bool clockwise) {
     const GlyphPlane before = CopyCells(plane, cells);
     ClearCells(plane, cells);
     // The turned picture is height wide and width high.
-    const CellArea turned =
-        ClippedTo({cells.column, cells.row, cells.height, cells.width}, plane);
+    const CellArea turned = ClippedTo({cells.column, cells.row, cells.height, cells.width}, plane);
     for (int r = 0; r < turned.height; ++r)
         for (int c = 0; c < turned.width; ++c) {
             // Clockwise, the new top row is the old left column read from the bottom up.
@@ -102,8 +101,8 @@ int FillCells(GlyphPlane& plane, const CellArea& area, int column, int row) {
     while (!pending.empty()) {
         const auto [c, r] = pending.back();
         pending.pop_back();
-        for (const auto& [nc, nr] : {std::pair{c - 1, r}, std::pair{c + 1, r},
-                                     std::pair{c, r - 1}, std::pair{c, r + 1}}) {
+        for (const auto& [nc, nr] :
+             {std::pair{c - 1, r}, std::pair{c + 1, r}, std::pair{c, r - 1}, std::pair{c, r + 1}}) {
             if (!cells.contains(nc, nr) || plane.at(nc, nr) != from) continue;
             plane.set(nc, nr, to);
             ++changed;
@@ -113,8 +112,7 @@ int FillCells(GlyphPlane& plane, const CellArea& area, int column, int row) {
     return changed;
 }
 
-std::vector<std::pair<int, int>> LineCells(int fromColumn, int fromRow, int toColumn,
-                                           int toRow) {
+std::vector<std::pair<int, int>> LineCells(int fromColumn, int fromRow, int toColumn, int toRow) {
     std::vector<std::pair<int, int>> line;
     const int dx = std::abs(toColumn - fromColumn);
     const int dy = -std::abs(toRow - fromRow);

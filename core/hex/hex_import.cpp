@@ -10,9 +10,9 @@ namespace dotforge {
 HexImport::HexImport(std::string_view prefix, int width, int height)
     : reader_(std::make_unique<HexReader>(
           prefix, HexSyntax{},
-          8 * static_cast<std::uint64_t>(GlyphBytes(Layout::Rows,
-                                                    std::clamp(width, 1, GlyphPlane::kMaxSide),
-                                                    std::clamp(height, 1, GlyphPlane::kMaxSide))))) {}
+          8 * static_cast<std::uint64_t>(
+                  GlyphBytes(Layout::Rows, std::clamp(width, 1, GlyphPlane::kMaxSide),
+                             std::clamp(height, 1, GlyphPlane::kMaxSide))))) {}
 
 HexImport::HexImport(std::string_view prefix, HexSyntax syntax, std::size_t keptBytes)
     : reader_(std::make_unique<HexReader>(

@@ -28,7 +28,8 @@ std::string CNameOfFile(std::string_view path, std::string_view fallback) {
         else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
             name += '_';
     }
-    if (!name.empty() && name.front() >= '0' && name.front() <= '9') name.insert(0, std::string(fallback) + "_");
+    if (!name.empty() && name.front() >= '0' && name.front() <= '9')
+        name.insert(0, std::string(fallback) + "_");
     if (!IsCName(name)) return std::string(fallback);
     return name;
 }

@@ -23,8 +23,10 @@ bool StartsWithEither(std::string_view text, std::string_view lower) {
 
 std::optional<std::uint32_t> Number(std::string_view digits, int base) {
     std::uint32_t value = 0;
-    const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-    if (digits.empty() || fault != std::errc() || end != digits.data() + digits.size() || value > kLastCodePoint)
+    const auto [end, fault] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    if (digits.empty() || fault != std::errc() || end != digits.data() + digits.size() ||
+        value > kLastCodePoint)
         return std::nullopt;
     return value;
 }
@@ -45,7 +47,10 @@ std::optional<std::uint32_t> SingleCharacter(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     const std::size_t length = CharacterLength(lead);
     if (length == 0 || length != text.size()) return std::nullopt;
-    std::uint32_t code = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
+    std::uint32_t code = length == 1   ? lead
+                         : length == 2 ? lead & 0x1Fu
+                         : length == 3 ? lead & 0x0Fu
+                                       : lead & 0x07u;
     for (std::size_t i = 1; i < length; ++i) {
         const auto next = static_cast<unsigned char>(text[i]);
         if ((next & 0xC0) != 0x80) return std::nullopt;
@@ -59,7 +64,8 @@ std::optional<std::uint32_t> ParseCodePoint(std::string_view typed) {
     const std::string_view text = CodeTextTrimmed(typed);
     if (text.size() > 2 && (StartsWithEither(text, "u+") || StartsWithEither(text, "0x")))
         return Number(text.substr(2), 16);
-    if (text.size() > 1 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.size() > 1 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return Number(text, 10);
     return SingleCharacter(text);
 }

@@ -47,7 +47,8 @@ std::optional<int> ParseWholeNumber(std::string_view text, int least, int most) 
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int value = 0;
     const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || fault != std::errc() || end != text.data() + text.size() || value < least || value > most)
+    if (text.empty() || fault != std::errc() || end != text.data() + text.size() || value < least ||
+        value > most)
         return std::nullopt;
     return value;
 }

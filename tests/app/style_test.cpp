@@ -39,7 +39,8 @@ class StyleTest : public QObject {
         // Disabled texts keep their own grey, which the colour of every group does not cover.
         const QPalette& palette = style->palette;
         for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-            QVERIFY(palette.color(QPalette::Disabled, role) != palette.color(QPalette::Active, role));
+            QVERIFY(palette.color(QPalette::Disabled, role) !=
+                    palette.color(QPalette::Active, role));
     }
 
     void a_missing_style_is_named_and_the_look_stays() {

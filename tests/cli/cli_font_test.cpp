@@ -62,9 +62,11 @@ TEST_F(Cli, APcfFontBecomesAGfxFontOfOnlyAscii) {
     EXPECT_EQ(Lines(info.out).at(2), "glyphs: 95");
     EXPECT_EQ(Lines(info.out).at(5), "codes: 0x20-0x7E");
     // Each glyph is cut to its ink, and the text still sets as the PCF font sets it.
-    EXPECT_EQ(Run({"font", "sample", "ascii.h", "Hello, g!"}).out, Run({"font", "sample", kPcfFont, "Hello, g!"}).out);
+    EXPECT_EQ(Run({"font", "sample", "ascii.h", "Hello, g!"}).out,
+              Run({"font", "sample", kPcfFont, "Hello, g!"}).out);
 
-    const Result digits = Run({"font", "convert", kPcfFont, "-", "--to", "bdf", "--codes", "0123456789°C"});
+    const Result digits =
+        Run({"font", "convert", kPcfFont, "-", "--to", "bdf", "--codes", "0123456789°C"});
     ASSERT_EQ(digits.status, 0) << digits.err;
     EXPECT_NE(digits.out.find("CHARS 12\n"), std::string::npos);
 }
@@ -88,8 +90,9 @@ TEST_F(Cli, ADegreeSignGoesIntoATableOfACFileAndNothingElseChanges) {
             if (i < before.size() && after[j].find(before[i].substr(0, 20)) == 0) ++i;
         }
     }
-    EXPECT_EQ(changed, (std::vector<std::string>{"static const uint8_t digits[11][5] = {",
-                                                 "    {0xE0, 0xA0, 0xE0, 0x00, 0x00},  // 0x3A ':'"}));
+    EXPECT_EQ(changed,
+              (std::vector<std::string>{"static const uint8_t digits[11][5] = {",
+                                        "    {0xE0, 0xA0, 0xE0, 0x00, 0x00},  // 0x3A ':'"}));
     const Result get = Run({"font", "get", "clock.c", "--name", "digits", ":"});
     EXPECT_EQ(get.out, "###\n#.#\n###\n...\n...\n");
 
@@ -107,23 +110,29 @@ TEST_F(Cli, ADegreeSignGoesIntoATableOfACFileAndNothingElseChanges) {
     WriteFile(Scratch("big.txt"), kDegree);
     const Result wrong = Run({"font", "set", "clock.c", "--name", "digits", "8", "big.txt"});
     ExpectFailure(wrong, 1, "a glyph of the wrong size");
-    EXPECT_EQ(wrong.err, "dotforge-cli: clock.c: The glyph is 6 x 6; the table's glyphs are 3 x 5\n");
+    EXPECT_EQ(wrong.err,
+              "dotforge-cli: clock.c: The glyph is 6 x 6; the table's glyphs are 3 x 5\n");
     EXPECT_EQ(ReadFile(Scratch("clock.c")), kept);
 }
 
 TEST_F(Cli, OneGlyphComesOutAsArtOrBytesAndGoesBack) {
-    EXPECT_EQ(Run({"font", "get", kFonts + "tiny.bdf", "j"}).out, "..#\n...\n..#\n..#\n..#\n..#\n..#\n##.\n");
-    EXPECT_EQ(Run({"font", "get", kFonts + "tiny.bdf", "U+006A", "--metrics"}).out,
-              "# 3x8 --advance 3 --x-offset -1 --y-offset -2\n..#\n...\n..#\n..#\n..#\n..#\n..#\n##.\n");
+    EXPECT_EQ(Run({"font", "get", kFonts + "tiny.bdf", "j"}).out,
+              "..#\n...\n..#\n..#\n..#\n..#\n..#\n##.\n");
+    EXPECT_EQ(
+        Run({"font", "get", kFonts + "tiny.bdf", "U+006A", "--metrics"}).out,
+        "# 3x8 --advance 3 --x-offset -1 --y-offset -2\n..#\n...\n..#\n..#\n..#\n..#\n..#\n##.\n");
     // Bytes as glyph2hex writes them: rows, most significant bit first, partial bytes low.
     EXPECT_EQ(Run({"font", "get", kFonts + "tiny.bdf", "65", "--format", "list"}).out,
               "0x04,0x0A,0x11,0x11,0x1F,0x11,0x11\n");
-    EXPECT_EQ(Run({"font", "get", kFonts + "tiny.bdf", "A", "--format", "list", "--layout", "columns"}).out,
-              "0x1F,0x24,0x44,0x24,0x1F\n");
+    EXPECT_EQ(
+        Run({"font", "get", kFonts + "tiny.bdf", "A", "--format", "list", "--layout", "columns"})
+            .out,
+        "0x1F,0x24,0x44,0x24,0x1F\n");
 
     // A BDF glyph set and got again; the font still converts.
     fs::copy_file(kFonts + "tiny.bdf", Scratch("tiny.bdf"));
-    const Result set = Run({"font", "set", "tiny.bdf", "°", "-", "--advance", "7", "--y-offset", "2"}, kDegree);
+    const Result set =
+        Run({"font", "set", "tiny.bdf", "°", "-", "--advance", "7", "--y-offset", "2"}, kDegree);
     ASSERT_EQ(set.status, 0) << set.err;
     EXPECT_EQ(Run({"font", "get", "tiny.bdf", "0xB0"}).out, kDegree);
     EXPECT_EQ(Run({"font", "get", "tiny.bdf", "0xB0", "--metrics"}).out,
@@ -133,23 +142,27 @@ TEST_F(Cli, OneGlyphComesOutAsArtOrBytesAndGoesBack) {
 
 TEST_F(Cli, ASampleIsTextArtPngOrPbm) {
     EXPECT_EQ(Run({"font", "sample", kFonts + "tiny_gfx.h", "gij"}).out,
-              "..........\n..........\n.....#..#.\n..........\n.###.#..#.\n#..#.#..#.\n#..#.#..#.\n.###.#..#.\n...#....#.\n###...##..\n");
+              "..........\n..........\n.....#..#.\n..........\n.###.#..#.\n#..#.#..#.\n#..#.#..#."
+              "\n.###.#..#.\n...#....#.\n###...##..\n");
     ASSERT_EQ(Run({"font", "sample", kFonts + "tiny_gfx.h", "gij", "gij.pbm"}).status, 0);
     const std::string pbm = ReadFile(Scratch("gij.pbm"));
     EXPECT_EQ(pbm.substr(0, 9), "P4\n10 10\n");
     EXPECT_EQ(pbm.size(), 9u + 10 * 2);
-    ASSERT_EQ(Run({"font", "sample", kFonts + "tiny_gfx.h", "gij", "gij.png", "--scale", "3"}).status, 0);
+    ASSERT_EQ(
+        Run({"font", "sample", kFonts + "tiny_gfx.h", "gij", "gij.png", "--scale", "3"}).status, 0);
     png_uint_32 width = 0, height = 0;
     const std::string rgb = RgbOfPng(ReadFile(Scratch("gij.png")), width, height);
     ASSERT_EQ(width, 30u);
     ASSERT_EQ(height, 30u);
-    EXPECT_EQ(rgb.substr(3 * (6 * 30 + 14), 12), "\xFF\xFF\xFF" + std::string(9, '\0'));  // the dot of the i
+    EXPECT_EQ(rgb.substr(3 * (6 * 30 + 14), 12),
+              "\xFF\xFF\xFF" + std::string(9, '\0'));  // the dot of the i
 
     // A hundred lines of 200 A's of 6 x 9 make 1200 x 900 pixels: 16 times as wide and high is
     // beyond a PNG's limit, though 16 times the pixels is not.
     std::string lines;
     for (int line = 0; line < 100; ++line) lines += std::string(200, 'A') + "\n";
-    const Result large = Run({"font", "sample", kFonts + "tiny.bdf", lines, "large.png", "--scale", "16"});
+    const Result large =
+        Run({"font", "sample", kFonts + "tiny.bdf", lines, "large.png", "--scale", "16"});
     EXPECT_EQ(large.status, 1);
     EXPECT_NE(large.err.find("more than 67108864"), std::string::npos) << large.err;
     EXPECT_FALSE(fs::exists(Scratch("large.png")));
@@ -166,15 +179,22 @@ TEST_F(Cli, DamagedFontsOfEveryFormatGiveOneLineAndWriteNothing) {
         std::string message;
     };
     const Case cases[] = {
-        {"cut.bdf", bdf.substr(0, bdf.find("ENDCHAR\nSTARTCHAR g")), "Damaged BDF file, line 34: it ends early"},
+        {"cut.bdf", bdf.substr(0, bdf.find("ENDCHAR\nSTARTCHAR g")),
+         "Damaged BDF file, line 34: it ends early"},
         {"cut.psf", psf.substr(0, 3000), "Damaged PSF file: it ends early"},
-        {"cut.pcf", pcf.substr(0, 3000), "Damaged PCF file: its bitmaps table lies outside the file"},
-        {"cut.hex", "0041:0000000018242442427E4242424200\n", "Damaged Unifont hex file, line 1: 30 hex digits do not make a glyph 16 pixels high"},
-        {"bad.h", gfx.substr(0, gfx.find("{ 4, 3, 8")) + "{ 9, 3, 8" + gfx.substr(gfx.find("{ 4, 3, 8") + 9),
+        {"cut.pcf", pcf.substr(0, 3000),
+         "Damaged PCF file: its bitmaps table lies outside the file"},
+        {"cut.hex", "0041:0000000018242442427E4242424200\n",
+         "Damaged Unifont hex file, line 1: 30 hex digits do not make a glyph 16 pixels high"},
+        {"bad.h",
+         gfx.substr(0, gfx.find("{ 4, 3, 8")) + "{ 9, 3, 8" + gfx.substr(gfx.find("{ 4, 3, 8") + 9),
          "Damaged GFX font file, line 13: the bitmap of glyph 3 lies outside the bitmaps"},
-        {"cut.c", "const uint8_t font[] = {0x00, 0x3C,\n", "line 1, column 24: the text ends inside an array: a } is missing"},
-        {"cut.psf.gz", std::string("\x1f\x8b\x08\x00", 4) + "garbage", "Damaged gzip file: its compressed data does not inflate: the data ends early"},
-        {"nothing.bin", std::string("\x00\x01\x02\x03", 4), "is no font or glyph table that this tool reads"},
+        {"cut.c", "const uint8_t font[] = {0x00, 0x3C,\n",
+         "line 1, column 24: the text ends inside an array: a } is missing"},
+        {"cut.psf.gz", std::string("\x1f\x8b\x08\x00", 4) + "garbage",
+         "Damaged gzip file: its compressed data does not inflate: the data ends early"},
+        {"nothing.bin", std::string("\x00\x01\x02\x03", 4),
+         "is no font or glyph table that this tool reads"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,7 +215,8 @@ TEST_F(Cli, FontCommandLinesThatCannotWorkAreUsageErrors) {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{"font", "convert", kFonts + "tiny.bdf", "out.txt"}, "does not say the format by its ending; give --to"},
+        {{"font", "convert", kFonts + "tiny.bdf", "out.txt"},
+         "does not say the format by its ending; give --to"},
         {{"font", "convert", kFonts + "tiny.bdf", "out.pcf"}, "PCF is read here, not written"},
         {{"font", "convert", kFonts + "tiny.bdf", "-", "--to", "ttf"}, "--to"},
         {{"font", "convert", kFonts + "tiny.bdf", "out.bdf", "--range", "126-32"}, "--range"},
@@ -213,7 +234,9 @@ TEST_F(Cli, FontCommandLinesThatCannotWorkAreUsageErrors) {
     WriteFile(Scratch("a.txt"), "#\n");
     const Result set = Run({"font", "set", "6x13.pcf.gz", "A", "a.txt"});
     ExpectFailure(set, 1, "set on PCF");
-    EXPECT_EQ(set.err, "dotforge-cli: 6x13.pcf.gz: PCF files are read here but not written: write BDF instead\n");
+    EXPECT_EQ(
+        set.err,
+        "dotforge-cli: 6x13.pcf.gz: PCF files are read here but not written: write BDF instead\n");
 }
 
 }  // namespace

@@ -108,8 +108,8 @@ TEST_F(Cli, ImageMagickOpensTheXbmAndPbmFiles) {
     // 11 wide, so that each row ends in a partly filled byte.
     const std::string art = "#.........#\n.#######...\n...........\n#.#.#.#.#.#\n";
     WriteFile(Scratch("glyph.txt"), art);
-    const Result xbm = Run({"glyph2hex", "--format", "xbm", "--array", "glyph", "glyph.txt"}, "", "",
-                           Scratch("glyph.xbm").string());
+    const Result xbm = Run({"glyph2hex", "--format", "xbm", "--array", "glyph", "glyph.txt"}, "",
+                           "", Scratch("glyph.xbm").string());
     EXPECT_EQ(xbm.status, 0) << xbm.err;
     ASSERT_EQ(RunProgram({"convert", Scratch("glyph.xbm").string(), Scratch("xbm.png").string()}),
               0)

@@ -65,7 +65,8 @@ TEST_F(Cli, Hex2GlyphPrintsTextArt) {
         {{"hex2glyph", "--size", "4x3"}, "0xF,0x9 0x6", "####\n#..#\n.##.\n"},
         {{"hex2glyph", "--size", "3x2", "--prefix", ""}, "05\n02\n", "#.#\n.#.\n"},
         // The packed stream: four pixels per hex digit, running on over the row ends.
-        {{"hex2glyph", "--size", "3x2", "--prefix", "", "--layout", "packed"}, "A8\n",
+        {{"hex2glyph", "--size", "3x2", "--prefix", "", "--layout", "packed"},
+         "A8\n",
          "#.#\n.#.\n"},
         {{"hex2glyph", "--size", "2x2"}, "", "..\n..\n"},
         {{"hex2glyph", "--prefix", "$", "--size", "8x1"}, "$3C", "..####..\n"},
@@ -273,7 +274,8 @@ TEST_F(Cli, UsageErrors) {
     }
     // A size is read as the window reads it: with blanks, and x, X, ×, * or a comma between.
     for (const char* size : {"8X8", "8*8", " 8 x 8 ", "8×8", "8,8"})
-        EXPECT_EQ(Run({"hex2glyph", "--size", size}, "0x00").out, Run({"hex2glyph", "--size", "8x8"}, "0x00").out)
+        EXPECT_EQ(Run({"hex2glyph", "--size", size}, "0x00").out,
+                  Run({"hex2glyph", "--size", "8x8"}, "0x00").out)
             << size;
     EXPECT_EQ(Run({"hex2glyph", "--size", "0x8"}).err,
               "dotforge-cli: --size: expected CxR with C and R from 1 to 1024, such as 128x64, "

@@ -49,7 +49,8 @@ TEST(TargetTest, AnSsd1306LogoInTheWindowAlone) {
 
     XServer server;
     DotforgeWindow window(server);
-    window.xdotool({"windowsize", "--sync", window.id(), "824", std::to_string(kHeight + window.menuBarHeight())});
+    window.xdotool({"windowsize", "--sync", window.id(), "824",
+                    std::to_string(kHeight + window.menuBarHeight())});
     window.click(kColumnsX, kFieldY);
     window.key("ctrl+a");
     window.type("128");

@@ -248,8 +248,8 @@ WindowGeometry DotforgeWindow::geometry() const {
 }
 
 void DotforgeWindow::click(int x, int y, int button) const {
-    xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y + menuBarHeight_),
-             "click", std::to_string(button)});
+    xdotool({"mousemove", "--window", window_, std::to_string(x),
+             std::to_string(y + menuBarHeight_), "click", std::to_string(button)});
 }
 
 void DotforgeWindow::drag(int fromX, int fromY, int toX, int toY, int button) const {
@@ -279,7 +279,8 @@ RasterImage DotforgeWindow::screenshot() const {
     // The regions under the menu bar.
     RasterImage regions(window.width(), window.height() - menuBarHeight_);
     for (int y = 0; y < regions.height(); ++y)
-        for (int x = 0; x < regions.width(); ++x) regions.setPixel(x, y, window.pixel(x, y + menuBarHeight_));
+        for (int x = 0; x < regions.width(); ++x)
+            regions.setPixel(x, y, window.pixel(x, y + menuBarHeight_));
     return regions;
 }
 

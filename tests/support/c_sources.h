@@ -12,7 +12,8 @@
 
 namespace dotforge::testing {
 
-inline GlyphTable Read(std::string_view source, const CTableChoice& choice = {}, FontFormat* format = nullptr) {
+inline GlyphTable Read(std::string_view source, const CTableChoice& choice = {},
+                       FontFormat* format = nullptr) {
     Result<GlyphTable> table = ReadCFile(source, choice, format);
     EXPECT_TRUE(table.ok()) << Describe(table.error());
     return table.ok() ? *table : GlyphTable{};

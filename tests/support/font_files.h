@@ -57,16 +57,19 @@ inline CommandOutput RunCommand(const std::string& command) {
 
 // The files of a folder whose names end in ending, sorted; fails the test when there are none, as
 // when the Debian package that installs them is missing.
-inline std::vector<fs::path> FilesIn(const fs::path& folder, std::string_view ending, std::string_view package) {
+inline std::vector<fs::path> FilesIn(const fs::path& folder, std::string_view ending,
+                                     std::string_view package) {
     std::vector<fs::path> files;
     std::error_code fault;
     for (const auto& entry : fs::directory_iterator(folder, fault)) {
         const std::string name = entry.path().filename().string();
-        if (name.size() >= ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
+        if (name.size() >= ending.size() &&
+            name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
             files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
-    EXPECT_FALSE(files.empty()) << folder << " holds no *" << ending << ": run scripts/deps.sh (" << package << ")";
+    EXPECT_FALSE(files.empty()) << folder << " holds no *" << ending << ": run scripts/deps.sh ("
+                                << package << ")";
     return files;
 }
 
@@ -74,7 +77,8 @@ inline std::vector<fs::path> FilesIn(const fs::path& folder, std::string_view en
 inline std::string ArtOf(const GlyphBitmap& bitmap) {
     std::string art;
     for (int row = 0; row < bitmap.height(); ++row) {
-        for (int column = 0; column < bitmap.width(); ++column) art += bitmap.at(column, row) ? '#' : '.';
+        for (int column = 0; column < bitmap.width(); ++column)
+            art += bitmap.at(column, row) ? '#' : '.';
         art += '\n';
     }
     return art;
@@ -85,7 +89,8 @@ class ScratchFolder {
   public:
     ScratchFolder() {
         std::string pattern = (fs::temp_directory_path() / "dotforge-font-test.XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::temp_directory_path();
+        path_ =
+            ::mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::temp_directory_path();
     }
     ~ScratchFolder() {
         std::error_code ignored;
@@ -104,14 +109,16 @@ namespace dotforge {
 
 // What a failed comparison shows of a table: its shape and the first glyphs.
 inline void PrintTo(const GlyphTable& table, std::ostream* out) {
-    *out << "table \"" << table.name << "\" of " << table.glyphs.size() << " glyphs, ascent " << table.ascent
-         << ", descent " << table.descent << ", box " << table.bounds.width << "x" << table.bounds.height << "@"
-         << table.bounds.xOffset << "," << table.bounds.yOffset << ", " << table.properties.size() << " properties, "
-         << table.header.size() << " header lines";
+    *out << "table \"" << table.name << "\" of " << table.glyphs.size() << " glyphs, ascent "
+         << table.ascent << ", descent " << table.descent << ", box " << table.bounds.width << "x"
+         << table.bounds.height << "@" << table.bounds.xOffset << "," << table.bounds.yOffset
+         << ", " << table.properties.size() << " properties, " << table.header.size()
+         << " header lines";
     for (std::size_t i = 0; i < table.glyphs.size() && i < 3; ++i) {
         const TableGlyph& glyph = table.glyphs[i];
-        *out << "; glyph " << glyph.name << " code " << (glyph.code ? static_cast<long>(*glyph.code) : -1L) << " "
-             << glyph.bitmap.width() << "x" << glyph.bitmap.height() << "@" << glyph.xOffset << "," << glyph.yOffset
+        *out << "; glyph " << glyph.name << " code "
+             << (glyph.code ? static_cast<long>(*glyph.code) : -1L) << " " << glyph.bitmap.width()
+             << "x" << glyph.bitmap.height() << "@" << glyph.xOffset << "," << glyph.yOffset
              << " advance " << glyph.advance << " extras " << glyph.extras.size();
     }
 }

@@ -27,7 +27,8 @@ struct ScriptedPrompts : ui::Prompts {
     std::function<QString()> onFontFile = [] { return QString(); };
     std::function<QString(const QString&)> onSaveFile = [](const QString&) { return QString(); };
     std::function<QString(const QString&)> onExportFile = [](const QString&) { return QString(); };
-    std::function<std::optional<std::size_t>(std::span<const std::uint8_t>, const std::vector<GuessCandidate>&)>
+    std::function<std::optional<std::size_t>(std::span<const std::uint8_t>,
+                                             const std::vector<GuessCandidate>&)>
         onReading = [](std::span<const std::uint8_t>, const std::vector<GuessCandidate>&) {
             return std::optional<std::size_t>();
         };
@@ -35,7 +36,9 @@ struct ScriptedPrompts : ui::Prompts {
         return QMessageBox::Cancel;
     };
     std::function<bool(const QString&)> onOverwrite = [](const QString&) { return false; };
-    std::function<std::optional<ui::NewTableShape>()> onNewTable = [] { return std::optional<ui::NewTableShape>(); };
+    std::function<std::optional<ui::NewTableShape>()> onNewTable = [] {
+        return std::optional<ui::NewTableShape>();
+    };
     std::function<std::optional<QString>(const QStringList&)> onTable = [](const QStringList&) {
         return std::optional<QString>();
     };
@@ -57,7 +60,8 @@ struct ScriptedPrompts : ui::Prompts {
     bool overwrite(const QString& file) override { return onOverwrite(file); }
     std::optional<ui::NewTableShape> newTable() override { return onNewTable(); }
     std::optional<QString> table(const QStringList& tables) override { return onTable(tables); }
-    std::optional<QString> value(const QString& title, const QString& label, const QString& current) override {
+    std::optional<QString> value(const QString& title, const QString& label,
+                                 const QString& current) override {
         return onValue(title, label, current);
     }
     std::optional<ui::CanvasShape> canvas(QSize current) override { return onCanvas(current); }
@@ -66,7 +70,8 @@ struct ScriptedPrompts : ui::Prompts {
 class WindowDriver {
   public:
     // A window of the locale's captions, shown and active unless told otherwise.
-    explicit WindowDriver(const char* locale = "en_US", bool shown = true) : window({QString::fromLatin1(locale)}) {
+    explicit WindowDriver(const char* locale = "en_US", bool shown = true)
+        : window({QString::fromLatin1(locale)}) {
         window.setPrompts(prompts);
         if (!shown) return;
         window.show();
@@ -92,7 +97,8 @@ class WindowDriver {
         QApplication::sendEvent(&grid(), &event);
     }
     // A press on the first cell, a move onto each cell after it, a release on the last.
-    void drag(Qt::MouseButton button, std::initializer_list<QPoint> cells, Qt::KeyboardModifiers modifiers = {}) {
+    void drag(Qt::MouseButton button, std::initializer_list<QPoint> cells,
+              Qt::KeyboardModifiers modifiers = {}) {
         const QPoint first = *cells.begin();
         mouse(QEvent::MouseButtonPress, first, button, button, modifiers);
         QPoint last = first;
@@ -116,7 +122,8 @@ class WindowDriver {
     void select(std::initializer_list<int> glyphs) {
         view().setCurrentIndex(view().model()->index(*glyphs.begin(), 0));
         for (const int glyph : glyphs)
-            view().selectionModel()->select(view().model()->index(glyph, 0), QItemSelectionModel::Select);
+            view().selectionModel()->select(view().model()->index(glyph, 0),
+                                            QItemSelectionModel::Select);
     }
 
     ScriptedPrompts prompts;

@@ -42,7 +42,8 @@ DrawingController::DrawingController(EditSession& session, GridView& editor, Win
     buildActions();
     // The cell of a menu opened by a click counts only while that menu is up.
     connect(menu_, &QMenu::aboutToHide, this, [this] {
-        QMetaObject::invokeMethod(this, [this] { menuCell_.reset(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { menuCell_.reset(); }, Qt::QueuedConnection);
     });
     connect(&editor_, &GridView::pressed, this,
             [this](Qt::MouseButton button, bool onCell, Qt::KeyboardModifiers modifiers,
@@ -60,8 +61,8 @@ DrawingController::DrawingController(EditSession& session, GridView& editor, Win
     connect(&editor_, &GridView::hovered, this, &DrawingController::showCellByte);
 }
 
-QAction* DrawingController::addAction(QMenu* menu, const char* name, const char* text, const QKeySequence& keys,
-                                      std::function<void()> handler) {
+QAction* DrawingController::addAction(QMenu* menu, const char* name, const char* text,
+                                      const QKeySequence& keys, std::function<void()> handler) {
     // Every action works by its keys while the editor grid has the focus, and from the menus.
     QAction* action = MakeAction(this, {name, text, keys, Qt::WidgetShortcut}, std::move(handler));
     editor_.addAction(action);
@@ -93,16 +94,20 @@ void DrawingController::buildActions() {
         const char* aroundText;
         Qt::Key key;
         int dx, dy;
-    } moves[] = {{"shiftUpAction", "Up", "shiftUpAroundAction", "Up, around the edge", Qt::Key_Up, 0, -1},
-                 {"shiftDownAction", "Down", "shiftDownAroundAction", "Down, around the edge", Qt::Key_Down, 0, 1},
-                 {"shiftLeftAction", "Left", "shiftLeftAroundAction", "Left, around the edge", Qt::Key_Left, -1, 0},
-                 {"shiftRightAction", "Right", "shiftRightAroundAction", "Right, around the edge", Qt::Key_Right,
-                  1, 0}};
+    } moves[] = {
+        {"shiftUpAction", "Up", "shiftUpAroundAction", "Up, around the edge", Qt::Key_Up, 0, -1},
+        {"shiftDownAction", "Down", "shiftDownAroundAction", "Down, around the edge", Qt::Key_Down,
+         0, 1},
+        {"shiftLeftAction", "Left", "shiftLeftAroundAction", "Left, around the edge", Qt::Key_Left,
+         -1, 0},
+        {"shiftRightAction", "Right", "shiftRightAroundAction", "Right, around the edge",
+         Qt::Key_Right, 1, 0}};
     for (const bool wrap : {false, true}) {
         if (wrap) shift->addSeparator();
         for (const auto& move : moves)
             addAction(shift, wrap ? move.aroundName : move.name, wrap ? move.aroundText : move.text,
-                      wrap ? QKeySequence(Qt::CTRL | Qt::SHIFT | move.key) : QKeySequence(Qt::CTRL | move.key),
+                      wrap ? QKeySequence(Qt::CTRL | Qt::SHIFT | move.key)
+                           : QKeySequence(Qt::CTRL | move.key),
                       [this, move, wrap] {
                           editPlane(QStringLiteral("Shift"), [&](GlyphPlane& plane) {
                               ShiftCells(plane, editArea(), move.dx, move.dy, wrap);
@@ -110,21 +115,25 @@ void DrawingController::buildActions() {
                       });
     }
     addAction(menu, "flipHorizontallyAction", "Flip horizontally", QKeySequence(Qt::Key_H), [this] {
-        editPlane(QStringLiteral("Flip"), [&](GlyphPlane& plane) { FlipCells(plane, editArea(), true); });
+        editPlane(QStringLiteral("Flip"),
+                  [&](GlyphPlane& plane) { FlipCells(plane, editArea(), true); });
     });
     addAction(menu, "flipVerticallyAction", "Flip vertically", QKeySequence(Qt::Key_V), [this] {
-        editPlane(QStringLiteral("Flip"), [&](GlyphPlane& plane) { FlipCells(plane, editArea(), false); });
+        editPlane(QStringLiteral("Flip"),
+                  [&](GlyphPlane& plane) { FlipCells(plane, editArea(), false); });
     });
     addAction(menu, "rotateClockwiseAction", "Rotate clockwise", QKeySequence(Qt::Key_R),
               [this] { rotateCells(true); });
-    addAction(menu, "rotateCounterClockwiseAction", "Rotate counter-clockwise", QKeySequence(Qt::SHIFT | Qt::Key_R),
-              [this] { rotateCells(false); });
+    addAction(menu, "rotateCounterClockwiseAction", "Rotate counter-clockwise",
+              QKeySequence(Qt::SHIFT | Qt::Key_R), [this] { rotateCells(false); });
     addAction(menu, "invertAction", "Invert", QKeySequence(Qt::Key_I), [this] {
-        editPlane(QStringLiteral("Invert"), [&](GlyphPlane& plane) { InvertCells(plane, editArea()); });
+        editPlane(QStringLiteral("Invert"),
+                  [&](GlyphPlane& plane) { InvertCells(plane, editArea()); });
     });
     addAction(menu, "fillAction", "Fill", QKeySequence(Qt::Key_F), [this] {
         const QPoint at = editor_.currentCell();
-        editPlane(QStringLiteral("Fill"), [&](GlyphPlane& plane) { FillCells(plane, editArea(), at.x(), at.y()); });
+        editPlane(QStringLiteral("Fill"),
+                  [&](GlyphPlane& plane) { FillCells(plane, editArea(), at.x(), at.y()); });
     });
     addAction(menu, "lineAction", "Line to here", QKeySequence(Qt::Key_L),
               [this] { drawShape(false, menuCell_ ? menuCell_ : editor_.hoveredCell()); });
@@ -137,8 +146,8 @@ void DrawingController::buildActions() {
     reverse_ = addAction(menu, "reverseAction", "Reverse", {}, [this] {
         editPlane(QStringLiteral("Reverse"), [](GlyphPlane& plane) { plane.reverse(); });
     });
-    addAction(menu, "canvasSizeAction", "Canvas size…", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C),
-              [this] { resizeCanvas(); });
+    addAction(menu, "canvasSizeAction", "Canvas size…",
+              QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), [this] { resizeCanvas(); });
 }
 
 void DrawingController::pressed(Qt::MouseButton button, bool, Qt::KeyboardModifiers modifiers,
@@ -175,7 +184,8 @@ void DrawingController::take(const StrokeRules::Step& step) {
             // pointer moves; the stroke's steps merge into one.
             GlyphPlane after = session_.plane();
             const bool lit = step.state == CellState::Lit;
-            for (const auto& [column, row] : LineCells(step.from.x(), step.from.y(), step.to.x(), step.to.y()))
+            for (const auto& [column, row] :
+                 LineCells(step.from.x(), step.from.y(), step.to.x(), step.to.y()))
                 if (session_.bounds().contains(column, row))
                     after.set(column, row, lit ? CellState::Lit : CellState::Dark);
             session_.changePlane(QStringLiteral("Paint"), after, stroke_);
@@ -196,7 +206,8 @@ void DrawingController::showCellByte(std::optional<QPoint> cell) {
         return;
     }
     const ByteLayout& layout = session_.hexTarget().layout;
-    const BitPosition at = CellBit(layout, session_.columns(), session_.rows(), cell->x(), cell->y());
+    const BitPosition at =
+        CellBit(layout, session_.columns(), session_.rows(), cell->x(), cell->y());
     const std::vector<std::uint8_t> bytes = PackGlyph(session_.plane(), layout);
     Q_EMIT cellByteChanged(
         Translated("%1, %2: byte %3 = 0x%4, bit %5")
@@ -216,7 +227,8 @@ CellArea DrawingController::editArea() const {
     return hasSelection() ? AreaOf(editor_.selection()) : WholePlane(session_.plane());
 }
 
-void DrawingController::editPlane(const QString& name, const std::function<void(GlyphPlane&)>& edit) {
+void DrawingController::editPlane(const QString& name,
+                                  const std::function<void(GlyphPlane&)>& edit) {
     GlyphPlane after = session_.plane();
     edit(after);
     session_.changePlane(name, after);
@@ -275,7 +287,8 @@ void DrawingController::pasteCells() {
         return;
     }
     CellArea covered;
-    editPlane(QStringLiteral("Paste"), [&](GlyphPlane& plane) { covered = PasteCells(plane, *cells, at.x(), at.y()); });
+    editPlane(QStringLiteral("Paste"),
+              [&](GlyphPlane& plane) { covered = PasteCells(plane, *cells, at.x(), at.y()); });
     if (!covered.empty()) editor_.setSelection(RectOf(covered));
 }
 
@@ -286,7 +299,8 @@ void DrawingController::rotateCells(bool clockwise) {
         return;
     }
     CellArea turned;
-    editPlane(QStringLiteral("Rotate"), [&](GlyphPlane& plane) { turned = RotateCells(plane, area, clockwise); });
+    editPlane(QStringLiteral("Rotate"),
+              [&](GlyphPlane& plane) { turned = RotateCells(plane, area, clockwise); });
     if (hasSelection()) editor_.setSelection(RectOf(turned));
 }
 
@@ -298,24 +312,28 @@ void DrawingController::drawShape(bool rectangle, std::optional<QPoint> to) {
     const QPoint from = editor_.currentCell();
     // Drawn in the state the current cell does not have, as a press would toggle it.
     const CellState state = session_.isLit(from.x(), from.y()) ? CellState::Dark : CellState::Lit;
-    editPlane(rectangle ? QStringLiteral("Rectangle") : QStringLiteral("Line"), [&](GlyphPlane& plane) {
-        if (rectangle)
-            DrawRectangle(plane, from.x(), from.y(), to->x(), to->y(), state);
-        else
-            DrawLine(plane, from.x(), from.y(), to->x(), to->y(), state);
-    });
+    editPlane(rectangle ? QStringLiteral("Rectangle") : QStringLiteral("Line"),
+              [&](GlyphPlane& plane) {
+                  if (rectangle)
+                      DrawRectangle(plane, from.x(), from.y(), to->x(), to->y(), state);
+                  else
+                      DrawLine(plane, from.x(), from.y(), to->x(), to->y(), state);
+              });
 }
 
 void DrawingController::resizeCanvas() {
     if (session_.font().isOpen()) {
-        window_.showStatus(Translated("A table's glyphs take its cell: change it with the table's Cell size"));
+        window_.showStatus(
+            Translated("A table's glyphs take its cell: change it with the table's Cell size"));
         return;
     }
-    const std::optional<CanvasShape> shape = window_.prompts().canvas(QSize(session_.columns(), session_.rows()));
+    const std::optional<CanvasShape> shape =
+        window_.prompts().canvas(QSize(session_.columns(), session_.rows()));
     if (!shape) return;
     const GlyphPlane after =
         ResizeCanvas(session_.plane(), shape->size.width(), shape->size.height(), shape->anchor);
-    if (after.width() == session_.columns() && after.height() == session_.rows() && shape->anchor == Anchor::TopLeft)
+    if (after.width() == session_.columns() && after.height() == session_.rows() &&
+        shape->anchor == Anchor::TopLeft)
         return;
     session_.takeGlyph(QStringLiteral("Canvas size"), after);
 }

@@ -29,7 +29,8 @@ class DrawingController : public QObject {
     Q_OBJECT
 
   public:
-    DrawingController(EditSession& session, GridView& editor, WindowAccess& window, QObject* parent);
+    DrawingController(EditSession& session, GridView& editor, WindowAccess& window,
+                      QObject* parent);
 
     // The actions on the glyph in menu order, separators and the Shift submenu included.
     const QList<QAction*>& menuActions() const { return menuActions_; }

@@ -52,9 +52,12 @@ qsizetype TokenLength(const QString& text, qsizetype at) {
 constexpr std::size_t kMaxHexTextBytes = std::size_t{64} << 20;
 
 // A list of hex numbers into plane, at its size, in the target's layout.
-Status ReadList(const std::string& text, const std::string& prefix, const HexTarget& target, GlyphPlane& plane) {
-    if (target.layout == TargetInfo(DisplayTarget::Rows).layout) return HexToGlyph(text, prefix, plane);
-    HexImport list(prefix, HexSyntax{}, GlyphBytes(target.layout.layout, plane.width(), plane.height()));
+Status ReadList(const std::string& text, const std::string& prefix, const HexTarget& target,
+                GlyphPlane& plane) {
+    if (target.layout == TargetInfo(DisplayTarget::Rows).layout)
+        return HexToGlyph(text, prefix, plane);
+    HexImport list(prefix, HexSyntax{},
+                   GlyphBytes(target.layout.layout, plane.width(), plane.height()));
     list.feed(text);
     const Status read = list.finish();
     if (read.ok()) UnpackGlyph(list.bytes(), target.layout, plane);
@@ -84,17 +87,22 @@ Result<std::optional<ReadGlyph>> ReadSource(const std::string& text, const std::
     const int width = facts.width > 0 ? facts.width : hints.width.value_or(0);
     const int height = facts.height > 0 ? facts.height : hints.height.value_or(0);
     ReadGlyph glyph{current, facts.xbm ? std::optional(kXbmLayout) : hints.layout, false};
-    glyph.ownSize = width > 0 && height > 0 && width <= GlyphPlane::kMaxSide && height <= GlyphPlane::kMaxSide;
+    glyph.ownSize =
+        width > 0 && height > 0 && width <= GlyphPlane::kMaxSide && height <= GlyphPlane::kMaxSide;
     if (glyph.ownSize) glyph.plane = GlyphPlane(width, height);
     const ByteLayout layout = glyph.layout.value_or(target.layout);
-    const std::size_t have = std::min<std::size_t>((source.bitCount() + 7) / 8, HexImport::kMaxBytes);
-    const bool oneGlyph = have == GlyphBytes(layout.layout, glyph.plane.width(), glyph.plane.height());
+    const std::size_t have =
+        std::min<std::size_t>((source.bitCount() + 7) / 8, HexImport::kMaxBytes);
+    const bool oneGlyph =
+        have == GlyphBytes(layout.layout, glyph.plane.width(), glyph.plane.height());
     if (!(glyph.ownSize && glyph.layout) && have > 0 && (glyph.ownSize || !oneGlyph)) {
         const std::span<const std::uint8_t> table(source.bytes().data(), have);
         const ReadingPicker::Choice choice = readings.pick(table, hints);
-        if (choice.outcome == ReadingPicker::Choice::Outcome::Stopped) return std::optional<ReadGlyph>();
+        if (choice.outcome == ReadingPicker::Choice::Outcome::Stopped)
+            return std::optional<ReadGlyph>();
         if (choice.outcome == ReadingPicker::Choice::Outcome::Picked)
-            return std::optional(ReadGlyph{GlyphOfTable(table, choice.reading, 0), choice.reading.layout, true});
+            return std::optional(
+                ReadGlyph{GlyphOfTable(table, choice.reading, 0), choice.reading.layout, true});
     }
     UnpackGlyph(source.bytes(), layout, glyph.plane);
     return std::optional(glyph);
@@ -102,8 +110,9 @@ Result<std::optional<ReadGlyph>> ReadSource(const std::string& text, const std::
 
 }  // namespace
 
-HexController::HexController(EditSession& session, HexTextArea& text, QLineEdit& prefix, TargetPanel& target,
-                             const ReadingPicker& readings, WindowAccess& window, QObject* parent)
+HexController::HexController(EditSession& session, HexTextArea& text, QLineEdit& prefix,
+                             TargetPanel& target, const ReadingPicker& readings,
+                             WindowAccess& window, QObject* parent)
     : QObject(parent),
       session_(session),
       text_(text),
@@ -113,11 +122,14 @@ HexController::HexController(EditSession& session, HexTextArea& text, QLineEdit&
       window_(window) {
     glyphToHex_ = MakeAction(this, {"glyphToHexAction", "Glyph -> Hex"}, [this] { glyphToHex(); });
     hexToGlyph_ = MakeAction(this, {"hexToGlyphAction", "Hex -> Glyph"}, [this] { hexToGlyph(); });
-    imageToHex_ = MakeAction(this, {"imageToHexAction", "B/W Image -> Hex"}, [this] { imageToHex(); });
+    imageToHex_ =
+        MakeAction(this, {"imageToHexAction", "B/W Image -> Hex"}, [this] { imageToHex(); });
     copyText_ = MakeAction(this, {"copyTextAction", "Copy the hex text"}, [this] { copyText(); });
-    pasteText_ = MakeAction(this, {"pasteTextAction", "Paste into the hex text"}, [this] { pasteText(); });
+    pasteText_ =
+        MakeAction(this, {"pasteTextAction", "Paste into the hex text"}, [this] { pasteText(); });
     connect(&target_, &TargetPanel::targetEdited, &session_, &EditSession::setHexTarget);
-    connect(&session_, &EditSession::hexTargetChanged, this, [this] { target_.setTarget(session_.hexTarget()); });
+    connect(&session_, &EditSession::hexTargetChanged, this,
+            [this] { target_.setTarget(session_.hexTarget()); });
 }
 
 std::string HexController::hexOf(const GlyphPlane& plane, const std::string& prefix) const {
@@ -131,7 +143,8 @@ void HexController::glyphToHex() {
     const HexTarget& target = session_.hexTarget();
     // The prefix field takes any text; one pasted in by mistake (a whole file, say) would make a
     // text of gigabytes, written before every one of up to 131,072 bytes.
-    const std::size_t tokens = GlyphBytes(target.layout.layout, session_.columns(), session_.rows());
+    const std::size_t tokens =
+        GlyphBytes(target.layout.layout, session_.columns(), session_.rows());
     if (target.format == ByteFormat::List && tokens * (prefix.size() + 3) > kMaxHexTextBytes) {
         Error error;
         error.code = ErrorCode::HexTextTooLong;
@@ -154,7 +167,8 @@ void HexController::hexToGlyph() {
     ReadGlyph glyph{session_.plane(), std::nullopt, false};
     if (target.format == ByteFormat::List) read = ReadList(bytes, prefix, target, glyph.plane);
     if (target.format != ByteFormat::List || !read.ok()) {
-        const Result<std::optional<ReadGlyph>> source = ReadSource(bytes, prefix, target, glyph.plane, readings_);
+        const Result<std::optional<ReadGlyph>> source =
+            ReadSource(bytes, prefix, target, glyph.plane, readings_);
         if (source.ok()) {
             // None taken of the readings offered, or their ranking stopped: everything stays as
             // it was.
@@ -178,7 +192,8 @@ void HexController::hexToGlyph() {
     // A message about an earlier import no longer holds.
     window_.showStatus({});
     // Glyph -> Hex writes back in the layout the text came in.
-    if (glyph.layout && *glyph.layout != target.layout) session_.setHexTarget(target.withLayout(*glyph.layout));
+    if (glyph.layout && *glyph.layout != target.layout)
+        session_.setHexTarget(target.withLayout(*glyph.layout));
     const GlyphPlane& plane = glyph.plane;
     bool fitted = false;
     if (glyph.ownSize && (plane.width() != session_.columns() || plane.height() != session_.rows()))
@@ -197,7 +212,8 @@ void HexController::imageToHex() {
     {
         BusyCursor busy;
         const GlyphDocument::SizeTexts& size = session_.sizeTexts();
-        pixels.emplace(session_.pictures().sourcePixels(DimensionValue(size.columns), DimensionValue(size.rows)));
+        pixels.emplace(session_.pictures().sourcePixels(DimensionValue(size.columns),
+                                                        DimensionValue(size.rows)));
     }
     if (!pixels->ok()) throw UserError(WindowMessage(pixels->error()));
     // Always "0x", whatever the prefix field holds, as B/W Image -> Hex always wrote.

@@ -36,7 +36,9 @@ class HexController : public QObject {
     QAction* copyTextAction() const { return copyText_; }
     QAction* pasteTextAction() const { return pasteText_; }
     // In menu order.
-    QList<QAction*> actions() const { return {glyphToHex_, hexToGlyph_, imageToHex_, copyText_, pasteText_}; }
+    QList<QAction*> actions() const {
+        return {glyphToHex_, hexToGlyph_, imageToHex_, copyText_, pasteText_};
+    }
 
     // The text of a file dropped on the window, as Paste brings the clipboard's.
     void setText(const QString& text);

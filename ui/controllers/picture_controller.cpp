@@ -21,24 +21,29 @@
 namespace dotforge::ui {
 
 PictureController::PictureController(EditSession& session, PreviewSurface& preview,
-                                     PictureSettingsPanel& settings, WindowAccess& window, QObject* parent)
+                                     PictureSettingsPanel& settings, WindowAccess& window,
+                                     QObject* parent)
     : QObject(parent), session_(session), preview_(preview), settings_(settings), window_(window) {
     openImage_ = MakeAction(this, {"openImageAction", "Open Image…"}, [this] { openImage(); });
     pasteImage_ = MakeAction(this, {"pasteImageAction", "Paste Image"}, [this] { pasteImage(); });
-    imageToGlyph_ = MakeAction(this, {"imageToGlyphAction", "Image -> Glyph"}, [this] { imageToGlyph(); });
+    imageToGlyph_ =
+        MakeAction(this, {"imageToGlyphAction", "Image -> Glyph"}, [this] { imageToGlyph(); });
     PictureDocument& pictures = session_.pictures();
     // The preview shows the image source, or its pixels, from its next paint on.
     connect(&pictures, &PictureDocument::imageChanged, this, [this] {
         pixelsKey_.reset();
         preview_.setImage(&previewImage());
     });
-    connect(&settings_, &PictureSettingsPanel::settingsEdited, &pictures, &PictureDocument::setPictureSettings);
+    connect(&settings_, &PictureSettingsPanel::settingsEdited, &pictures,
+            &PictureDocument::setPictureSettings);
     connect(&pictures, &PictureDocument::pictureSettingsChanged, this, [this] {
         settings_.setSettings(session_.pictures().pictureSettings());
         showPreviewImage();
     });
-    connect(&settings_, &PictureSettingsPanel::showPixelsToggled, this, &PictureController::showPreviewImage);
-    connect(&settings_, &PictureSettingsPanel::imageToGlyphClicked, imageToGlyph_, &QAction::trigger);
+    connect(&settings_, &PictureSettingsPanel::showPixelsToggled, this,
+            &PictureController::showPreviewImage);
+    connect(&settings_, &PictureSettingsPanel::imageToGlyphClicked, imageToGlyph_,
+            &QAction::trigger);
 }
 
 void PictureController::openImage() {
@@ -81,7 +86,8 @@ void PictureController::imageToGlyph() {
     {
         BusyCursor busy;
         const GlyphDocument::SizeTexts& size = session_.sizeTexts();
-        pixels.emplace(session_.pictures().sourcePixels(DimensionValue(size.columns), DimensionValue(size.rows)));
+        pixels.emplace(session_.pictures().sourcePixels(DimensionValue(size.columns),
+                                                        DimensionValue(size.rows)));
     }
     if (!pixels->ok()) throw UserError(WindowMessage(pixels->error()));
     session_.changePlane(Translated("Image -> Glyph"), **pixels);
@@ -92,7 +98,8 @@ const RasterImage& PictureController::previewImage() {
     const RasterImage& source = pictures.sourceImage();
     if (!settings_.showsPixels() || source.empty()) return source;
     const GlyphDocument::SizeTexts& size = session_.sizeTexts();
-    const PixelsKey key{&source, DimensionValue(size.columns), DimensionValue(size.rows), pictures.pictureSettings()};
+    const PixelsKey key{&source, DimensionValue(size.columns), DimensionValue(size.rows),
+                        pictures.pictureSettings()};
     if (pixelsKey_ && *pixelsKey_ == key) return pixelsImage_;
     pixelsKey_.reset();
     // A picture that cannot be made into pixels (memory) is shown as it is; the conversions

@@ -20,7 +20,8 @@ QString Latin1(std::string_view text) {
 // "*.bdf *.psf": the patterns of a format's endings.
 QString EndingPatterns(const FontFormatInfo& info) {
     QStringList patterns;
-    for (const std::string_view ending : info.endings) patterns << QStringLiteral("*") + Latin1(ending);
+    for (const std::string_view ending : info.endings)
+        patterns << QStringLiteral("*") + Latin1(ending);
     return patterns.join(u' ');
 }
 
@@ -29,8 +30,9 @@ QString FontFileFilters() {
     QStringList patterns;
     for (const FontFormatInfo& info : FontFormats()) patterns << EndingPatterns(info);
     patterns << QStringLiteral("*.gz");
-    return Translated("Fonts and glyph tables") + QStringLiteral(" (%1);;").arg(patterns.join(u' ')) +
-           Translated("All files") + QStringLiteral(" (*)");
+    return Translated("Fonts and glyph tables") +
+           QStringLiteral(" (%1);;").arg(patterns.join(u' ')) + Translated("All files") +
+           QStringLiteral(" (*)");
 }
 
 // A file to save in one of the formats, each a filter of its own; a name typed without an ending
@@ -41,10 +43,12 @@ QString SaveFileName(QWidget* parent, const QString& title, const QString& curre
     for (const FontFormatInfo* info : formats)
         filters << QStringLiteral("%1 (%2)").arg(Translated(info->title), EndingPatterns(*info));
     QString chosenFilter;
-    QString path = QFileDialog::getSaveFileName(parent, title, current, filters.join(u";;"), &chosenFilter);
+    QString path =
+        QFileDialog::getSaveFileName(parent, title, current, filters.join(u";;"), &chosenFilter);
     if (!path.isEmpty() && !FontFormatOfName(path.toStdString()))
         for (qsizetype i = 0; i < filters.size(); ++i)
-            if (filters[i] == chosenFilter) path += Latin1(formats[static_cast<std::size_t>(i)]->endings.front());
+            if (filters[i] == chosenFilter)
+                path += Latin1(formats[static_cast<std::size_t>(i)]->endings.front());
     return path;
 }
 
@@ -55,7 +59,8 @@ QString DialogPrompts::imageFile() {
 }
 
 QString DialogPrompts::fontFile() {
-    return QFileDialog::getOpenFileName(parent_, Translated("Open a font or glyph table"), {}, FontFileFilters());
+    return QFileDialog::getOpenFileName(parent_, Translated("Open a font or glyph table"), {},
+                                        FontFileFilters());
 }
 
 QString DialogPrompts::saveFile(const QString& current) {
@@ -66,7 +71,8 @@ QString DialogPrompts::saveFile(const QString& current) {
 }
 
 QString DialogPrompts::exportFile(const QString& current) {
-    return SaveFileName(parent_, Translated("Export the table as C"), current, {&FormatInfo(FontFormat::CTable)});
+    return SaveFileName(parent_, Translated("Export the table as C"), current,
+                        {&FormatInfo(FontFormat::CTable)});
 }
 
 std::optional<std::size_t> DialogPrompts::reading(std::span<const std::uint8_t> bytes,
@@ -86,7 +92,8 @@ QMessageBox::StandardButton DialogPrompts::unsaved(const QString& file) {
 bool DialogPrompts::overwrite(const QString& file) {
     return QMessageBox::question(
                parent_, Translated("File changed"),
-               Translated("%1 was changed by another program since it was opened. Save over it?").arg(file),
+               Translated("%1 was changed by another program since it was opened. Save over it?")
+                   .arg(file),
                QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Save;
 }
 
@@ -97,15 +104,17 @@ std::optional<NewTableShape> DialogPrompts::newTable() {
 std::optional<QString> DialogPrompts::table(const QStringList& tables) {
     bool chosen = false;
     const QString table = QInputDialog::getItem(parent_, Translated("Open a glyph table"),
-                                                Translated("The file holds several tables; open:"), tables, 0,
-                                                false, &chosen);
+                                                Translated("The file holds several tables; open:"),
+                                                tables, 0, false, &chosen);
     if (!chosen) return std::nullopt;
     return table;
 }
 
-std::optional<QString> DialogPrompts::value(const QString& title, const QString& label, const QString& current) {
+std::optional<QString> DialogPrompts::value(const QString& title, const QString& label,
+                                            const QString& current) {
     bool accepted = false;
-    QString text = QInputDialog::getText(parent_, title, label, QLineEdit::Normal, current, &accepted);
+    QString text =
+        QInputDialog::getText(parent_, title, label, QLineEdit::Normal, current, &accepted);
     if (!accepted) return std::nullopt;
     return text;
 }

@@ -51,13 +51,15 @@ void Refused(const Status& status) {
 }
 
 QString TextOf(const std::vector<std::uint8_t>& bytes) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    return QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
+                             static_cast<qsizetype>(bytes.size()));
 }
 
 }  // namespace
 
-TableController::TableController(EditSession& session, TablePanel& panel, const ReadingPicker& readings,
-                                 WindowAccess& window, QObject* parent)
+TableController::TableController(EditSession& session, TablePanel& panel,
+                                 const ReadingPicker& readings, WindowAccess& window,
+                                 QObject* parent)
     : QObject(parent), session_(session), panel_(panel), readings_(readings), window_(window) {
     buildActions();
     connect(&panel_, &TablePanel::glyphChosen, this,
@@ -78,7 +80,8 @@ QAction* TableController::fileAction(const char* name, const char* text, const Q
 QAction* TableController::tableAction(const char* name, const char* text, const QKeySequence& keys,
                                       std::function<void()> handler) {
     // Their keys work while the table's view has the focus; the menus run them too.
-    QAction* action = MakeAction(this, {name, text, keys, Qt::WidgetWithChildrenShortcut}, std::move(handler));
+    QAction* action =
+        MakeAction(this, {name, text, keys, Qt::WidgetWithChildrenShortcut}, std::move(handler));
     panel_.view()->addAction(action);
     tableActions_ << action;
     return action;
@@ -86,34 +89,41 @@ QAction* TableController::tableAction(const char* name, const char* text, const 
 
 void TableController::buildActions() {
     fileAction("newTableAction", "New table…", QKeySequence::New, [this] { newTable(); });
-    fileAction("openFontAction", "Open a font or table…", QKeySequence::Open, [this] { chooseFont(); });
+    fileAction("openFontAction", "Open a font or table…", QKeySequence::Open,
+               [this] { chooseFont(); });
     saveAction_ = fileAction("saveFontAction", "Save", QKeySequence::Save, [this] { saveFont(); });
     // Ctrl+Shift+S on every desktop: QKeySequence::SaveAs has no key on plain X11 window managers.
-    saveAsAction_ = fileAction("saveFontAsAction", "Save as…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                               [this] { saveFontAs(); });
-    exportAction_ = fileAction("exportTableAction", "Export the table as C…", QKeySequence(Qt::CTRL | Qt::Key_E),
-                               [this] { exportTable(); });
-    closeAction_ = fileAction("closeFontAction", "Close the table", QKeySequence(Qt::CTRL | Qt::Key_W),
-                              [this] { closeFont(); });
+    saveAsAction_ =
+        fileAction("saveFontAsAction", "Save as…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                   [this] { saveFontAs(); });
+    exportAction_ = fileAction("exportTableAction", "Export the table as C…",
+                               QKeySequence(Qt::CTRL | Qt::Key_E), [this] { exportTable(); });
+    closeAction_ = fileAction("closeFontAction", "Close the table",
+                              QKeySequence(Qt::CTRL | Qt::Key_W), [this] { closeFont(); });
 
     const auto separate = [this] {
         tableActions_ << MakeSeparator(this);
         panel_.view()->addAction(tableActions_.back());
     };
-    tableAction("addGlyphAction", "Add a glyph", QKeySequence(Qt::Key_Insert), [this] { addGlyph(); });
+    tableAction("addGlyphAction", "Add a glyph", QKeySequence(Qt::Key_Insert),
+                [this] { addGlyph(); });
     removeAction_ = tableAction("removeGlyphsAction", "Remove the glyphs", QKeySequence::Delete,
                                 [this] { removeGlyphs(); });
-    codeAction_ = tableAction("setCodeAction", "Set the code…", QKeySequence(Qt::Key_F2), [this] { setGlyphCode(); });
-    advanceAction_ = tableAction("setAdvanceAction", "Set the advance…", {}, [this] { setGlyphAdvance(); });
+    codeAction_ = tableAction("setCodeAction", "Set the code…", QKeySequence(Qt::Key_F2),
+                              [this] { setGlyphCode(); });
+    advanceAction_ =
+        tableAction("setAdvanceAction", "Set the advance…", {}, [this] { setGlyphAdvance(); });
     separate();
-    tableAction("copyGlyphsAction", "Copy the glyphs", QKeySequence::Copy, [this] { copyGlyphs(); });
-    tableAction("pasteGlyphsAction", "Paste the glyphs", QKeySequence::Paste, [this] { pasteGlyphs(); });
+    tableAction("copyGlyphsAction", "Copy the glyphs", QKeySequence::Copy,
+                [this] { copyGlyphs(); });
+    tableAction("pasteGlyphsAction", "Paste the glyphs", QKeySequence::Paste,
+                [this] { pasteGlyphs(); });
     separate();
     cellSizeAction_ = tableAction("cellSizeAction", "Cell size…", {}, [this] { setCellSize(); });
     tableAction("baselineAction", "Baseline…", {}, [this] { setBaseline(); });
     separate();
-    tableAction("copyTableAction", "Copy the table as C", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                [this] { copyTable(); });
+    tableAction("copyTableAction", "Copy the table as C",
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { copyTable(); });
     // The whole table to the clipboard works wherever the focus is.
     tableActions_.back()->setShortcutContext(Qt::WindowShortcut);
     panel_.view()->addAction(closeAction_);
@@ -124,7 +134,8 @@ void TableController::offer() {
     const FontDocument& font = session_.font();
     const bool open = font.isOpen();
     for (QAction* action : tableActions_) action->setEnabled(open || action->isSeparator());
-    for (QAction* action : {saveAction_, saveAsAction_, exportAction_, closeAction_}) action->setEnabled(open);
+    for (QAction* action : {saveAction_, saveAsAction_, exportAction_, closeAction_})
+        action->setEnabled(open);
     if (!open) return;
     removeAction_->setEnabled(!font.inCFile());
     codeAction_->setEnabled(!font.rules().codesArePlaces());
@@ -149,7 +160,8 @@ bool TableController::openFont(const QString& path) {
             if (code != ErrorCode::SeveralTables && code != ErrorCode::TableShapeUnknown) break;
             const Result<QByteArray> bytes = ReadFileBytes(path, kMaxFontBytes);
             if (!bytes.ok()) throw UserError(FileFault(path, bytes.error()));
-            const std::string_view source(bytes->constData(), static_cast<std::size_t>(bytes->size()));
+            const std::string_view source(bytes->constData(),
+                                          static_cast<std::size_t>(bytes->size()));
             if (code == ErrorCode::SeveralTables) {
                 const Result<std::vector<CFileTable>> tables = ListCFileTables(source);
                 if (!tables.ok()) throw UserError(FileFault(path, tables.error()));
@@ -159,7 +171,8 @@ bool TableController::openFont(const QString& path) {
                 if (!chosen) return;
                 options.table.name = chosen->toStdString();
             } else {
-                const std::optional<CTableShape> shape = guessTableShape(source, read.error().subject);
+                const std::optional<CTableShape> shape =
+                    guessTableShape(source, read.error().subject);
                 if (!shape) return;
                 options.table.name = read.error().subject;
                 options.table.shape = *shape;
@@ -173,14 +186,17 @@ bool TableController::openFont(const QString& path) {
     return opened;
 }
 
-std::optional<CTableShape> TableController::guessTableShape(std::string_view source, const std::string& array) {
+std::optional<CTableShape> TableController::guessTableShape(std::string_view source,
+                                                            const std::string& array) {
     HexImport values("0x", HexSyntax{true, array}, HexImport::kMaxBytes);
     values.feed(source);
-    if (const Status read = values.finish(); !read.ok()) throw UserError(WindowMessage(read.error()));
-    const std::size_t have = std::min<std::size_t>((values.bitCount() + 7) / 8, HexImport::kMaxBytes);
+    if (const Status read = values.finish(); !read.ok())
+        throw UserError(WindowMessage(read.error()));
+    const std::size_t have =
+        std::min<std::size_t>((values.bitCount() + 7) / 8, HexImport::kMaxBytes);
     if (have == 0) return std::nullopt;
-    const ReadingPicker::Choice choice =
-        readings_.pick(std::span<const std::uint8_t>(values.bytes().data(), have), ReadTableHints(source));
+    const ReadingPicker::Choice choice = readings_.pick(
+        std::span<const std::uint8_t>(values.bytes().data(), have), ReadTableHints(source));
     if (choice.outcome != ReadingPicker::Choice::Outcome::Picked) return std::nullopt;
     CTableShape shape;
     shape.width = choice.reading.width;
@@ -215,7 +231,8 @@ void TableController::newTable() {
     if (!mayClose()) return;
     const std::optional<NewTableShape> shape = window_.prompts().newTable();
     if (!shape) return;
-    Result<GlyphTable> table = NewFixedTable(shape->width, shape->height, shape->first, shape->last);
+    Result<GlyphTable> table =
+        NewFixedTable(shape->width, shape->height, shape->first, shape->last);
     if (!table.ok()) Refused(table.error());
     session_.createTable(std::move(*table));
 }
@@ -263,19 +280,25 @@ void TableController::saveFontAs() {
 void TableController::exportTable() {
     const FontDocument& font = session_.font();
     if (!font.isOpen()) return;
-    const QString suggested = font.path().isEmpty() ? QString() : QFileInfo(font.path()).completeBaseName() + QStringLiteral(".c");
+    const QString suggested =
+        font.path().isEmpty() ? QString()
+                              : QFileInfo(font.path()).completeBaseName() + QStringLiteral(".c");
     const QString path = window_.prompts().exportFile(suggested);
     if (path.isEmpty()) return;
     FontWriteOptions options;
     options.table.name = CNameOfFile(path.toStdString(), "font");
     options.table.layout = session_.hexTarget().layout;
     options.table.progmem = session_.hexTarget().progmem;
-    const Result<std::vector<std::uint8_t>> bytes = WriteFont(font.table(), FontFormat::CTable, options);
+    const Result<std::vector<std::uint8_t>> bytes =
+        WriteFont(font.table(), FontFormat::CTable, options);
     if (!bytes.ok()) throw UserError(FileFault(path, bytes.error()));
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    if (const Status written = ReplaceFile(QFile::encodeName(path).toStdString(), text); !written.ok())
+    if (const Status written = ReplaceFile(QFile::encodeName(path).toStdString(), text);
+        !written.ok())
         throw UserError(FileFault(path, written.error()));
-    window_.showStatus(Translated("Exported %1 as C: %2 glyphs").arg(QFileInfo(path).fileName()).arg(font.glyphCount()));
+    window_.showStatus(Translated("Exported %1 as C: %2 glyphs")
+                           .arg(QFileInfo(path).fileName())
+                           .arg(font.glyphCount()));
 }
 
 void TableController::copyTable() {
@@ -285,13 +308,16 @@ void TableController::copyTable() {
     options.table.name = CNameOfFile(font.path().toStdString(), "font");
     options.table.layout = session_.hexTarget().layout;
     options.table.progmem = session_.hexTarget().progmem;
-    const Result<std::vector<std::uint8_t>> text = WriteFont(font.table(), FontFormat::CTable, options);
+    const Result<std::vector<std::uint8_t>> text =
+        WriteFont(font.table(), FontFormat::CTable, options);
     if (!text.ok()) throw UserError(WindowMessage(text.error()));
     QGuiApplication::clipboard()->setText(TextOf(*text));
-    window_.showStatus(Translated("The table is on the clipboard as C: %1 glyphs").arg(font.glyphCount()));
+    window_.showStatus(
+        Translated("The table is on the clipboard as C: %1 glyphs").arg(font.glyphCount()));
 }
 
-std::optional<QString> TableController::ask(const char* title, const char* label, const QString& current) {
+std::optional<QString> TableController::ask(const char* title, const char* label,
+                                            const QString& current) {
     return window_.prompts().value(Translated(title), Translated(label), current);
 }
 
@@ -326,8 +352,9 @@ void TableController::setGlyphAdvance() {
     const std::vector<int> selected = panel_.selectedGlyphs();
     if (!font.isOpen() || selected.empty()) return;
     Refused(CheckAdvance(font.editCell()));
-    const std::optional<QString> typed = ask("Set the advance", "How far the pen moves after the glyph:",
-                                             QString::number(font.glyph(panel_.currentGlyph()).advance));
+    const std::optional<QString> typed =
+        ask("Set the advance", "How far the pen moves after the glyph:",
+            QString::number(font.glyph(panel_.currentGlyph()).advance));
     if (!typed) return;
     const std::optional<int> advance = ParseWholeNumber(typed->toStdString(), 0, kMaxGlyphSide);
     if (!advance) NotAValue(TypedValue::Advance, *typed, kMaxGlyphSide);
@@ -340,10 +367,10 @@ void TableController::setCellSize() {
     // The table says first whether its cells can change at all.
     Refused(CheckCellResize(font.editCell(), font.inCFile()));
     const FontBox& cell = font.cell();
-    const std::optional<QString> typed =
-        ask("Cell size",
-            "Width x height of every cell (pixels are kept, cut or padded at the right and bottom):",
-            QStringLiteral("%1 x %2").arg(cell.width).arg(cell.height));
+    const std::optional<QString> typed = ask(
+        "Cell size",
+        "Width x height of every cell (pixels are kept, cut or padded at the right and bottom):",
+        QStringLiteral("%1 x %2").arg(cell.width).arg(cell.height));
     if (!typed) return;
     const std::optional<TypedSize> size = ParseSize(typed->toStdString(), kMostCellSide);
     if (!size) NotAValue(TypedValue::CellSize, *typed, kMostCellSide);
@@ -354,10 +381,10 @@ void TableController::setBaseline() {
     const FontDocument& font = session_.font();
     if (!font.isOpen()) return;
     const FontBox& cell = font.cell();
-    const std::optional<QString> typed =
-        window_.prompts().value(Translated("Baseline"),
-                                Translated("Rows above the baseline, from the cell's top (0 to %1):").arg(cell.height),
-                                QString::number(cell.height + cell.yOffset));
+    const std::optional<QString> typed = window_.prompts().value(
+        Translated("Baseline"),
+        Translated("Rows above the baseline, from the cell's top (0 to %1):").arg(cell.height),
+        QString::number(cell.height + cell.yOffset));
     if (!typed) return;
     const std::optional<int> rows = ParseWholeNumber(typed->toStdString(), 0, cell.height);
     if (!rows) NotAValue(TypedValue::Baseline, *typed, cell.height);
@@ -367,7 +394,8 @@ void TableController::setBaseline() {
 void TableController::copyGlyphs() {
     const std::vector<int> selected = panel_.selectedGlyphs();
     if (!session_.font().isOpen() || selected.empty()) return;
-    QGuiApplication::clipboard()->setMimeData(GlyphsMimeData(session_.font().table(), selected).release());
+    QGuiApplication::clipboard()->setMimeData(
+        GlyphsMimeData(session_.font().table(), selected).release());
     window_.showStatus(Translated("%1 glyphs on the clipboard").arg(selected.size()));
 }
 
@@ -379,9 +407,10 @@ void TableController::pasteGlyphs() {
         clipboard == nullptr ? std::nullopt : GlyphsOfMimeData(*clipboard);
     if (!pasted) throw UserError(Translated("The clipboard holds no glyphs"));
     const std::size_t count = session_.pasteGlyphs(at, *pasted);
-    window_.showStatus(count == pasted->size()
-                           ? Translated("%1 glyphs pasted").arg(count)
-                           : Translated("%1 of %2 glyphs pasted: the table ends").arg(count).arg(pasted->size()));
+    window_.showStatus(
+        count == pasted->size()
+            ? Translated("%1 glyphs pasted").arg(count)
+            : Translated("%1 of %2 glyphs pasted: the table ends").arg(count).arg(pasted->size()));
 }
 
 }  // namespace dotforge::ui

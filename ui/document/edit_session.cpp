@@ -144,7 +144,8 @@ bool EditSession::changePlane(const QString& name, const GlyphPlane& after, int 
     const FontBox& cell = font_->cell();
     const bool fit = after.width() != cell.width || after.height() != cell.height;
     // Cut or padded at the right and bottom.
-    const GlyphPlane fitted = fit ? ResizeCanvas(after, cell.width, cell.height, Anchor::TopLeft) : after;
+    const GlyphPlane fitted =
+        fit ? ResizeCanvas(after, cell.width, cell.height, Anchor::TopLeft) : after;
     const Result<TableGlyph> drawn = GlyphOfPlane(font_->glyph(shown_), font_->editCell(), fitted);
     if (drawn.ok()) pushTableGlyph(name, *drawn, stroke);
     return fit;
@@ -153,15 +154,16 @@ bool EditSession::changePlane(const QString& name, const GlyphPlane& after, int 
 void EditSession::pushTableGlyph(const QString& name, TableGlyph after, int stroke) {
     const TableGlyph& before = font_->glyph(shown_);
     if (after == before) return;
-    undoStack_->push(new SetTableGlyphs(*font_, name, shown_, {before}, {std::move(after)}, stroke));
+    undoStack_->push(
+        new SetTableGlyphs(*font_, name, shown_, {before}, {std::move(after)}, stroke));
 }
 
 bool EditSession::takeGlyph(const QString& name, const GlyphPlane& plane) {
     if (showsTableGlyph()) return changePlane(name, plane);
     const GlyphDocument::SizeTexts texts{QString::number(plane.width()),
                                          QString::number(plane.height())};
-    undoStack_->push(new ResizeGlyph(*glyph_, 0, -1, {glyph_->sizeTexts(), glyph_->plane()},
-                                     {texts, plane}));
+    undoStack_->push(
+        new ResizeGlyph(*glyph_, 0, -1, {glyph_->sizeTexts(), glyph_->plane()}, {texts, plane}));
     return false;
 }
 
@@ -229,8 +231,9 @@ Status EditSession::saveFontAs(const QString& path, FontFormat format) {
     // The steps to undo were of the table as it was before it was read back.
     undoStack_->clear();
     const auto& glyphs = font_->table().glyphs;
-    const auto same = std::find_if(glyphs.begin(), glyphs.end(),
-                                   [&](const TableGlyph& glyph) { return code && glyph.code == code; });
+    const auto same = std::find_if(glyphs.begin(), glyphs.end(), [&](const TableGlyph& glyph) {
+        return code && glyph.code == code;
+    });
     if (same != glyphs.end()) showGlyph(static_cast<int>(same - glyphs.begin()));
     Q_EMIT tableChanged();
     return {};
@@ -241,14 +244,16 @@ Status EditSession::addGlyph(int current) {
     const Result<NewGlyphPlace> place = PlaceOfNewGlyph(table, font_->rules(), current);
     if (!place.ok()) return place.error();
     const int at = static_cast<int>(place->index);
-    undoStack_->push(new SpliceTableGlyphs(*font_, QStringLiteral("Add a glyph"), at, {},
-                                           {BlankGlyph(table, font_->editCell(), place->code, at - 1)}));
+    undoStack_->push(
+        new SpliceTableGlyphs(*font_, QStringLiteral("Add a glyph"), at, {},
+                              {BlankGlyph(table, font_->editCell(), place->code, at - 1)}));
     return {};
 }
 
 Status EditSession::removeGlyphs(const std::vector<int>& glyphs) {
     if (glyphs.empty()) return {};
-    if (Status allowed = CheckRemoval(font_->table(), font_->inCFile(), glyphs.size()); !allowed.ok())
+    if (Status allowed = CheckRemoval(font_->table(), font_->inCFile(), glyphs.size());
+        !allowed.ok())
         return allowed;
     // Runs of neighbours, removed from the last so that the places of the others hold.
     undoStack_->beginMacro(QStringLiteral("Remove glyphs"));
@@ -258,8 +263,8 @@ Status EditSession::removeGlyphs(const std::vector<int>& glyphs) {
         while (begin > 0 && glyphs[begin - 1] == glyphs[begin] - 1) --begin;
         std::vector<TableGlyph> removed;
         for (std::size_t i = begin; i < end; ++i) removed.push_back(font_->glyph(glyphs[i]));
-        undoStack_->push(new SpliceTableGlyphs(*font_, QStringLiteral("Remove glyphs"), glyphs[begin],
-                                               std::move(removed), {}));
+        undoStack_->push(new SpliceTableGlyphs(*font_, QStringLiteral("Remove glyphs"),
+                                               glyphs[begin], std::move(removed), {}));
         end = begin;
     }
     undoStack_->endMacro();
@@ -272,7 +277,8 @@ Status EditSession::setGlyphCode(int index, std::uint32_t code) {
         GlyphWithCode(font_->table(), font_->format(), static_cast<std::size_t>(index), code);
     if (!coded.ok()) return coded.error();
     if (*coded == glyph) return {};
-    undoStack_->push(new SetTableGlyphs(*font_, QStringLiteral("Set the code"), index, {glyph}, {*coded}));
+    undoStack_->push(
+        new SetTableGlyphs(*font_, QStringLiteral("Set the code"), index, {glyph}, {*coded}));
     return {};
 }
 
@@ -285,30 +291,33 @@ Status EditSession::setAdvance(const std::vector<int>& glyphs, int advance) {
     for (int i = first; i <= glyphs.back(); ++i) before.push_back(font_->glyph(i));
     std::vector<TableGlyph> after = before;
     for (const int i : glyphs) after[static_cast<std::size_t>(i - first)].advance = advance;
-    undoStack_->push(new SetTableGlyphs(*font_, QStringLiteral("Set the advance"), first, std::move(before),
-                                        std::move(after)));
+    undoStack_->push(new SetTableGlyphs(*font_, QStringLiteral("Set the advance"), first,
+                                        std::move(before), std::move(after)));
     return {};
 }
 
 Status EditSession::setCellSize(int width, int height) {
     const GlyphTable& table = font_->table();
-    Result<GlyphTable> resized = ResizedCells(table, font_->editCell(), font_->inCFile(), width, height);
+    Result<GlyphTable> resized =
+        ResizedCells(table, font_->editCell(), font_->inCFile(), width, height);
     if (!resized.ok()) return resized.error();
     if (width == font_->cell().width && height == font_->cell().height) return {};
-    undoStack_->push(
-        new ReplaceTable(*font_, QStringLiteral("Cell size"), std::max(0, shown_), table, std::move(*resized)));
+    undoStack_->push(new ReplaceTable(*font_, QStringLiteral("Cell size"), std::max(0, shown_),
+                                      table, std::move(*resized)));
     return {};
 }
 
 Status EditSession::setBaseline(int rowsAbove) {
     const FontBox& cell = font_->cell();
     const int now = cell.height + cell.yOffset;
-    if (rowsAbove != now) undoStack_->push(new MoveTableBaseline(*font_, std::max(0, shown_), rowsAbove - now));
+    if (rowsAbove != now)
+        undoStack_->push(new MoveTableBaseline(*font_, std::max(0, shown_), rowsAbove - now));
     return {};
 }
 
 std::size_t EditSession::pasteGlyphs(int at, const std::vector<TableGlyph>& glyphs) {
-    const std::size_t count = std::min(glyphs.size(), static_cast<std::size_t>(font_->glyphCount() - at));
+    const std::size_t count =
+        std::min(glyphs.size(), static_cast<std::size_t>(font_->glyphCount() - at));
     std::vector<TableGlyph> before;
     std::vector<TableGlyph> after;
     for (std::size_t i = 0; i < count; ++i) {
@@ -317,8 +326,8 @@ std::size_t EditSession::pasteGlyphs(int at, const std::vector<TableGlyph>& glyp
         after.push_back(PastedGlyph(target, glyphs[i], font_->editCell()));
     }
     if (count > 0)
-        undoStack_->push(
-            new SetTableGlyphs(*font_, QStringLiteral("Paste glyphs"), at, std::move(before), std::move(after)));
+        undoStack_->push(new SetTableGlyphs(*font_, QStringLiteral("Paste glyphs"), at,
+                                            std::move(before), std::move(after)));
     return count;
 }
 

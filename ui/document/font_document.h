@@ -15,10 +15,10 @@
 namespace dotforge::ui {
 
 // A font or glyph table open in the window: the file it came from, as it was read, and its
-// glyphs as they are edited. Each glyph is edited in the table's cell (core/font/table_operations.h),
-// so that glyphs of a proportional font stand on one baseline in the editor; a fixed-cell table's
-// glyphs are their cells. Saving writes the file back in its format, a C file changed only where
-// its glyphs changed, replacing the file whole.
+// glyphs as they are edited. Each glyph is edited in the table's cell
+// (core/font/table_operations.h), so that glyphs of a proportional font stand on one baseline in
+// the editor; a fixed-cell table's glyphs are their cells. Saving writes the file back in its
+// format, a C file changed only where its glyphs changed, replacing the file whole.
 class FontDocument : public QObject {
     Q_OBJECT
 

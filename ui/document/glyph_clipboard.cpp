@@ -13,8 +13,7 @@ constexpr qsizetype kMaxGlyphsBytes = qsizetype{32} << 20;
 
 }  // namespace
 
-std::unique_ptr<QMimeData> GlyphsMimeData(const GlyphTable& table,
-                                          const std::vector<int>& glyphs) {
+std::unique_ptr<QMimeData> GlyphsMimeData(const GlyphTable& table, const std::vector<int>& glyphs) {
     GlyphTable copied;
     copied.name = table.name.empty() ? "glyphs" : table.name;
     copied.ascent = table.ascent;

@@ -14,8 +14,7 @@ namespace dotforge::ui {
 inline constexpr const char* kGlyphsMimeType = "application/x-dotforge-glyphs";
 
 // The glyphs at those places of the table, with its ascent and descent.
-std::unique_ptr<QMimeData> GlyphsMimeData(const GlyphTable& table,
-                                          const std::vector<int>& glyphs);
+std::unique_ptr<QMimeData> GlyphsMimeData(const GlyphTable& table, const std::vector<int>& glyphs);
 
 // The glyphs that the clipboard's data hold, each where it stands on its baseline: from the
 // type of its own, or from plain text that is a BDF font. None when it holds no glyphs.

@@ -23,18 +23,12 @@ Captions EnglishCaptions() {
 Captions JapaneseCaptions() {
     return {
         // 列 (columns) over the columns field, 行 (rows) over the rows field.
-        .columnsLabel = QStringLiteral("列"),
-        .rowsLabel = QStringLiteral("行"),
-        .hexLabel = QStringLiteral("Hex入出"),
-        .prefixLabel = QStringLiteral("Hex記号"),
-        .glyphToHex = QStringLiteral("絵-> Hex"),
-        .hexToGlyph = QStringLiteral("Hex-> 絵"),
-        .clear = QStringLiteral("消去"),
-        .pasteImage = QStringLiteral("画像貼付"),
-        .copy = QStringLiteral("複写"),
-        .paste = QStringLiteral("貼付"),
-        .reverse = QStringLiteral("反転"),
-        .imageToHex = QStringLiteral("B/W画像-> Hex"),
+        .columnsLabel = QStringLiteral("列"),     .rowsLabel = QStringLiteral("行"),
+        .hexLabel = QStringLiteral("Hex入出"),    .prefixLabel = QStringLiteral("Hex記号"),
+        .glyphToHex = QStringLiteral("絵-> Hex"), .hexToGlyph = QStringLiteral("Hex-> 絵"),
+        .clear = QStringLiteral("消去"),          .pasteImage = QStringLiteral("画像貼付"),
+        .copy = QStringLiteral("複写"),           .paste = QStringLiteral("貼付"),
+        .reverse = QStringLiteral("反転"),        .imageToHex = QStringLiteral("B/W画像-> Hex"),
         .openImage = QStringLiteral("画像選択"),
     };
 }

@@ -5,8 +5,8 @@
 
 #include "core/font/glyph_table.h"
 #include "core/glyph/glyph_plane.h"
-#include "ui/document/font_document.h"
 #include "core/values/code_point.h"
+#include "ui/document/font_document.h"
 #include "ui/views/plane_picture.h"
 
 namespace dotforge::ui {

@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "ui/document/edit_session.h"
-#include "ui/views/grid_accessible.h"
 #include "ui/text/translated.h"
+#include "ui/views/grid_accessible.h"
 
 namespace dotforge::ui {
 

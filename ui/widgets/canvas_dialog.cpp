@@ -7,8 +7,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "ui/widgets/dimension_rules.h"
 #include "ui/text/translated.h"
+#include "ui/widgets/dimension_rules.h"
 
 namespace dotforge::ui {
 namespace {

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QLocale>
 
-#include "ui/widgets/dimension_rules.h"
 #include "ui/document/dimension_value.h"
+#include "ui/widgets/dimension_rules.h"
 
 namespace dotforge::ui {
 

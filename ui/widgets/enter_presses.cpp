@@ -28,7 +28,8 @@ class EnterPresses : public QObject {
 
 void LetEnterPressButtons(QWidget& root) {
     auto* filter = new EnterPresses(&root);
-    for (QPushButton* button : root.findChildren<QPushButton*>()) button->installEventFilter(filter);
+    for (QPushButton* button : root.findChildren<QPushButton*>())
+        button->installEventFilter(filter);
 }
 
 }  // namespace dotforge::ui

@@ -9,7 +9,8 @@
 
 namespace dotforge::ui {
 
-KeysDialog::KeysDialog(const QList<std::pair<QString, QString>>& rows, QWidget* parent) : QDialog(parent) {
+KeysDialog::KeysDialog(const QList<std::pair<QString, QString>>& rows, QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("keysDialog"));
     setWindowTitle(Translated("Keys"));
     auto* table = new QTableWidget(static_cast<int>(rows.size()), 2, this);

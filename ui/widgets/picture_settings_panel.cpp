@@ -10,8 +10,8 @@
 #include <QSlider>
 #include <cmath>
 
-#include "ui/widgets/named.h"
 #include "ui/text/translated.h"
+#include "ui/widgets/named.h"
 
 namespace dotforge::ui {
 namespace {

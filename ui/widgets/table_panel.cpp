@@ -11,9 +11,9 @@
 #include "core/font/font_sample.h"
 #include "ui/document/edit_session.h"
 #include "ui/document/font_document.h"
+#include "ui/text/translated.h"
 #include "ui/views/glyph_cell_delegate.h"
 #include "ui/views/glyph_table_model.h"
-#include "ui/text/translated.h"
 
 namespace dotforge::ui {
 namespace {

@@ -10,8 +10,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include "ui/widgets/named.h"
 #include "ui/text/translated.h"
+#include "ui/widgets/named.h"
 
 namespace dotforge::ui {
 namespace {
@@ -144,9 +144,10 @@ HexTarget TargetPanel::target() const {
 
 void TargetPanel::setTarget(const HexTarget& target) {
     const QSignalBlocker blockers[] = {
-        QSignalBlocker(targetChoice_), QSignalBlocker(layoutChoice_), QSignalBlocker(bitOrderChoice_),
-        QSignalBlocker(partialChoice_), QSignalBlocker(formatChoice_), QSignalBlocker(nameField_),
-        QSignalBlocker(progmemBox_),   QSignalBlocker(perLineField_)};
+        QSignalBlocker(targetChoice_),   QSignalBlocker(layoutChoice_),
+        QSignalBlocker(bitOrderChoice_), QSignalBlocker(partialChoice_),
+        QSignalBlocker(formatChoice_),   QSignalBlocker(nameField_),
+        QSignalBlocker(progmemBox_),     QSignalBlocker(perLineField_)};
     targetChoice_->setCurrentIndex(
         targetChoice_->findData(target.preset ? static_cast<int>(*target.preset) : kCustom));
     showLayout(target.layout);
@@ -165,7 +166,8 @@ QList<QWidget*> TargetPanel::focusOrder() const {
 void TargetPanel::presetChosen() {
     const int preset = targetChoice_->currentData().toInt();
     if (preset != kCustom) {
-        const QSignalBlocker blockers[] = {QSignalBlocker(layoutChoice_), QSignalBlocker(bitOrderChoice_),
+        const QSignalBlocker blockers[] = {QSignalBlocker(layoutChoice_),
+                                           QSignalBlocker(bitOrderChoice_),
                                            QSignalBlocker(partialChoice_)};
         showLayout(TargetInfo(static_cast<DisplayTarget>(preset)).layout);
     }

@@ -7,11 +7,11 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QSlider>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QStatusBar>
 
 #include "core/font/font_formats.h"
@@ -34,8 +34,8 @@
 #include "ui/widgets/named.h"
 #include "ui/widgets/table_panel.h"
 #include "ui/window/accessible_texts.h"
-#include "ui/window/window_regions.h"
 #include "ui/window/window_font.h"
+#include "ui/window/window_regions.h"
 
 namespace dotforge::ui {
 namespace {
@@ -44,7 +44,8 @@ namespace {
 // window has its design geometry, and the grids their layout, before it is first shown.
 void PlaceNow(QWidget* widget) {
     if (QLayout* layout = widget->layout()) layout->activate();
-    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) PlaceNow(child);
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        PlaceNow(child);
 }
 
 // The one local file a drag carries, if that is what it carries.
@@ -57,7 +58,9 @@ QString DraggedFile(const QMimeData* data) {
 }  // namespace
 
 MainWindow::MainWindow(const MainWindowOptions& options)
-    : session_(new EditSession(this)), dialogs_(std::make_unique<DialogPrompts>(this)), prompts_(dialogs_.get()) {
+    : session_(new EditSession(this)),
+      dialogs_(std::make_unique<DialogPrompts>(this)),
+      prompts_(dialogs_.get()) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Dotforge"));
     setFont(WindowFont());
@@ -118,30 +121,41 @@ void MainWindow::buildFeatures() {
     readings_ = std::make_unique<ReadingPicker>(access);
     drawing_ = new DrawingController(*session_, *regions_->editorGrid, access, this);
     tables_ = new TableController(*session_, *tablePanel_, *readings_, access, this);
-    hex_ = new HexController(*session_, *regions_->hexText, *regions_->prefixField, *regions_->targetPanel, *readings_, access, this);
-    pictures_ = new PictureController(*session_, *regions_->previewSurface, *regions_->pictureSettings, access, this);
+    hex_ = new HexController(*session_, *regions_->hexText, *regions_->prefixField,
+                             *regions_->targetPanel, *readings_, access, this);
+    pictures_ = new PictureController(*session_, *regions_->previewSurface,
+                                      *regions_->pictureSettings, access, this);
 
     // The buttons of the regions run their features' actions.
     const std::pair<QPushButton*, QAction*> buttons[] = {
-        {regions_->clearButton, drawing_->clearAction()},        {regions_->reverseButton, drawing_->reverseAction()},
-        {regions_->openImageButton, pictures_->openImageAction()}, {regions_->pasteImageButton, pictures_->pasteImageAction()},
-        {regions_->glyphToHexButton, hex_->glyphToHexAction()},  {regions_->hexToGlyphButton, hex_->hexToGlyphAction()},
-        {regions_->copyButton, hex_->copyTextAction()},          {regions_->pasteButton, hex_->pasteTextAction()},
+        {regions_->clearButton, drawing_->clearAction()},
+        {regions_->reverseButton, drawing_->reverseAction()},
+        {regions_->openImageButton, pictures_->openImageAction()},
+        {regions_->pasteImageButton, pictures_->pasteImageAction()},
+        {regions_->glyphToHexButton, hex_->glyphToHexAction()},
+        {regions_->hexToGlyphButton, hex_->hexToGlyphAction()},
+        {regions_->copyButton, hex_->copyTextAction()},
+        {regions_->pasteButton, hex_->pasteTextAction()},
         {regions_->imageToHexButton, hex_->imageToHexAction()}};
-    for (const auto& [button, action] : buttons) connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    for (const auto& [button, action] : buttons)
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
 
     for (DimensionField* field : {regions_->columnsField, regions_->rowsField})
         connect(field, &DimensionField::textChanged, this, [this, field] {
             ErrorBoundary::run([&] {
-                session_->resizeFromField(field == regions_->columnsField ? 0 : 1, field->editSession(), field->text());
+                session_->resizeFromField(field == regions_->columnsField ? 0 : 1,
+                                          field->editSession(), field->text());
             });
         });
-    connect(session_, &EditSession::sizeTextsChanged, this, [this] { ErrorBoundary::run([this] { showSize(); }); });
+    connect(session_, &EditSession::sizeTextsChanged, this,
+            [this] { ErrorBoundary::run([this] { showSize(); }); });
     connect(session_, &EditSession::tableChanged, this, &MainWindow::showTable);
     connect(session_, &EditSession::modifiedChanged, this, &MainWindow::showTitle);
     connect(pictures_, &PictureController::pictureLoaded, this, &MainWindow::drawPreview);
-    connect(drawing_, &DrawingController::cellByteChanged, regions_->cellByteLabel, &QLabel::setText);
-    connect(regions_->zoomSlider, &QSlider::valueChanged, regions_->thumbnailGrid, &GridView::setCellSize);
+    connect(drawing_, &DrawingController::cellByteChanged, regions_->cellByteLabel,
+            &QLabel::setText);
+    connect(regions_->zoomSlider, &QSlider::valueChanged, regions_->thumbnailGrid,
+            &GridView::setCellSize);
     regions_->editorGrid->installEventFilter(this);
 }
 
@@ -159,7 +173,8 @@ bool MainWindow::openFont(const QString& path) {
 void MainWindow::showTable() {
     const bool open = session_->font().isOpen();
     // The cell is the table's: the size fields show it and do not change it.
-    for (DimensionField* field : {regions_->columnsField, regions_->rowsField}) field->setReadOnly(open);
+    for (DimensionField* field : {regions_->columnsField, regions_->rowsField})
+        field->setReadOnly(open);
     tablePanelAction_->setEnabled(open);
     tablePanelAction_->setChecked(open);
     setTablePanelShown(open);
@@ -182,7 +197,8 @@ void MainWindow::setTablePanelShown(bool shown) {
         return;
     }
     tablePanel_->hide();
-    if (placed && widthWithoutTable_ > 0) resize(std::max(widthWithoutTable_, minimumWidth()), height());
+    if (placed && widthWithoutTable_ > 0)
+        resize(std::max(widthWithoutTable_, minimumWidth()), height());
 }
 
 void MainWindow::showTitle() {
@@ -204,8 +220,8 @@ void MainWindow::showSize() {
 
 void MainWindow::layoutGrids() {
     const GlyphDocument::SizeTexts& texts = session_->sizeTexts();
-    const GridMetrics metrics =
-        FitGrid(DimensionValue(texts.columns), DimensionValue(texts.rows), regions_->editorGrid->size());
+    const GridMetrics metrics = FitGrid(DimensionValue(texts.columns), DimensionValue(texts.rows),
+                                        regions_->editorGrid->size());
     regions_->editorGrid->setCellSize(metrics.cellSize);
     regions_->previewSurface->setImage(&pictures_->previewImage());
     regions_->previewSurface->setGrid(session_->columns(), session_->rows());
@@ -217,7 +233,8 @@ void MainWindow::drawPreview() {
     regions_->previewSurface->setImage(&pictures_->previewImage());
     regions_->previewSurface->setGrid(session_->columns(), session_->rows());
     regions_->previewSurface->setSurfaceSize(
-        {session_->columns() * (regions_->editorGrid->cellSize() + 1), regions_->previewSurface->height()});
+        {session_->columns() * (regions_->editorGrid->cellSize() + 1),
+         regions_->previewSurface->height()});
     regions_->previewSurface->repaint();
 }
 
@@ -259,7 +276,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A new size of the editor grid, from a resize of the window, refits its cells.
-    if (watched == regions_->editorGrid && event->type() == QEvent::Resize) ErrorBoundary::run([this] { layoutGrids(); });
+    if (watched == regions_->editorGrid && event->type() == QEvent::Resize)
+        ErrorBoundary::run([this] { layoutGrids(); });
     return QMainWindow::eventFilter(watched, event);
 }
 

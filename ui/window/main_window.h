@@ -9,7 +9,6 @@
 
 #include "ui/controllers/window_access.h"
 
-
 namespace dotforge::ui {
 
 class DialogPrompts;

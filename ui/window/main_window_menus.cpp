@@ -31,7 +31,8 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const char* title) {
 }
 
 // Every action of a menu and its submenus, in order, with the path of submenus it stands under.
-void CollectActions(const QMenu* menu, const QString& under, QList<std::pair<QString, QAction*>>& out) {
+void CollectActions(const QMenu* menu, const QString& under,
+                    QList<std::pair<QString, QAction*>>& out) {
     for (QAction* action : menu->actions()) {
         if (action->isSeparator()) continue;
         const QString text = action->text().remove(u'&');
@@ -58,13 +59,16 @@ void MainWindow::buildMenus() {
     file->addSeparator();
     file->addActions(fileActions.mid(5));
     file->addSeparator();
-    file->addAction(MakeAction(this, {"quitAction", "Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); }));
+    file->addAction(MakeAction(this, {"quitAction", "Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                               [this] { close(); }));
 
     QMenu* edit = AddMenu(bar, "editMenu", "&Edit");
     QUndoStack& steps = session_->undoStack();
-    QAction* undo = MakeAction(this, {"undoAction", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)}, [&steps] { steps.undo(); });
+    QAction* undo = MakeAction(this, {"undoAction", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                               [&steps] { steps.undo(); });
     QAction* redo = MakeAction(this, {"redoAction", "Redo"}, [&steps] { steps.redo(); });
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     undo->setEnabled(steps.canUndo());
     redo->setEnabled(steps.canRedo());
     connect(&steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
@@ -81,19 +85,23 @@ void MainWindow::buildMenus() {
     table->addActions(tables_->tableActions());
 
     QMenu* view = AddMenu(bar, "viewMenu", "&View");
-    view->addAction(MakeAction(this, {"zoomInAction", "Zoom the thumbnail in", QKeySequence::ZoomIn},
-                               [this] { regions_->zoomSlider->setValue(regions_->zoomSlider->value() + 1); }));
-    view->addAction(MakeAction(this, {"zoomOutAction", "Zoom the thumbnail out", QKeySequence::ZoomOut},
-                               [this] { regions_->zoomSlider->setValue(regions_->zoomSlider->value() - 1); }));
+    view->addAction(
+        MakeAction(this, {"zoomInAction", "Zoom the thumbnail in", QKeySequence::ZoomIn},
+                   [this] { regions_->zoomSlider->setValue(regions_->zoomSlider->value() + 1); }));
+    view->addAction(
+        MakeAction(this, {"zoomOutAction", "Zoom the thumbnail out", QKeySequence::ZoomOut},
+                   [this] { regions_->zoomSlider->setValue(regions_->zoomSlider->value() - 1); }));
     view->addSeparator();
-    tablePanelAction_ = MakeAction(this, {"tablePanelAction", "Table panel", QKeySequence(Qt::Key_F9)},
-                                   [this] { setTablePanelShown(tablePanelAction_->isChecked()); });
+    tablePanelAction_ =
+        MakeAction(this, {"tablePanelAction", "Table panel", QKeySequence(Qt::Key_F9)},
+                   [this] { setTablePanelShown(tablePanelAction_->isChecked()); });
     tablePanelAction_->setCheckable(true);
     tablePanelAction_->setEnabled(false);
     view->addAction(tablePanelAction_);
 
     QMenu* help = AddMenu(bar, "helpMenu", "&Help");
-    help->addAction(MakeAction(this, {"keysAction", "Keys…", QKeySequence::HelpContents}, [this] { showKeys(); }));
+    help->addAction(MakeAction(this, {"keysAction", "Keys…", QKeySequence::HelpContents},
+                               [this] { showKeys(); }));
     help->addAction(MakeAction(this, {"aboutAction", "About Dotforge"}, [this] { showAbout(); }));
 }
 
@@ -101,21 +109,24 @@ void MainWindow::showKeys() {
     QList<std::pair<QString, QAction*>> actions;
     for (QAction* menu : menuBar()->actions())
         if (menu->menu() != nullptr)
-            CollectActions(menu->menu(), menu->text().remove(u'&') + QStringLiteral(" › "), actions);
+            CollectActions(menu->menu(), menu->text().remove(u'&') + QStringLiteral(" › "),
+                           actions);
     QList<std::pair<QString, QString>> rows;
     for (const auto& [path, action] : actions) {
         QStringList keys;
-        for (const QKeySequence& sequence : action->shortcuts()) keys << sequence.toString(QKeySequence::NativeText);
+        for (const QKeySequence& sequence : action->shortcuts())
+            keys << sequence.toString(QKeySequence::NativeText);
         rows.append({path, keys.join(QStringLiteral(", "))});
     }
     KeysDialog(rows, this).exec();
 }
 
 void MainWindow::showAbout() {
-    QMessageBox::about(this, Translated("About Dotforge"),
-                       Translated("Dotforge %1: glyphs, bitmaps and bitmap fonts for dot-matrix displays, "
-                                  "drawn and turned into bytes for firmware.")
-                           .arg(QApplication::applicationVersion()));
+    QMessageBox::about(
+        this, Translated("About Dotforge"),
+        Translated("Dotforge %1: glyphs, bitmaps and bitmap fonts for dot-matrix displays, "
+                   "drawn and turned into bytes for firmware.")
+            .arg(QApplication::applicationVersion()));
 }
 
 }  // namespace dotforge::ui

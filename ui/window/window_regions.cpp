@@ -212,12 +212,13 @@ void WindowRegions::setTabOrders() {
     // Tab walks the regions in turn: the bottom strip, the right strip, the two halves, then
     // the Reverse button, each region's controls in the order given here.
     // The picture settings follow the zoom slider in the right strip.
-    QList<QWidget*> order = {glyphToHexButton, hexToGlyphButton, prefixField,   copyButton, pasteButton,
-                             imageToHexButton, hexText,          thumbnailGrid, zoomSlider};
+    QList<QWidget*> order = {glyphToHexButton, hexToGlyphButton, prefixField,
+                             copyButton,       pasteButton,      imageToHexButton,
+                             hexText,          thumbnailGrid,    zoomSlider};
     order += pictureSettings->focusOrder();
     order += targetPanel->focusOrder();
-    order += {editorGrid, rowsField, clearButton, columnsField, pasteImageButton, openImageButton,
-              reverseButton};
+    order += {editorGrid,       rowsField,       clearButton,  columnsField,
+              pasteImageButton, openImageButton, reverseButton};
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 

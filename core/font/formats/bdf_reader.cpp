@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/font/formats/bdf.h"
 #include "core/font/font_formats.h"
+#include "core/font/formats/bdf.h"
 #include "core/font/internal/font_errors.h"
 #include "core/font/internal/psf_comment.h"
 #include "core/font/internal/text_lines.h"
@@ -23,9 +23,12 @@ constexpr FontFormat kBdf = FontFormat::Bdf;
 constexpr auto kHexValues = [] {
     std::array<signed char, 256> values{};
     values.fill(-1);
-    for (int c = '0'; c <= '9'; ++c) values[static_cast<std::size_t>(c)] = static_cast<signed char>(c - '0');
-    for (int c = 'A'; c <= 'F'; ++c) values[static_cast<std::size_t>(c)] = static_cast<signed char>(c - 'A' + 10);
-    for (int c = 'a'; c <= 'f'; ++c) values[static_cast<std::size_t>(c)] = static_cast<signed char>(c - 'a' + 10);
+    for (int c = '0'; c <= '9'; ++c)
+        values[static_cast<std::size_t>(c)] = static_cast<signed char>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c)
+        values[static_cast<std::size_t>(c)] = static_cast<signed char>(c - 'A' + 10);
+    for (int c = 'a'; c <= 'f'; ++c)
+        values[static_cast<std::size_t>(c)] = static_cast<signed char>(c - 'a' + 10);
     return values;
 }();
 
@@ -59,7 +62,8 @@ class BdfReader {
 
     Status readHeader() {
         std::string_view keyword, rest;
-        if (!nextLine(keyword, rest) || (keyword != "STARTFONT" && keyword != "\xEF\xBB\xBFSTARTFONT"))
+        if (!nextLine(keyword, rest) ||
+            (keyword != "STARTFONT" && keyword != "\xEF\xBB\xBFSTARTFONT"))
             return damaged(FontFault::MissingKeyword, "STARTFONT");
         while (nextLine(keyword, rest)) {
             if (keyword == "CHARS") {
@@ -76,7 +80,8 @@ class BdfReader {
             if (keyword == "FONT") {
                 table_.name = std::string(rest);
             } else if (keyword == "FONTBOUNDINGBOX") {
-                if (!readBox(rest, table_.bounds)) return damaged(FontFault::BadNumbers, "FONTBOUNDINGBOX");
+                if (!readBox(rest, table_.bounds))
+                    return damaged(FontFault::BadNumbers, "FONTBOUNDINGBOX");
                 haveBounds_ = true;
             } else if (keyword == "STARTPROPERTIES") {
                 if (Status properties = readProperties(); !properties.ok()) return properties;
@@ -130,7 +135,8 @@ class BdfReader {
     static bool readBox(std::string_view rest, FontBox& box) {
         const auto width = TakeInteger<int>(rest), height = TakeInteger<int>(rest);
         const auto x = TakeInteger<int>(rest), y = TakeInteger<int>(rest);
-        if (!width || !height || !x || !y || !IsMetric(*width) || !IsMetric(*height) || !IsMetric(*x) || !IsMetric(*y))
+        if (!width || !height || !x || !y || !IsMetric(*width) || !IsMetric(*height) ||
+            !IsMetric(*x) || !IsMetric(*y))
             return false;
         box = {*width, *height, *x, *y};
         return true;
@@ -170,7 +176,8 @@ class BdfReader {
             }
             if (keyword == "ENCODING") {
                 const auto code = TakeInteger<std::int64_t>(rest);
-                if (!code || *code < -1 || *code > 0xFFFFFFFF) return damaged(FontFault::BadNumbers, "ENCODING");
+                if (!code || *code < -1 || *code > 0xFFFFFFFF)
+                    return damaged(FontFault::BadNumbers, "ENCODING");
                 if (*code >= 0) {
                     glyph.code = static_cast<std::uint32_t>(*code);
                 } else if (!rest.empty()) {
@@ -180,20 +187,25 @@ class BdfReader {
                 haveEncoding = true;
             } else if (keyword == "DWIDTH") {
                 const auto advance = TakeInteger<int>(rest);
-                if (!advance || !IsMetric(*advance)) return damaged(FontFault::BadNumbers, "DWIDTH");
+                if (!advance || !IsMetric(*advance))
+                    return damaged(FontFault::BadNumbers, "DWIDTH");
                 glyph.advance = *advance;
                 haveAdvance = true;
             } else if (keyword == "BBX") {
                 if (!readBox(rest, box)) return damaged(FontFault::BadNumbers, "BBX");
-                if (box.width < 0 || box.height < 0 || box.width > kMaxGlyphSide || box.height > kMaxGlyphSide)
-                    return damaged(FontFault::BadSize, {}, static_cast<std::uint64_t>(std::int64_t{box.width}),
+                if (box.width < 0 || box.height < 0 || box.width > kMaxGlyphSide ||
+                    box.height > kMaxGlyphSide)
+                    return damaged(FontFault::BadSize, {},
+                                   static_cast<std::uint64_t>(std::int64_t{box.width}),
                                    static_cast<std::uint64_t>(std::int64_t{box.height}));
                 haveBox = true;
             } else if (keyword == "STARTCHAR" || keyword == "ENDFONT" || keyword == "ENDCHAR") {
                 return damaged(FontFault::MissingKeyword, "BITMAP");
-            } else if (keyword == "COMMENT" && rest.substr(0, font_internal::kUnicodeCommentLead.size()) ==
-                                                   font_internal::kUnicodeCommentLead) {
-                auto entries = font_internal::ParseUnicodeEntries(rest.substr(font_internal::kUnicodeCommentLead.size()));
+            } else if (keyword == "COMMENT" &&
+                       rest.substr(0, font_internal::kUnicodeCommentLead.size()) ==
+                           font_internal::kUnicodeCommentLead) {
+                auto entries = font_internal::ParseUnicodeEntries(
+                    rest.substr(font_internal::kUnicodeCommentLead.size()));
                 if (entries)
                     glyph.unicode = std::move(*entries);
                 else
@@ -235,8 +247,10 @@ class BdfReader {
                     return damaged(FontFault::BadBitmapRow);
                 }
             for (std::size_t i = 0; i < digits; ++i) {
-                const auto value = static_cast<std::uint8_t>(kHexValues[static_cast<unsigned char>(row[i])]);
-                out[i / 2] = static_cast<std::uint8_t>(out[i / 2] | (i % 2 == 0 ? value << 4 : value));
+                const auto value =
+                    static_cast<std::uint8_t>(kHexValues[static_cast<unsigned char>(row[i])]);
+                out[i / 2] =
+                    static_cast<std::uint8_t>(out[i / 2] | (i % 2 == 0 ? value << 4 : value));
             }
             ++rows;
         }
@@ -253,7 +267,8 @@ class BdfReader {
             return number;
         };
         if (!haveBounds_) table_.bounds = BoundingBox(table_);
-        table_.ascent = integer("FONT_ASCENT").value_or(table_.bounds.height + table_.bounds.yOffset);
+        table_.ascent =
+            integer("FONT_ASCENT").value_or(table_.bounds.height + table_.bounds.yOffset);
         table_.descent = integer("FONT_DESCENT").value_or(-table_.bounds.yOffset);
     }
 

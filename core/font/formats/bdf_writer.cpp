@@ -92,11 +92,14 @@ std::string WriteBdf(const GlyphTable& table) {
     // Else the size the XLFD properties give, in decipoints and dots per inch.
     const auto integer = [&](std::string_view name) {
         const FontProperty* property = FindProperty(table, name);
-        std::string_view value = property != nullptr && !property->isString ? std::string_view(property->value) : "";
+        std::string_view value =
+            property != nullptr && !property->isString ? std::string_view(property->value) : "";
         return font_internal::TakeInteger<int>(value).value_or(0);
     };
-    if (size.empty() && integer("POINT_SIZE") > 0 && integer("RESOLUTION_X") > 0 && integer("RESOLUTION_Y") > 0)
-        size = std::to_string((integer("POINT_SIZE") + 5) / 10) + " " + std::to_string(integer("RESOLUTION_X")) + " " +
+    if (size.empty() && integer("POINT_SIZE") > 0 && integer("RESOLUTION_X") > 0 &&
+        integer("RESOLUTION_Y") > 0)
+        size = std::to_string((integer("POINT_SIZE") + 5) / 10) + " " +
+               std::to_string(integer("RESOLUTION_X")) + " " +
                std::to_string(integer("RESOLUTION_Y"));
     Scale scale = ScaleOf(size);
     if (scale.points == 0) {
@@ -108,7 +111,8 @@ std::string WriteBdf(const GlyphTable& table) {
     AppendLine(out, "SIZE", size);
     AppendBox(out, "FONTBOUNDINGBOX", table.bounds);
     for (const FontLine& line : table.header)
-        if (line.keyword != "COMMENT" && line.keyword != "SIZE") AppendLine(out, line.keyword, line.value);
+        if (line.keyword != "COMMENT" && line.keyword != "SIZE")
+            AppendLine(out, line.keyword, line.value);
 
     const bool hasAscent = FindProperty(table, "FONT_ASCENT") != nullptr;
     const bool hasDescent = FindProperty(table, "FONT_DESCENT") != nullptr;
@@ -153,7 +157,8 @@ std::string WriteBdf(const GlyphTable& table) {
             }
         if (!hasScalable) {
             out += "SWIDTH ";
-            AppendNumber(out, std::lround(glyph.advance * 72000.0 / (scale.points * scale.resolution)));
+            AppendNumber(out,
+                         std::lround(glyph.advance * 72000.0 / (scale.points * scale.resolution)));
             out += " 0\n";
         }
         out += "DWIDTH ";

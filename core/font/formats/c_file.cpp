@@ -30,10 +30,13 @@ std::vector<Found> TablesOf(const CSource& source) {
         }
     for (const CDeclaration& declaration : source.declarations)
         if (declaration.isArray() && declaration.numeric && !declaration.numbers.empty())
-            if (const CDeclaration* widths = font_internal::WidthsOf(source, declaration)) parts.insert(widths);
+            if (const CDeclaration* widths = font_internal::WidthsOf(source, declaration))
+                parts.insert(widths);
     for (const CDeclaration& declaration : source.declarations)
-        if (declaration.isArray() && declaration.numeric && !declaration.numbers.empty() && !parts.contains(&declaration))
-            tables.push_back({declaration.name, std::nullopt,
+        if (declaration.isArray() && declaration.numeric && !declaration.numbers.empty() &&
+            !parts.contains(&declaration))
+            tables.push_back({declaration.name,
+                              std::nullopt,
                               {&declaration, font_internal::WidthsOf(source, declaration)}});
     return tables;
 }
@@ -44,7 +47,8 @@ Result<Found> Choose(const CSource& source, const std::string& name) {
         if (tables.size() == 1) return tables.front();
         Error error;
         error.code = tables.empty() ? ErrorCode::NoArray : ErrorCode::SeveralTables;
-        for (const Found& table : tables) error.subject += (error.subject.empty() ? "" : ", ") + table.name;
+        for (const Found& table : tables)
+            error.subject += (error.subject.empty() ? "" : ", ") + table.name;
         return error;
     }
     for (const Found& table : tables)
@@ -71,7 +75,8 @@ Result<std::vector<CFileTable>> ListCFileTables(std::string_view text) {
     return tables;
 }
 
-Result<GlyphTable> ReadCFile(std::string_view text, const CTableChoice& choice, FontFormat* format) {
+Result<GlyphTable> ReadCFile(std::string_view text, const CTableChoice& choice,
+                             FontFormat* format) {
     if (text.size() > kMaxFontBytes) {
         Error error;
         error.code = ErrorCode::FontTooLarge;
@@ -90,13 +95,15 @@ Result<GlyphTable> ReadCFile(std::string_view text, const CTableChoice& choice, 
     return font_internal::ReadPlain(text, found->plain, choice.shape);
 }
 
-Result<std::string> UpdateCFile(std::string_view text, const CTableChoice& choice, const GlyphTable& edited) {
+Result<std::string> UpdateCFile(std::string_view text, const CTableChoice& choice,
+                                const GlyphTable& edited) {
     const Result<CSource> source = font_internal::ParseCSource(text);
     if (!source.ok()) return source.error();
     const Result<Found> found = Choose(*source, choice.name);
     if (!found.ok()) return found.error();
-    const auto edits = found->gfx ? font_internal::GfxEdits(text, *found->gfx, edited)
-                                  : font_internal::PlainEdits(text, found->plain, choice.shape, edited);
+    const auto edits = found->gfx
+                           ? font_internal::GfxEdits(text, *found->gfx, edited)
+                           : font_internal::PlainEdits(text, found->plain, choice.shape, edited);
     if (!edits.ok()) return edits.error();
     return font_internal::ApplyEdits(text, *edits);
 }

@@ -18,13 +18,15 @@ namespace dotforge {
 // significant bit first, unless it says otherwise), codes from its first code (0 unless it says
 // otherwise); an array named NAME_widths or NAMEWidths with a number per glyph gives their
 // advances. format, when not null, receives the table's format.
-Result<GlyphTable> ReadCFile(std::string_view source, const CTableChoice& choice, FontFormat* format = nullptr);
+Result<GlyphTable> ReadCFile(std::string_view source, const CTableChoice& choice,
+                             FontFormat* format = nullptr);
 
 // The source with the chosen table changed to hold edited, the table as ReadCFile gave it with
 // glyphs changed or added after its last code. Numbers keep their way of writing (base, digits,
 // case, suffix). A GFX font whose glyphs change length gets its bitmaps' initialiser and the
 // offsets rewritten; glyphs added grow the arrays, their sizes and the last code.
-Result<std::string> UpdateCFile(std::string_view source, const CTableChoice& choice, const GlyphTable& edited);
+Result<std::string> UpdateCFile(std::string_view source, const CTableChoice& choice,
+                                const GlyphTable& edited);
 
 // The table as a C array of fixed cells, one row of the array per glyph with its code in a
 // comment, from the least code to the greatest (codes between them blank), each glyph in the cell
@@ -37,6 +39,7 @@ Result<std::string> WriteCTable(const GlyphTable& table, const CTableOptions& op
 // writes them. Fails when a
 // glyph's size, advance or offset does not fit the struct's fields or the codes or bitmaps go past
 // what they address.
-Result<std::string> WriteGfxFont(const GlyphTable& table, std::string_view name, bool progmem = true);
+Result<std::string> WriteGfxFont(const GlyphTable& table, std::string_view name,
+                                 bool progmem = true);
 
 }  // namespace dotforge

@@ -23,8 +23,9 @@ CTableShape ShapeOfComment(std::string_view comment) {
                                        comment[at] == ';' || comment[at] == ','))
             ++at;
         std::size_t end = at;
-        while (end < comment.size() && std::isspace(static_cast<unsigned char>(comment[end])) == 0 &&
-               comment[end] != ';' && comment[end] != ',')
+        while (end < comment.size() &&
+               std::isspace(static_cast<unsigned char>(comment[end])) == 0 && comment[end] != ';' &&
+               comment[end] != ',')
             ++end;
         if (end > at) words.push_back(comment.substr(at, end - at));
         at = end;
@@ -35,9 +36,11 @@ CTableShape ShapeOfComment(std::string_view comment) {
         const std::string_view option = words[i], value = words[i + 1];
         if (option == "--size") {
             const std::size_t x = value.find('x');
-            std::string_view w = value.substr(0, x), h = x == std::string_view::npos ? "" : value.substr(x + 1);
+            std::string_view w = value.substr(0, x),
+                             h = x == std::string_view::npos ? "" : value.substr(x + 1);
             const auto width = TakeInteger<int>(w), height = TakeInteger<int>(h);
-            if (width && height && *width > 0 && *height > 0 && *width <= kMaxGlyphSide && *height <= kMaxGlyphSide) {
+            if (width && height && *width > 0 && *height > 0 && *width <= kMaxGlyphSide &&
+                *height <= kMaxGlyphSide) {
                 shape.width = width;
                 shape.height = height;
             }
@@ -47,8 +50,10 @@ CTableShape ShapeOfComment(std::string_view comment) {
                 std::uint32_t code = 0;
                 digits.remove_prefix(2);
                 if (!digits.empty() && digits.size() <= 6 &&
-                    std::all_of(digits.begin(), digits.end(), [](char c) { return HexValue(c) >= 0; })) {
-                    for (const char c : digits) code = code << 4 | static_cast<std::uint32_t>(HexValue(c));
+                    std::all_of(digits.begin(), digits.end(),
+                                [](char c) { return HexValue(c) >= 0; })) {
+                    for (const char c : digits)
+                        code = code << 4 | static_cast<std::uint32_t>(HexValue(c));
                     shape.first = code;
                 }
             } else if (const auto code = TakeInteger<std::uint32_t>(digits)) {
@@ -77,17 +82,20 @@ CTableShape ShapeOfComment(std::string_view comment) {
 
 }  // namespace
 
-Result<PlainLayout> PlainLayoutOf(std::string_view text, const CDeclaration& cells, const CTableShape& given) {
+Result<PlainLayout> PlainLayoutOf(std::string_view text, const CDeclaration& cells,
+                                  const CTableShape& given) {
     if (!cells.numeric) {
         Error error;
         error.code = ErrorCode::NotALiteral;
         error.offset = cells.badOffset;
         LineAndColumn(text, cells.badOffset, error.line, error.column);
         std::size_t end = cells.badOffset;
-        while (end < text.size() && end < cells.badOffset + 40 && std::isspace(static_cast<unsigned char>(text[end])) == 0 &&
-               text[end] != ',' && text[end] != '}')
+        while (end < text.size() && end < cells.badOffset + 40 &&
+               std::isspace(static_cast<unsigned char>(text[end])) == 0 && text[end] != ',' &&
+               text[end] != '}')
             ++end;
-        error.subject = std::string(text.substr(cells.badOffset, std::max<std::size_t>(end - cells.badOffset, 1)));
+        error.subject = std::string(
+            text.substr(cells.badOffset, std::max<std::size_t>(end - cells.badOffset, 1)));
         return error;
     }
     const CTableShape noted = ShapeOfComment(cells.comment);
@@ -113,20 +121,25 @@ Result<PlainLayout> PlainLayoutOf(std::string_view text, const CDeclaration& cel
         // Negative numbers of signed types stand for their two's complement.
         const std::int64_t least = bits == 64 ? INT64_MIN : -(std::int64_t{1} << (bits - 1));
         const std::uint64_t most = bits == 64 ? UINT64_MAX : (std::uint64_t{1} << bits) - 1;
-        if (number.value < least || (number.value > 0 && static_cast<std::uint64_t>(number.value) > most))
-            return Damaged(FontFormat::CTable, FontFault::BadNumbers, LineOf(text, number.begin), cells.name);
+        if (number.value < least ||
+            (number.value > 0 && static_cast<std::uint64_t>(number.value) > most))
+            return Damaged(FontFormat::CTable, FontFault::BadNumbers, LineOf(text, number.begin),
+                           cells.name);
         const auto value = static_cast<std::uint64_t>(number.value);
-        for (int b = out.elementBytes - 1; b >= 0; --b) out.bytes.push_back(static_cast<std::uint8_t>(value >> (8 * b)));
+        for (int b = out.elementBytes - 1; b >= 0; --b)
+            out.bytes.push_back(static_cast<std::uint8_t>(value >> (8 * b)));
     }
 
     // Groups of one size at least a glyph's hold a glyph each, at their start.
     out.stride = out.glyphBytes;
     if (!cells.groups.empty()) {
         const std::size_t groupNumbers = cells.groups.front().numbers;
-        const bool uniform = std::all_of(cells.groups.begin(), cells.groups.end(),
-                                         [&](const CGroup& group) { return group.numbers == groupNumbers; });
+        const bool uniform =
+            std::all_of(cells.groups.begin(), cells.groups.end(),
+                        [&](const CGroup& group) { return group.numbers == groupNumbers; });
         const std::size_t groupBytes = groupNumbers * static_cast<std::size_t>(out.elementBytes);
-        if (uniform && groupBytes >= out.glyphBytes && groupNumbers * cells.groups.size() == cells.numbers.size())
+        if (uniform && groupBytes >= out.glyphBytes &&
+            groupNumbers * cells.groups.size() == cells.numbers.size())
             out.stride = groupBytes;
     }
     if (out.bytes.empty() || out.bytes.size() % out.stride != 0) {
@@ -156,7 +169,8 @@ const CDeclaration* WidthsOf(const CSource& source, const CDeclaration& cells) {
     return nullptr;
 }
 
-Result<GlyphTable> ReadPlain(std::string_view text, const PlainParts& parts, const CTableShape& given) {
+Result<GlyphTable> ReadPlain(std::string_view text, const PlainParts& parts,
+                             const CTableShape& given) {
     const Result<PlainLayout> read = PlainLayoutOf(text, *parts.cells, given);
     if (!read.ok()) return read.error();
     const PlainLayout& layout = *read;
@@ -164,12 +178,14 @@ Result<GlyphTable> ReadPlain(std::string_view text, const PlainParts& parts, con
     table.name = parts.cells->name;
     GlyphPlane plane(layout.width, layout.height);
     for (std::size_t i = 0; i < layout.count; ++i) {
-        UnpackGlyph(std::span(layout.bytes).subspan(i * layout.stride, layout.glyphBytes), layout.layout, plane);
+        UnpackGlyph(std::span(layout.bytes).subspan(i * layout.stride, layout.glyphBytes),
+                    layout.layout, plane);
         table.glyphs[i].bitmap = BitmapOf(plane);
     }
     if (parts.widths != nullptr && parts.widths->numbers.size() == layout.count)
         for (std::size_t i = 0; i < layout.count; ++i)
-            table.glyphs[i].advance = static_cast<int>(std::clamp<std::int64_t>(parts.widths->numbers[i].value, 0, kMaxMetric));
+            table.glyphs[i].advance = static_cast<int>(
+                std::clamp<std::int64_t>(parts.widths->numbers[i].value, 0, kMaxMetric));
     PlaceBaseline(table, layout.height);
     return table;
 }

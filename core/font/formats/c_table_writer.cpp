@@ -16,7 +16,8 @@ namespace font_internal {
 namespace {
 
 // The bytes of a glyph in the table's cell and layout.
-std::vector<std::uint8_t> GlyphBytesOf(const TableGlyph& glyph, const FontBox& cell, const ByteLayout& layout) {
+std::vector<std::uint8_t> GlyphBytesOf(const TableGlyph& glyph, const FontBox& cell,
+                                       const ByteLayout& layout) {
     const GlyphBitmap bitmap = glyph.box() == cell ? glyph.bitmap : CellBitmap(cell, glyph);
     return PackGlyph(PlaneOf(bitmap), layout);
 }
@@ -57,8 +58,8 @@ std::string NumberLines(const std::vector<std::int64_t>& values, std::string_vie
     return out;
 }
 
-Result<std::vector<CEdit>> PlainEdits(std::string_view text, const PlainParts& parts, const CTableShape& given,
-                                      const GlyphTable& edited) {
+Result<std::vector<CEdit>> PlainEdits(std::string_view text, const PlainParts& parts,
+                                      const CTableShape& given, const GlyphTable& edited) {
     const Result<PlainLayout> read = PlainLayoutOf(text, *parts.cells, given);
     if (!read.ok()) return read.error();
     const PlainLayout& layout = *read;
@@ -74,7 +75,8 @@ Result<std::vector<CEdit>> PlainEdits(std::string_view text, const PlainParts& p
     }
     const auto valueAt = [&](std::size_t element, bool negativeBefore) {
         std::uint64_t value = 0;
-        for (std::size_t b = 0; b < elementBytes; ++b) value = value << 8 | bytes[element * elementBytes + b];
+        for (std::size_t b = 0; b < elementBytes; ++b)
+            value = value << 8 | bytes[element * elementBytes + b];
         // A signed array keeps negative numbers negative.
         const unsigned bits = static_cast<unsigned>(elementBytes * 8);
         if (negativeBefore && bits < 64 && (value >> (bits - 1)) != 0)
@@ -87,9 +89,12 @@ Result<std::vector<CEdit>> PlainEdits(std::string_view text, const PlainParts& p
     for (std::size_t e = 0; e < oldElements; ++e) {
         const CNumber& old = cells.numbers[e];
         const std::int64_t value = valueAt(e, old.value < 0);
-        if (value != old.value) edits.push_back({old.begin, old.end, FormatLike(text.substr(old.begin, old.end - old.begin), value)});
+        if (value != old.value)
+            edits.push_back({old.begin, old.end,
+                             FormatLike(text.substr(old.begin, old.end - old.begin), value)});
     }
-    const std::string_view like = text.substr(cells.numbers.front().begin, cells.numbers.front().end - cells.numbers.front().begin);
+    const std::string_view like = text.substr(
+        cells.numbers.front().begin, cells.numbers.front().end - cells.numbers.front().begin);
     const std::size_t newElements = bytes.size() / elementBytes;
     if (newElements > oldElements) {
         std::vector<CEntry> added;
@@ -99,14 +104,19 @@ Result<std::vector<CEdit>> PlainEdits(std::string_view text, const PlainParts& p
             for (std::size_t k = e; k < e + perGlyph; ++k) values.push_back(valueAt(k, false));
             std::string entry = NumberLines(values, like, static_cast<int>(values.size()), "");
             if (!cells.groups.empty()) entry = "{" + entry + "}";
-            added.push_back({entry, CodeComment(layout.first + static_cast<std::uint32_t>(e / perGlyph))});
+            added.push_back(
+                {entry, CodeComment(layout.first + static_cast<std::uint32_t>(e / perGlyph))});
         }
-        const std::size_t after = cells.groups.empty() ? cells.numbers.back().end : cells.groups.back().end;
-        for (CEdit& edit : AppendEntries(text, after, added, "    ")) edits.push_back(std::move(edit));
+        const std::size_t after =
+            cells.groups.empty() ? cells.numbers.back().end : cells.groups.back().end;
+        for (CEdit& edit : AppendEntries(text, after, added, "    "))
+            edits.push_back(std::move(edit));
         if (const auto& number = cells.dimensions.front().number) {
-            const std::size_t size = cells.dimensions.size() > 1 ? edited.glyphs.size() : newElements;
+            const std::size_t size =
+                cells.dimensions.size() > 1 ? edited.glyphs.size() : newElements;
             edits.push_back({number->begin, number->end,
-                             FormatLike(text.substr(number->begin, number->end - number->begin), static_cast<std::int64_t>(size))});
+                             FormatLike(text.substr(number->begin, number->end - number->begin),
+                                        static_cast<std::int64_t>(size))});
         }
     }
 
@@ -117,7 +127,9 @@ Result<std::vector<CEdit>> PlainEdits(std::string_view text, const PlainParts& p
             if (i < widths.numbers.size()) {
                 const CNumber& old = widths.numbers[i];
                 if (old.value != advance)
-                    edits.push_back({old.begin, old.end, FormatLike(text.substr(old.begin, old.end - old.begin), advance)});
+                    edits.push_back(
+                        {old.begin, old.end,
+                         FormatLike(text.substr(old.begin, old.end - old.begin), advance)});
             }
         }
         if (edited.glyphs.size() > widths.numbers.size()) {
@@ -125,9 +137,10 @@ Result<std::vector<CEdit>> PlainEdits(std::string_view text, const PlainParts& p
             for (std::size_t i = widths.numbers.size(); i < edited.glyphs.size(); ++i)
                 values.push_back(edited.glyphs[i].advance);
             const CNumber& last = widths.numbers.back();
-            edits.push_back({last.end, last.end,
-                             ", " + NumberLines(values, text.substr(last.begin, last.end - last.begin),
-                                                static_cast<int>(values.size()), "")});
+            edits.push_back(
+                {last.end, last.end,
+                 ", " + NumberLines(values, text.substr(last.begin, last.end - last.begin),
+                                    static_cast<int>(values.size()), "")});
             if (const auto& number = widths.dimensions.front().number)
                 edits.push_back({number->begin, number->end,
                                  FormatLike(text.substr(number->begin, number->end - number->begin),
@@ -147,7 +160,8 @@ Result<std::string> WriteCTable(const GlyphTable& table, const CTableOptions& op
     if (byCode.empty()) return CannotHold(FontFormat::CTable, FormatLimit::NoCodes, {}, 0, 0);
     const FontBox cell = CellBox(table);
     if (cell.width > kMaxGlyphSide || cell.height > kMaxGlyphSide)
-        return CannotHold(FontFormat::CTable, FormatLimit::CellSize, {}, static_cast<std::uint64_t>(cell.width),
+        return CannotHold(FontFormat::CTable, FormatLimit::CellSize, {},
+                          static_cast<std::uint64_t>(cell.width),
                           static_cast<std::uint64_t>(cell.height));
     const int width = std::max(cell.width, 1), height = std::max(cell.height, 1);
     const FontBox box{width, height, cell.xOffset, cell.yOffset};
@@ -166,15 +180,16 @@ Result<std::string> WriteCTable(const GlyphTable& table, const CTableOptions& op
     char firstText[16];
     std::snprintf(firstText, sizeof firstText, "0x%02X", first);
     const std::string memory = options.progmem ? " PROGMEM" : "";
-    std::string out = "// " + options.name + ": " + std::to_string(count) + " glyphs of " + std::to_string(width) +
-                      " x " + std::to_string(height) + " pixels from " + firstText + ", " +
-                      std::to_string(glyphBytes) + " bytes each; read with: --size " + std::to_string(width) + "x" +
+    std::string out = "// " + options.name + ": " + std::to_string(count) + " glyphs of " +
+                      std::to_string(width) + " x " + std::to_string(height) + " pixels from " +
+                      firstText + ", " + std::to_string(glyphBytes) +
+                      " bytes each; read with: --size " + std::to_string(width) + "x" +
                       std::to_string(height) + " --first " + firstText + " --layout " +
                       std::string(LayoutName(options.layout.layout)) + " --bit-order " +
                       std::string(BitOrderName(options.layout.order)) + " --partial-byte " +
                       std::string(PartialByteName(options.layout.partial)) + "\n";
-    out += "const uint8_t " + options.name + "[" + std::to_string(count) + "][" + std::to_string(glyphBytes) + "]" +
-           memory + " = {\n";
+    out += "const uint8_t " + options.name + "[" + std::to_string(count) + "][" +
+           std::to_string(glyphBytes) + "]" + memory + " = {\n";
     const TableGlyph blank;
     std::vector<std::int64_t> values(glyphBytes);
     for (std::uint32_t code = first; code <= last; ++code) {
@@ -195,8 +210,9 @@ Result<std::string> WriteCTable(const GlyphTable& table, const CTableOptions& op
             advances.push_back(found == byCode.end() ? 0 : found->second->advance);
         }
         out += "\n// The advance of each glyph of " + options.name + ", in pixels.\n";
-        out += "const " + ArrayType(widest > 255 ? 2 : 1) + " " + options.name + "_widths[" + std::to_string(count) +
-               "]" + memory + " = {\n" + NumberLines(advances, "0", 16, "    ") + "\n};\n";
+        out += "const " + ArrayType(widest > 255 ? 2 : 1) + " " + options.name + "_widths[" +
+               std::to_string(count) + "]" + memory + " = {\n" +
+               NumberLines(advances, "0", 16, "    ") + "\n};\n";
     }
     return out;
 }

@@ -47,7 +47,8 @@ std::optional<std::vector<GfxEntry>> GfxEntriesOf(const CDeclaration& glyphs);
 Error GfxArrayFault(std::string_view text, const CDeclaration& declaration);
 
 Result<GlyphTable> ReadGfx(std::string_view text, const GfxParts& parts);
-Result<std::vector<CEdit>> GfxEdits(std::string_view text, const GfxParts& parts, const GlyphTable& edited);
+Result<std::vector<CEdit>> GfxEdits(std::string_view text, const GfxParts& parts,
+                                    const GlyphTable& edited);
 
 // A plain array, with its width table when it has one.
 struct PlainParts {
@@ -70,11 +71,13 @@ struct PlainLayout {
     std::vector<std::uint8_t> bytes;  // the array's numbers as bytes, most significant first
 };
 
-Result<PlainLayout> PlainLayoutOf(std::string_view text, const CDeclaration& cells, const CTableShape& given);
+Result<PlainLayout> PlainLayoutOf(std::string_view text, const CDeclaration& cells,
+                                  const CTableShape& given);
 
-Result<GlyphTable> ReadPlain(std::string_view text, const PlainParts& parts, const CTableShape& given);
-Result<std::vector<CEdit>> PlainEdits(std::string_view text, const PlainParts& parts, const CTableShape& given,
-                                      const GlyphTable& edited);
+Result<GlyphTable> ReadPlain(std::string_view text, const PlainParts& parts,
+                             const CTableShape& given);
+Result<std::vector<CEdit>> PlainEdits(std::string_view text, const PlainParts& parts,
+                                      const CTableShape& given, const GlyphTable& edited);
 
 // "// 0x41 'A'": a code and its character, as the writers note each glyph.
 std::string CodeComment(std::uint32_t code);

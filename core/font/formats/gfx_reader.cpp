@@ -8,7 +8,8 @@
 namespace dotforge::font_internal {
 
 Error GfxArrayFault(std::string_view text, const CDeclaration& declaration) {
-    return Damaged(FontFormat::Gfx, FontFault::BadNumbers, LineOf(text, declaration.begin), declaration.name);
+    return Damaged(FontFormat::Gfx, FontFault::BadNumbers, LineOf(text, declaration.begin),
+                   declaration.name);
 }
 
 std::optional<std::vector<GfxEntry>> GfxEntriesOf(const CDeclaration& glyphs) {
@@ -37,7 +38,8 @@ Result<GlyphTable> ReadGfx(std::string_view text, const GfxParts& parts) {
     const std::uint64_t line = LineOf(text, font.begin);
     if (!font.elements[2].number || !font.elements[3].number || !font.elements[4].number)
         return Damaged(FontFormat::Gfx, FontFault::BadStruct, line, font.name);
-    const std::int64_t first = font.elements[2].number->value, last = font.elements[3].number->value;
+    const std::int64_t first = font.elements[2].number->value,
+                       last = font.elements[3].number->value;
     if (first < 0 || last > 0xFFFF || last < first - 1 || !IsMetric(font.elements[4].number->value))
         return Damaged(FontFormat::Gfx, FontFault::BadStruct, line, font.name);
     const auto entries = GfxEntriesOf(*parts.glyphs);
@@ -49,17 +51,21 @@ Result<GlyphTable> ReadGfx(std::string_view text, const GfxParts& parts) {
 
     const auto count = static_cast<std::size_t>(last - first + 1);
     if (entries->size() < count)
-        return Damaged(FontFormat::Gfx, FontFault::GlyphCount, LineOf(text, parts.glyphs->begin), {}, entries->size(), count);
+        return Damaged(FontFormat::Gfx, FontFault::GlyphCount, LineOf(text, parts.glyphs->begin),
+                       {}, entries->size(), count);
 
     // Glyphs may share their bytes; all of them together may not take much more than the
     // bitmaps hold.
     std::size_t allocated = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const GfxEntry& entry = (*entries)[i];
-        if (entry.width >= 0 && entry.height >= 0 && entry.width <= kMaxGlyphSide && entry.height <= kMaxGlyphSide)
-            allocated += RowBytesOf(static_cast<int>(entry.width)) * static_cast<std::size_t>(entry.height);
+        if (entry.width >= 0 && entry.height >= 0 && entry.width <= kMaxGlyphSide &&
+            entry.height <= kMaxGlyphSide)
+            allocated +=
+                RowBytesOf(static_cast<int>(entry.width)) * static_cast<std::size_t>(entry.height);
     }
-    if (allocated > 16 * bitmaps.numbers.size() + (std::size_t{1} << 20)) return GfxArrayFault(text, *parts.glyphs);
+    if (allocated > 16 * bitmaps.numbers.size() + (std::size_t{1} << 20))
+        return GfxArrayFault(text, *parts.glyphs);
 
     GlyphTable table;
     table.name = font.name;
@@ -67,13 +73,18 @@ Result<GlyphTable> ReadGfx(std::string_view text, const GfxParts& parts) {
     table.glyphs.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         const GfxEntry& entry = (*entries)[i];
-        const std::uint64_t entryLine = LineOf(text, parts.glyphs->numbers[i * kGfxFieldsPerGlyph].begin);
-        if (entry.width < 0 || entry.height < 0 || entry.width > kMaxGlyphSide || entry.height > kMaxGlyphSide)
+        const std::uint64_t entryLine =
+            LineOf(text, parts.glyphs->numbers[i * kGfxFieldsPerGlyph].begin);
+        if (entry.width < 0 || entry.height < 0 || entry.width > kMaxGlyphSide ||
+            entry.height > kMaxGlyphSide)
             return Damaged(FontFormat::Gfx, FontFault::BadSize, entryLine, {},
-                           static_cast<std::uint64_t>(entry.width), static_cast<std::uint64_t>(entry.height));
-        if (!IsMetric(entry.advance) || !IsMetric(entry.xOffset) || !IsMetric(entry.yOffset + entry.height))
+                           static_cast<std::uint64_t>(entry.width),
+                           static_cast<std::uint64_t>(entry.height));
+        if (!IsMetric(entry.advance) || !IsMetric(entry.xOffset) ||
+            !IsMetric(entry.yOffset + entry.height))
             return Damaged(FontFormat::Gfx, FontFault::BadNumbers, entryLine, parts.glyphs->name);
-        if (entry.offset < 0 || static_cast<std::size_t>(entry.offset) + entry.bytes() > bitmaps.numbers.size())
+        if (entry.offset < 0 ||
+            static_cast<std::size_t>(entry.offset) + entry.bytes() > bitmaps.numbers.size())
             return Damaged(FontFormat::Gfx, FontFault::GlyphOutside, entryLine, {}, i);
         TableGlyph& glyph = table.glyphs[i];
         glyph.code = static_cast<std::uint32_t>(first) + static_cast<std::uint32_t>(i);
@@ -81,7 +92,8 @@ Result<GlyphTable> ReadGfx(std::string_view text, const GfxParts& parts) {
         std::size_t bit = 0;
         for (int row = 0; row < glyph.bitmap.height(); ++row)
             for (int column = 0; column < glyph.bitmap.width(); ++column, ++bit) {
-                const std::int64_t byte = bitmaps.numbers[static_cast<std::size_t>(entry.offset) + bit / 8].value;
+                const std::int64_t byte =
+                    bitmaps.numbers[static_cast<std::size_t>(entry.offset) + bit / 8].value;
                 if ((byte >> (7 - bit % 8) & 1) != 0) glyph.bitmap.set(column, row, true);
             }
         glyph.advance = static_cast<int>(entry.advance);

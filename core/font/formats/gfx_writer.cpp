@@ -17,7 +17,8 @@ namespace {
 // significant bit of its byte, the last byte padded with zeros.
 std::vector<std::int64_t> StreamOf(const GlyphBitmap& bitmap) {
     std::vector<std::int64_t> bytes(
-        (static_cast<std::size_t>(bitmap.width()) * static_cast<std::size_t>(bitmap.height()) + 7) / 8);
+        (static_cast<std::size_t>(bitmap.width()) * static_cast<std::size_t>(bitmap.height()) + 7) /
+        8);
     std::size_t bit = 0;
     for (int row = 0; row < bitmap.height(); ++row)
         for (int column = 0; column < bitmap.width(); ++column, ++bit)
@@ -28,37 +29,42 @@ std::vector<std::int64_t> StreamOf(const GlyphBitmap& bitmap) {
 // "{   149,   5,   9,   6,    0,   -9 }", in columns as fontconvert writes them.
 std::string EntryText(const GfxEntry& entry) {
     char text[96];
-    std::snprintf(text, sizeof text, "{ %5lld, %3lld, %3lld, %3lld, %4lld, %4lld }", static_cast<long long>(entry.offset),
-                  static_cast<long long>(entry.width), static_cast<long long>(entry.height),
-                  static_cast<long long>(entry.advance), static_cast<long long>(entry.xOffset),
-                  static_cast<long long>(entry.yOffset));
+    std::snprintf(text, sizeof text, "{ %5lld, %3lld, %3lld, %3lld, %4lld, %4lld }",
+                  static_cast<long long>(entry.offset), static_cast<long long>(entry.width),
+                  static_cast<long long>(entry.height), static_cast<long long>(entry.advance),
+                  static_cast<long long>(entry.xOffset), static_cast<long long>(entry.yOffset));
     return text;
 }
 
 GfxEntry EntryOf(const TableGlyph& glyph, std::int64_t offset) {
-    return {offset,        glyph.bitmap.width(), glyph.bitmap.height(), glyph.advance,
-            glyph.xOffset, -(glyph.yOffset + glyph.bitmap.height())};
+    return {offset,        glyph.bitmap.width(), glyph.bitmap.height(),
+            glyph.advance, glyph.xOffset,        -(glyph.yOffset + glyph.bitmap.height())};
 }
 
 // Checks that the fields fit GFXglyph's: bytes for the size and advance, signed bytes for the
 // offsets.
 Status CheckFields(const GfxEntry& entry, std::uint32_t code) {
-    static constexpr const char* kNames[] = {"bitmap offset", "width", "height", "xAdvance", "xOffset", "yOffset"};
+    static constexpr const char* kNames[] = {"bitmap offset", "width",   "height",
+                                             "xAdvance",      "xOffset", "yOffset"};
     for (int i = 1; i < kGfxFieldsPerGlyph; ++i) {
         const std::int64_t value = entry.field(i);
         const bool fits = i <= 3 ? value >= 0 && value <= 255 : value >= -128 && value <= 127;
-        if (!fits) return CannotHold(FontFormat::Gfx, FormatLimit::FieldRange, kNames[i], code, i <= 3 ? 255 : 127);
+        if (!fits)
+            return CannotHold(FontFormat::Gfx, FormatLimit::FieldRange, kNames[i], code,
+                              i <= 3 ? 255 : 127);
     }
     return {};
 }
 
 }  // namespace
 
-Result<std::vector<CEdit>> GfxEdits(std::string_view text, const GfxParts& parts, const GlyphTable& edited) {
+Result<std::vector<CEdit>> GfxEdits(std::string_view text, const GfxParts& parts,
+                                    const GlyphTable& edited) {
     const CDeclaration& bitmaps = *parts.bitmaps;
     const CDeclaration& glyphs = *parts.glyphs;
     const auto oldEntries = GfxEntriesOf(glyphs);
-    if (!oldEntries || !bitmaps.numeric || bitmaps.numbers.empty()) return GfxArrayFault(text, glyphs);
+    if (!oldEntries || !bitmaps.numeric || bitmaps.numbers.empty())
+        return GfxArrayFault(text, glyphs);
     const std::int64_t first = parts.font->elements[2].number->value;
     const std::int64_t oldLast = parts.font->elements[3].number->value;
     const auto oldCount = static_cast<std::size_t>(oldLast - first + 1);
@@ -72,7 +78,8 @@ Result<std::vector<CEdit>> GfxEdits(std::string_view text, const GfxParts& parts
         const TableGlyph& glyph = edited.glyphs[i];
         streams[i] = StreamOf(glyph.bitmap);
         entries[i] = EntryOf(glyph, i < oldCount ? (*oldEntries)[i].offset : 0);
-        if (Status fits = CheckFields(entries[i], glyph.code.value_or(0)); !fits.ok()) return fits.error();
+        if (Status fits = CheckFields(entries[i], glyph.code.value_or(0)); !fits.ok())
+            return fits.error();
         if (i >= oldCount) continue;
         const GfxEntry& old = (*oldEntries)[i];
         if (streams[i].size() != old.bytes()) {
@@ -80,21 +87,23 @@ Result<std::vector<CEdit>> GfxEdits(std::string_view text, const GfxParts& parts
             continue;
         }
         const auto begin = static_cast<std::size_t>(old.offset);
-        if (!std::equal(streams[i].begin(), streams[i].end(), bitmaps.numbers.begin() + static_cast<long>(begin),
+        if (!std::equal(streams[i].begin(), streams[i].end(),
+                        bitmaps.numbers.begin() + static_cast<long>(begin),
                         [](std::int64_t a, const CNumber& b) { return a == b.value; })) {
             // Bytes that another glyph shares cannot change in place.
             for (std::size_t j = 0; j < oldCount; ++j) {
                 const GfxEntry& other = (*oldEntries)[j];
                 const auto otherBegin = static_cast<std::size_t>(other.offset);
-                if (j != i && other.bytes() > 0 && otherBegin < begin + old.bytes() && begin < otherBegin + other.bytes())
+                if (j != i && other.bytes() > 0 && otherBegin < begin + old.bytes() &&
+                    begin < otherBegin + other.bytes())
                     rebuild = true;
             }
         }
     }
 
     std::vector<CEdit> edits;
-    const std::string_view like =
-        text.substr(bitmaps.numbers.front().begin, bitmaps.numbers.front().end - bitmaps.numbers.front().begin);
+    const std::string_view like = text.substr(
+        bitmaps.numbers.front().begin, bitmaps.numbers.front().end - bitmaps.numbers.front().begin);
     std::size_t total = bitmaps.numbers.size();
     if (rebuild) {
         std::vector<std::int64_t> all;
@@ -104,13 +113,17 @@ Result<std::vector<CEdit>> GfxEdits(std::string_view text, const GfxParts& parts
         }
         if (all.empty()) all.push_back(0);  // C has no empty initialisers
         total = all.size();
-        edits.push_back({bitmaps.initBegin, bitmaps.initEnd + 1, "{\n" + NumberLines(all, like, 12, "  ") + " }"});
+        edits.push_back({bitmaps.initBegin, bitmaps.initEnd + 1,
+                         "{\n" + NumberLines(all, like, 12, "  ") + " }"});
     } else {
         for (std::size_t i = 0; i < std::min(count, oldCount); ++i)
             for (std::size_t b = 0; b < streams[i].size(); ++b) {
-                const CNumber& old = bitmaps.numbers[static_cast<std::size_t>(entries[i].offset) + b];
+                const CNumber& old =
+                    bitmaps.numbers[static_cast<std::size_t>(entries[i].offset) + b];
                 if (old.value != streams[i][b])
-                    edits.push_back({old.begin, old.end, FormatLike(text.substr(old.begin, old.end - old.begin), streams[i][b])});
+                    edits.push_back(
+                        {old.begin, old.end,
+                         FormatLike(text.substr(old.begin, old.end - old.begin), streams[i][b])});
             }
         // Glyphs added after the last: their bytes after the last byte.
         std::vector<std::int64_t> added;
@@ -126,23 +139,29 @@ Result<std::vector<CEdit>> GfxEdits(std::string_view text, const GfxParts& parts
     }
     for (const GfxEntry& entry : entries)
         if (entry.offset > kGfxMostBitmapOffset)
-            return CannotHold(FontFormat::Gfx, FormatLimit::BitmapsSize, {}, static_cast<std::uint64_t>(entry.offset),
-                              kGfxMostBitmapOffset);
+            return CannotHold(FontFormat::Gfx, FormatLimit::BitmapsSize, {},
+                              static_cast<std::uint64_t>(entry.offset), kGfxMostBitmapOffset);
 
     // The entries: each number that changed, then those added.
     for (std::size_t i = 0; i < std::min(count, oldCount); ++i)
         for (int f = 0; f < kGfxFieldsPerGlyph; ++f) {
-            const CNumber& old = glyphs.numbers[i * kGfxFieldsPerGlyph + static_cast<std::size_t>(f)];
+            const CNumber& old =
+                glyphs.numbers[i * kGfxFieldsPerGlyph + static_cast<std::size_t>(f)];
             if (old.value != entries[i].field(f))
-                edits.push_back({old.begin, old.end, FormatLike(text.substr(old.begin, old.end - old.begin), entries[i].field(f))});
+                edits.push_back(
+                    {old.begin, old.end,
+                     FormatLike(text.substr(old.begin, old.end - old.begin), entries[i].field(f))});
         }
     if (count > oldCount) {
         std::vector<CEntry> added;
         for (std::size_t i = oldCount; i < count; ++i) {
-            added.push_back({EntryText(entries[i]), CodeComment(static_cast<std::uint32_t>(first) + static_cast<std::uint32_t>(i))});
+            added.push_back({EntryText(entries[i]), CodeComment(static_cast<std::uint32_t>(first) +
+                                                                static_cast<std::uint32_t>(i))});
         }
-        const std::size_t after = glyphs.groups.empty() ? glyphs.numbers.back().end : glyphs.groups.back().end;
-        for (CEdit& edit : AppendEntries(text, after, added, "  ")) edits.push_back(std::move(edit));
+        const std::size_t after =
+            glyphs.groups.empty() ? glyphs.numbers.back().end : glyphs.groups.back().end;
+        for (CEdit& edit : AppendEntries(text, after, added, "  "))
+            edits.push_back(std::move(edit));
         const CNumber& last = *parts.font->elements[3].number;
         edits.push_back({last.begin, last.end,
                          FormatLike(text.substr(last.begin, last.end - last.begin),
@@ -172,7 +191,8 @@ Result<std::string> WriteGfxFont(const GlyphTable& table, std::string_view name,
     const std::uint32_t first = byCode.begin()->first, last = byCode.rbegin()->first;
     if (last > 0xFFFF) return CannotHold(FontFormat::Gfx, FormatLimit::CodeRange, {}, last, 0xFFFF);
     const int lineHeight = LineHeight(table);
-    if (lineHeight < 0 || lineHeight > 255) return CannotHold(FontFormat::Gfx, FormatLimit::FieldRange, "yAdvance", first, 255);
+    if (lineHeight < 0 || lineHeight > 255)
+        return CannotHold(FontFormat::Gfx, FormatLimit::FieldRange, "yAdvance", first, 255);
 
     std::vector<std::int64_t> bytes;
     std::string entries;
@@ -184,8 +204,8 @@ Result<std::string> WriteGfxFont(const GlyphTable& table, std::string_view name,
         const GfxEntry entry = EntryOf(glyph, static_cast<std::int64_t>(bytes.size()));
         if (Status fits = CheckFields(entry, code); !fits.ok()) return fits.error();
         if (entry.offset > kGfxMostBitmapOffset)
-            return CannotHold(FontFormat::Gfx, FormatLimit::BitmapsSize, {}, static_cast<std::uint64_t>(entry.offset),
-                              kGfxMostBitmapOffset);
+            return CannotHold(FontFormat::Gfx, FormatLimit::BitmapsSize, {},
+                              static_cast<std::uint64_t>(entry.offset), kGfxMostBitmapOffset);
         const std::vector<std::int64_t> stream = StreamOf(glyph.bitmap);
         bytes.insert(bytes.end(), stream.begin(), stream.end());
         entries += "  " + EntryText(entry) + (code == last ? "   " : ",  ") + CodeComment(code);
@@ -206,8 +226,8 @@ Result<std::string> WriteGfxFont(const GlyphTable& table, std::string_view name,
     out += "};\n\n";
     char codes[64];
     std::snprintf(codes, sizeof codes, "0x%02X, 0x%02X, %d", first, last, lineHeight);
-    out += "const GFXfont " + id + memory + " = {\n  (uint8_t  *)" + id + "Bitmaps,\n  (GFXglyph *)" + id +
-           "Glyphs,\n  " + codes + " };\n";
+    out += "const GFXfont " + id + memory + " = {\n  (uint8_t  *)" + id +
+           "Bitmaps,\n  (GFXglyph *)" + id + "Glyphs,\n  " + codes + " };\n";
     return out;
 }
 

@@ -1,9 +1,8 @@
-#include "core/font/formats/pcf.h"
-
 #include <algorithm>
 #include <array>
 
 #include "core/font/font_formats.h"
+#include "core/font/formats/pcf.h"
 #include "core/font/internal/font_errors.h"
 #include "core/font/internal/text_lines.h"
 
@@ -35,15 +34,23 @@ constexpr std::uint32_t kMostSignificantBitFirst = 1 << 3;
 
 const char* TableName(std::uint32_t type) {
     switch (type) {
-        case kProperties: return "properties";
+        case kProperties:
+            return "properties";
         case kAccelerators:
-        case kBdfAccelerators: return "accelerators";
-        case kMetrics: return "metrics";
-        case kBitmaps: return "bitmaps";
-        case kEncodings: return "encodings";
-        case kScalableWidths: return "scalable widths";
-        case kGlyphNames: return "glyph names";
-        default: return "table";
+        case kBdfAccelerators:
+            return "accelerators";
+        case kMetrics:
+            return "metrics";
+        case kBitmaps:
+            return "bitmaps";
+        case kEncodings:
+            return "encodings";
+        case kScalableWidths:
+            return "scalable widths";
+        case kGlyphNames:
+            return "glyph names";
+        default:
+            return "table";
     }
 }
 
@@ -69,8 +76,9 @@ class TableReader {
     std::int32_t i32() { return static_cast<std::int32_t>(u32()); }
     std::int16_t i16() {
         if (!has(2)) return 0;
-        const std::uint16_t value = bigEndian() ? static_cast<std::uint16_t>(data_[at_] << 8 | data_[at_ + 1])
-                                                : static_cast<std::uint16_t>(data_[at_ + 1] << 8 | data_[at_]);
+        const std::uint16_t value =
+            bigEndian() ? static_cast<std::uint16_t>(data_[at_] << 8 | data_[at_ + 1])
+                        : static_cast<std::uint16_t>(data_[at_ + 1] << 8 | data_[at_]);
         at_ += 2;
         return static_cast<std::int16_t>(value);
     }
@@ -148,9 +156,10 @@ class PcfReader {
 
     Result<GlyphTable> read() {
         if (Status toc = readToc(); !toc.ok()) return toc.error();
-        for (const auto& step : {&PcfReader::readProperties, &PcfReader::readMetrics, &PcfReader::readBitmaps,
-                                 &PcfReader::readNames, &PcfReader::readWidths, &PcfReader::readEncodings,
-                                 &PcfReader::readAccelerators})
+        for (const auto& step :
+             {&PcfReader::readProperties, &PcfReader::readMetrics, &PcfReader::readBitmaps,
+              &PcfReader::readNames, &PcfReader::readWidths, &PcfReader::readEncodings,
+              &PcfReader::readAccelerators})
             if (Status status = (this->*step)(); !status.ok()) return status.error();
         return std::move(table_);
     }
@@ -177,10 +186,12 @@ class PcfReader {
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t at = 8 + i * 16;
             Entry entry{le(at), le(at + 4), le(at + 8), le(at + 12)};
-            if (entry.offset > bytes_.size()) return Damaged(kPcf, FontFault::TableOutside, 0, TableName(entry.type));
+            if (entry.offset > bytes_.size())
+                return Damaged(kPcf, FontFault::TableOutside, 0, TableName(entry.type));
             // bdftopcf may give a table more bytes than the file has left; what is read of it
             // is checked as it is read.
-            entry.size = std::min<std::uint32_t>(entry.size, static_cast<std::uint32_t>(bytes_.size() - entry.offset));
+            entry.size = std::min<std::uint32_t>(
+                entry.size, static_cast<std::uint32_t>(bytes_.size() - entry.offset));
             entries_.push_back(entry);
         }
         return {};
@@ -196,7 +207,9 @@ class PcfReader {
         return TableReader(bytes_.subspan(entry.offset, entry.size));
     }
 
-    static Error bad(std::uint32_t type) { return Damaged(kPcf, FontFault::BadTable, 0, TableName(type)); }
+    static Error bad(std::uint32_t type) {
+        return Damaged(kPcf, FontFault::BadTable, 0, TableName(type));
+    }
 
     Status readProperties() {
         const Entry* entry = find(kProperties);
@@ -241,7 +254,8 @@ class PcfReader {
         if (entry == nullptr) return Damaged(kPcf, FontFault::BadTable, 0, TableName(kMetrics));
         TableReader table = tableOf(*entry);
         const bool compressed = (table.format() & kFormatMask) == kCompressedMetrics;
-        const std::uint32_t count = compressed ? static_cast<std::uint16_t>(table.i16()) : table.u32();
+        const std::uint32_t count =
+            compressed ? static_cast<std::uint16_t>(table.i16()) : table.u32();
         if (count > kMaxGlyphs) return font_internal::TooLarge(kPcf, count);
         if (count > table.size() / (compressed ? 5 : 12)) return bad(kMetrics);
         metrics_.resize(count);
@@ -256,7 +270,8 @@ class PcfReader {
         TableReader table = tableOf(*entry);
         const std::uint32_t format = table.format();
         const std::uint32_t count = table.u32();
-        if (count != metrics_.size()) return Damaged(kPcf, FontFault::GlyphCount, 0, {}, count, metrics_.size());
+        if (count != metrics_.size())
+            return Damaged(kPcf, FontFault::GlyphCount, 0, {}, count, metrics_.size());
         std::vector<std::uint32_t> offsets(count);
         for (std::uint32_t& offset : offsets) offset = table.u32();
         std::array<std::uint32_t, 4> sizes{};
@@ -276,7 +291,8 @@ class PcfReader {
             for (std::uint8_t& byte : data) byte = Reversed(byte);
         if (msbBytes != msbBits && unitBytes > 1)
             for (std::size_t unit = 0; unit + unitBytes <= data.size(); unit += unitBytes)
-                std::reverse(data.begin() + static_cast<long>(unit), data.begin() + static_cast<long>(unit + unitBytes));
+                std::reverse(data.begin() + static_cast<long>(unit),
+                             data.begin() + static_cast<long>(unit + unitBytes));
 
         table_.glyphs.resize(count);
         for (std::uint32_t i = 0; i < count; ++i) {
@@ -288,7 +304,8 @@ class PcfReader {
             if (allocated_ > 2 * data.size() + (std::size_t{1} << 20)) return bad(kBitmaps);
             const int width = m.rightBearing - m.leftBearing, height = m.ascent + m.descent;
             if (width < 0 || height < 0 || width > kMaxGlyphSide || height > kMaxGlyphSide)
-                return Damaged(kPcf, FontFault::BadSize, 0, {}, static_cast<std::uint64_t>(std::int64_t{width}),
+                return Damaged(kPcf, FontFault::BadSize, 0, {},
+                               static_cast<std::uint64_t>(std::int64_t{width}),
                                static_cast<std::uint64_t>(std::int64_t{height}));
             TableGlyph& glyph = table_.glyphs[i];
             glyph.bitmap = GlyphBitmap(width, height);
@@ -296,13 +313,17 @@ class PcfReader {
             glyph.xOffset = m.leftBearing;
             glyph.yOffset = -m.descent;
             const std::size_t stride = (RowBytesOf(width) + padBytes - 1) / padBytes * padBytes;
-            if (offsets[i] > data.size() || stride * static_cast<std::size_t>(height) > data.size() - offsets[i])
+            if (offsets[i] > data.size() ||
+                stride * static_cast<std::size_t>(height) > data.size() - offsets[i])
                 return Damaged(kPcf, FontFault::GlyphOutside, 0, {}, i);
             for (int y = 0; y < height; ++y) {
-                const auto source = data.begin() + static_cast<long>(offsets[i] + stride * static_cast<std::size_t>(y));
+                const auto source =
+                    data.begin() +
+                    static_cast<long>(offsets[i] + stride * static_cast<std::size_t>(y));
                 const auto out = glyph.bitmap.row(y);
                 std::copy(source, source + static_cast<long>(out.size()), out.begin());
-                if (width % 8 != 0) out[out.size() - 1] &= static_cast<std::uint8_t>(0xFF << (8 - width % 8));
+                if (width % 8 != 0)
+                    out[out.size() - 1] &= static_cast<std::uint8_t>(0xFF << (8 - width % 8));
             }
         }
         return {};
@@ -323,8 +344,8 @@ class PcfReader {
         const auto defaultCharacter = static_cast<std::uint16_t>(table.i16());
         if (defaultCharacter != 0xFFFF && FindProperty(table_, "DEFAULT_CHAR") == nullptr)
             table_.properties.push_back({"DEFAULT_CHAR", std::to_string(defaultCharacter), false});
-        if (table.failed() || firstColumn < 0 || lastColumn > 255 || firstColumn > lastColumn || firstRow < 0 ||
-            lastRow > 255 || firstRow > lastRow)
+        if (table.failed() || firstColumn < 0 || lastColumn > 255 || firstColumn > lastColumn ||
+            firstRow < 0 || lastRow > 255 || firstRow > lastRow)
             return bad(kEncodings);
         for (int row = firstRow; row <= lastRow; ++row)
             for (int column = firstColumn; column <= lastColumn; ++column) {
@@ -337,9 +358,11 @@ class PcfReader {
                     table_.glyphs[index].code = code;
                 } else {
                     // A glyph under several codes is, as BDF has it, a glyph for each.
-                    if (table_.glyphs.size() >= kMaxGlyphs) return font_internal::TooLarge(kPcf, table_.glyphs.size() + 1);
+                    if (table_.glyphs.size() >= kMaxGlyphs)
+                        return font_internal::TooLarge(kPcf, table_.glyphs.size() + 1);
                     allocated_ += table_.glyphs[index].bitmap.bytes().size();
-                    if (allocated_ > 2 * bytes_.size() + (std::size_t{1} << 20)) return bad(kEncodings);
+                    if (allocated_ > 2 * bytes_.size() + (std::size_t{1} << 20))
+                        return bad(kEncodings);
                     TableGlyph copy = table_.glyphs[index];
                     copy.code = code;
                     table_.glyphs.push_back(std::move(copy));
@@ -392,7 +415,8 @@ class PcfReader {
             if (!number || !IsMetric(*number)) return std::nullopt;
             return number;
         };
-        table_.ascent = integer("FONT_ASCENT").value_or(table_.bounds.height + table_.bounds.yOffset);
+        table_.ascent =
+            integer("FONT_ASCENT").value_or(table_.bounds.height + table_.bounds.yOffset);
         table_.descent = integer("FONT_DESCENT").value_or(-table_.bounds.yOffset);
         if (entry == nullptr) return {};
         TableReader table = tableOf(*entry);
@@ -409,9 +433,10 @@ class PcfReader {
         if (FindProperty(table_, "FONT_DESCENT") == nullptr)
             table_.properties.push_back({"FONT_DESCENT", std::to_string(descent), false});
         // The box as bdftopcf took it from FONTBOUNDINGBOX.
-        const FontBox bounds{most.rightBearing - least.leftBearing, most.ascent + most.descent, least.leftBearing,
-                             -most.descent};
-        if (!IsMetric(bounds.width) || !IsMetric(bounds.height) || !IsMetric(bounds.xOffset) || !IsMetric(bounds.yOffset))
+        const FontBox bounds{most.rightBearing - least.leftBearing, most.ascent + most.descent,
+                             least.leftBearing, -most.descent};
+        if (!IsMetric(bounds.width) || !IsMetric(bounds.height) || !IsMetric(bounds.xOffset) ||
+            !IsMetric(bounds.yOffset))
             return bad(kAccelerators);
         table_.bounds = bounds;
         return {};

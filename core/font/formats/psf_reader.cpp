@@ -1,7 +1,7 @@
 #include "core/font/font_formats.h"
+#include "core/font/formats/psf.h"
 #include "core/font/internal/baseline.h"
 #include "core/font/internal/font_errors.h"
-#include "core/font/formats/psf.h"
 
 namespace dotforge {
 namespace {
@@ -12,7 +12,8 @@ constexpr FontFormat kPsf = FontFormat::Psf;
 
 std::uint32_t Le32(std::span<const std::uint8_t> bytes, std::size_t at) {
     return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
-           static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+           static_cast<std::uint32_t>(bytes[at + 2]) << 16 |
+           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
 
 // Reads the UTF-8 character at bytes[at], moving at past it; nothing for bytes that are not one.
@@ -90,7 +91,8 @@ Result<PsfLayout> ReadHeader(std::span<const std::uint8_t> bytes, PsfDetails& de
         layout.height = static_cast<int>(height);
         layout.glyphBytes = glyphBytes;
         if (layout.headerSize > bytes.size()) return Damaged(kPsf, FontFault::EndsEarly);
-        details.headerExtra.assign(bytes.begin() + 32, bytes.begin() + static_cast<long>(layout.headerSize));
+        details.headerExtra.assign(bytes.begin() + 32,
+                                   bytes.begin() + static_cast<long>(layout.headerSize));
     } else {
         return Damaged(kPsf, FontFault::BadHeader);
     }
@@ -163,12 +165,14 @@ Result<GlyphTable> ReadPsf(std::span<const std::uint8_t> bytes) {
     for (std::size_t i = 0; i < layout.count; ++i, at += layout.glyphBytes) {
         TableGlyph& glyph = table.glyphs[i];
         glyph.bitmap = GlyphBitmap(layout.width, layout.height);
-        std::copy(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + layout.glyphBytes),
+        std::copy(bytes.begin() + static_cast<long>(at),
+                  bytes.begin() + static_cast<long>(at + layout.glyphBytes),
                   glyph.bitmap.bytes().begin());
         glyph.advance = layout.width;
     }
     if (details.hasUnicodeTable) {
-        if (Status unicode = ReadUnicodeTable(bytes, at, layout.version, table.glyphs); !unicode.ok())
+        if (Status unicode = ReadUnicodeTable(bytes, at, layout.version, table.glyphs);
+            !unicode.ok())
             return unicode.error();
         for (TableGlyph& glyph : table.glyphs)
             for (const std::u32string& entry : glyph.unicode)

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "core/font/font_formats.h"
+#include "core/font/formats/psf.h"
 #include "core/font/internal/font_errors.h"
 #include "core/font/internal/unicode_entries.h"
-#include "core/font/formats/psf.h"
 
 namespace dotforge {
 namespace {
@@ -26,7 +26,8 @@ std::vector<std::u32string> EntriesOf(const TableGlyph& glyph) {
 }
 
 bool FitsVersion1(const GlyphTable& table, const FontBox& cell) {
-    if (cell.width != 8 || cell.height > 255 || (table.glyphs.size() != 256 && table.glyphs.size() != 512))
+    if (cell.width != 8 || cell.height > 255 ||
+        (table.glyphs.size() != 256 && table.glyphs.size() != 512))
         return false;
     for (const TableGlyph& glyph : table.glyphs)
         for (const std::u32string& entry : EntriesOf(glyph))
@@ -40,32 +41,35 @@ bool FitsVersion1(const GlyphTable& table, const FontBox& cell) {
 Result<std::vector<std::uint8_t>> WritePsf(const GlyphTable& table) {
     // A font without glyphs keeps the cell it was read with.
     const FontBox cell = table.glyphs.empty() ? table.bounds : CellBox(table);
-    if (cell.width > kMaxGlyphSide || cell.height > kMaxGlyphSide || cell.width < 0 || cell.height < 0)
+    if (cell.width > kMaxGlyphSide || cell.height > kMaxGlyphSide || cell.width < 0 ||
+        cell.height < 0)
         return font_internal::CannotHold(FontFormat::Psf, FormatLimit::CellSize, {},
                                          static_cast<std::uint64_t>(std::int64_t{cell.width}),
                                          static_cast<std::uint64_t>(std::int64_t{cell.height}));
     const std::size_t glyphBytes = RowBytesOf(cell.width) * static_cast<std::size_t>(cell.height);
     bool hasTable = false;
-    for (const TableGlyph& glyph : table.glyphs)
-        hasTable = hasTable || !EntriesOf(glyph).empty();
+    for (const TableGlyph& glyph : table.glyphs) hasTable = hasTable || !EntriesOf(glyph).empty();
     if (table.psf) hasTable = table.psf->hasUnicodeTable;
     const bool version1 = table.psf && table.psf->version == 1 && FitsVersion1(table, cell);
 
     std::vector<std::uint8_t> out;
     out.reserve(32 + table.glyphs.size() * (glyphBytes + 8));
     if (version1) {
-        out = {0x36, 0x04, static_cast<std::uint8_t>(table.psf->flags), static_cast<std::uint8_t>(cell.height)};
+        out = {0x36, 0x04, static_cast<std::uint8_t>(table.psf->flags),
+               static_cast<std::uint8_t>(cell.height)};
     } else {
         const bool keepHeader = table.psf && table.psf->version == 2;
         PutLe32(out, 0x864AB572);
         PutLe32(out, 0);
-        PutLe32(out, static_cast<std::uint32_t>(32 + (keepHeader ? table.psf->headerExtra.size() : 0)));
+        PutLe32(out,
+                static_cast<std::uint32_t>(32 + (keepHeader ? table.psf->headerExtra.size() : 0)));
         PutLe32(out, keepHeader ? table.psf->flags : (hasTable ? 1u : 0u));
         PutLe32(out, static_cast<std::uint32_t>(table.glyphs.size()));
         PutLe32(out, static_cast<std::uint32_t>(glyphBytes));
         PutLe32(out, static_cast<std::uint32_t>(cell.height));
         PutLe32(out, static_cast<std::uint32_t>(cell.width));
-        if (keepHeader) out.insert(out.end(), table.psf->headerExtra.begin(), table.psf->headerExtra.end());
+        if (keepHeader)
+            out.insert(out.end(), table.psf->headerExtra.begin(), table.psf->headerExtra.end());
     }
 
     for (const TableGlyph& glyph : table.glyphs) {

@@ -13,11 +13,11 @@ namespace {
 using font_internal::Damaged;
 using font_internal::HexValue;
 
-
 }  // namespace
 
 Result<GlyphTable> ReadUnifontHex(std::string_view text) {
-    if (text.size() > kMaxFontBytes) return font_internal::TooLarge(FontFormat::UnifontHex, text.size(), true);
+    if (text.size() > kMaxFontBytes)
+        return font_internal::TooLarge(FontFormat::UnifontHex, text.size(), true);
     GlyphTable table;
     table.ascent = kUnifontHeight - kUnifontDescent;
     table.descent = kUnifontDescent;
@@ -32,21 +32,26 @@ Result<GlyphTable> ReadUnifontHex(std::string_view text) {
         std::uint32_t code = 0;
         for (std::size_t i = 0; i < colon; ++i) {
             const int digit = HexValue(line[i]);
-            if (digit < 0) return Damaged(FontFormat::UnifontHex, FontFault::BadLine, lines.number());
+            if (digit < 0)
+                return Damaged(FontFormat::UnifontHex, FontFault::BadLine, lines.number());
             code = code << 4 | static_cast<std::uint32_t>(digit);
         }
         const std::string_view digits = line.substr(colon + 1);
-        if (code > 0x10FFFF) return Damaged(FontFormat::UnifontHex, FontFault::BadLine, lines.number());
+        if (code > 0x10FFFF)
+            return Damaged(FontFormat::UnifontHex, FontFault::BadLine, lines.number());
         if (digits.empty() || digits.size() % 32 != 0 || digits.size() > 128)
-            return Damaged(FontFormat::UnifontHex, FontFault::BadGlyphLength, lines.number(), {}, digits.size());
-        if (table.glyphs.size() >= kMaxGlyphs) return font_internal::TooLarge(FontFormat::UnifontHex, table.glyphs.size() + 1);
+            return Damaged(FontFormat::UnifontHex, FontFault::BadGlyphLength, lines.number(), {},
+                           digits.size());
+        if (table.glyphs.size() >= kMaxGlyphs)
+            return font_internal::TooLarge(FontFormat::UnifontHex, table.glyphs.size() + 1);
         TableGlyph& glyph = table.glyphs.emplace_back();
         const int width = static_cast<int>(digits.size() / 4);
         glyph.bitmap = GlyphBitmap(width, kUnifontHeight);
         std::vector<std::uint8_t>& bytes = glyph.bitmap.bytes();
         for (std::size_t i = 0; i < digits.size(); i += 2) {
             const int high = HexValue(digits[i]), low = HexValue(digits[i + 1]);
-            if (high < 0 || low < 0) return Damaged(FontFormat::UnifontHex, FontFault::BadLine, lines.number());
+            if (high < 0 || low < 0)
+                return Damaged(FontFormat::UnifontHex, FontFault::BadLine, lines.number());
             bytes[i / 2] = static_cast<std::uint8_t>(high << 4 | low);
         }
         glyph.code = code;

@@ -13,8 +13,8 @@ namespace dotforge {
 Result<std::string> WriteUnifontHex(const GlyphTable& table) {
     const FontBox cell = CellBox(table);
     if (cell.height != kUnifontHeight)
-        return font_internal::CannotHold(FontFormat::UnifontHex, FormatLimit::Height, {}, static_cast<std::uint64_t>(cell.height),
-                                         kUnifontHeight);
+        return font_internal::CannotHold(FontFormat::UnifontHex, FormatLimit::Height, {},
+                                         static_cast<std::uint64_t>(cell.height), kUnifontHeight);
     std::vector<const TableGlyph*> glyphs;
     for (const TableGlyph& glyph : table.glyphs)
         if (glyph.code && *glyph.code <= 0x10FFFF) glyphs.push_back(&glyph);
@@ -27,9 +27,11 @@ Result<std::string> WriteUnifontHex(const GlyphTable& table) {
         const int right = std::max({glyph->advance, glyph->xOffset + glyph->bitmap.width(), 1});
         const int width = (right + 7) / 8 * 8;
         if (width > kUnifontWidest)
-            return font_internal::CannotHold(FontFormat::UnifontHex, FormatLimit::FieldRange, "width", *glyph->code, kUnifontWidest);
+            return font_internal::CannotHold(FontFormat::UnifontHex, FormatLimit::FieldRange,
+                                             "width", *glyph->code, kUnifontWidest);
         const FontBox glyphCell{width, kUnifontHeight, 0, cell.yOffset};
-        const GlyphBitmap bitmap = glyph->box() == glyphCell ? glyph->bitmap : CellBitmap(glyphCell, *glyph);
+        const GlyphBitmap bitmap =
+            glyph->box() == glyphCell ? glyph->bitmap : CellBitmap(glyphCell, *glyph);
         char code[8];
         const int digits = std::snprintf(code, sizeof code, "%04X", *glyph->code);
         out.append(code, static_cast<std::size_t>(digits));

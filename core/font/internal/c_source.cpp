@@ -58,8 +58,10 @@ Status Tokenize(std::string_view text, std::vector<Token>& tokens, std::vector<C
         if (c == '#' && lineStart) {
             // A preprocessor line, with its continuations.
             while (at < text.size() && text[at] != '\n') {
-                if (text[at] == '\\' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
-                else if (text[at] == '\\' && at + 2 < text.size() && text[at + 1] == '\r' && text[at + 2] == '\n')
+                if (text[at] == '\\' && at + 1 < text.size() && text[at + 1] == '\n')
+                    ++at;
+                else if (text[at] == '\\' && at + 2 < text.size() && text[at + 1] == '\r' &&
+                         text[at + 2] == '\n')
                     at += 2;
                 ++at;
             }
@@ -93,7 +95,8 @@ Status Tokenize(std::string_view text, std::vector<Token>& tokens, std::vector<C
             tokens.push_back({TokenKind::Number, begin, at});
         } else if (c == '"' || c == '\'') {
             ++at;
-            while (at < text.size() && text[at] != c && text[at] != '\n') at += text[at] == '\\' ? 2 : 1;
+            while (at < text.size() && text[at] != c && text[at] != '\n')
+                at += text[at] == '\\' ? 2 : 1;
             at = std::min(at + 1, text.size());
             tokens.push_back({c == '"' ? TokenKind::String : TokenKind::Number, begin, at});
         } else {
@@ -173,10 +176,12 @@ class Parser {
                 break;
             }
         if (bracket < equals) {
-            if (bracket == first || tokens_[bracket - 1].kind != TokenKind::Identifier) return std::nullopt;
+            if (bracket == first || tokens_[bracket - 1].kind != TokenKind::Identifier)
+                return std::nullopt;
             declaration.name = std::string(word(bracket - 1));
             for (std::size_t i = first; i + 1 < bracket; ++i)
-                if (tokens_[i].kind == TokenKind::Identifier) declaration.typeWords.emplace_back(word(i));
+                if (tokens_[i].kind == TokenKind::Identifier)
+                    declaration.typeWords.emplace_back(word(i));
             for (std::size_t i = bracket; i < equals && is(i, "[");) {
                 CDimension dimension;
                 std::size_t end = i + 1;
@@ -191,10 +196,12 @@ class Parser {
         } else {
             // "const GFXfont Name PROGMEM": the name follows the type, the first word that is not
             // a qualifier.
-            static constexpr std::string_view kQualifiers[] = {"const", "static", "volatile", "extern", "struct"};
+            static constexpr std::string_view kQualifiers[] = {"const", "static", "volatile",
+                                                               "extern", "struct"};
             std::size_t i = first;
             while (i < equals && tokens_[i].kind == TokenKind::Identifier &&
-                   std::find(std::begin(kQualifiers), std::end(kQualifiers), word(i)) != std::end(kQualifiers)) {
+                   std::find(std::begin(kQualifiers), std::end(kQualifiers), word(i)) !=
+                       std::end(kQualifiers)) {
                 declaration.typeWords.emplace_back(word(i));
                 ++i;
             }
@@ -244,7 +251,9 @@ class Parser {
         };
         for (std::size_t i = open; i <= close; ++i) {
             if (is(i, "{")) {
-                if (++depth == 2) declaration.groups.push_back({tokens_[i].begin, 0, declaration.numbers.size(), 0});
+                if (++depth == 2)
+                    declaration.groups.push_back(
+                        {tokens_[i].begin, 0, declaration.numbers.size(), 0});
             } else if (is(i, "}")) {
                 if (depth-- == 2) {
                     CGroup& group = declaration.groups.back();
@@ -253,7 +262,8 @@ class Parser {
                 }
             } else if (is(i, ",")) {
             } else if (is(i, "-") || is(i, "+")) {
-                if (!unarySign(i) || i + 1 > close || tokens_[i + 1].kind != TokenKind::Number) bad(i);
+                if (!unarySign(i) || i + 1 > close || tokens_[i + 1].kind != TokenKind::Number)
+                    bad(i);
             } else if (tokens_[i].kind == TokenKind::Number) {
                 if (auto value = number(i, true))
                     declaration.numbers.push_back(*value);
@@ -279,10 +289,13 @@ class Parser {
                     CElement element;
                     const std::size_t last = i - 1;
                     if (tokens_[last].kind == TokenKind::Number &&
-                        (last == elementStart || (last == elementStart + 1 && (is(elementStart, "-") || is(elementStart, "+")))))
+                        (last == elementStart ||
+                         (last == elementStart + 1 &&
+                          (is(elementStart, "-") || is(elementStart, "+")))))
                         element.number = number(last, true);
                     for (std::size_t t = elementStart; t < i; ++t)
-                        if (tokens_[t].kind == TokenKind::Identifier) element.name = std::string(word(t));
+                        if (tokens_[t].kind == TokenKind::Identifier)
+                            element.name = std::string(word(t));
                     declaration.elements.push_back(std::move(element));
                 }
                 elementStart = i + 1;
@@ -312,10 +325,11 @@ class Parser {
 
 int CDeclaration::elementBytes() const {
     for (const std::string& word : typeWords) {
-        if (word == "uint16_t" || word == "int16_t" || word == "short" || word == "u16" || word == "uint16")
+        if (word == "uint16_t" || word == "int16_t" || word == "short" || word == "u16" ||
+            word == "uint16")
             return 2;
-        if (word == "uint32_t" || word == "int32_t" || word == "int" || word == "u32" || word == "uint32" ||
-            word == "long")
+        if (word == "uint32_t" || word == "int32_t" || word == "int" || word == "u32" ||
+            word == "uint32" || word == "long")
             return 4;
         if (word == "uint64_t" || word == "int64_t") return 8;
     }
@@ -332,11 +346,13 @@ Result<CSource> ParseCSource(std::string_view text) {
     std::vector<Token> tokens;
     std::vector<Comment> comments;
     tokens.reserve(text.size() / 4);
-    if (Status tokenized = Tokenize(text, tokens, comments); !tokenized.ok()) return tokenized.error();
+    if (Status tokenized = Tokenize(text, tokens, comments); !tokenized.ok())
+        return tokenized.error();
     return Parser(text, std::move(tokens), std::move(comments)).parse();
 }
 
-void LineAndColumn(std::string_view text, std::size_t offset, std::uint64_t& line, std::uint64_t& column) {
+void LineAndColumn(std::string_view text, std::size_t offset, std::uint64_t& line,
+                   std::uint64_t& column) {
     line = 1;
     std::size_t lineStart = 0;
     offset = std::min(offset, text.size());
@@ -352,12 +368,14 @@ void LineAndColumn(std::string_view text, std::size_t offset, std::uint64_t& lin
 
 std::string FormatLike(std::string_view like, std::int64_t value) {
     if (!like.empty() && (like.front() == '-' || like.front() == '+')) like.remove_prefix(1);
-    const std::uint64_t magnitude =
-        value < 0 ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude = value < 0 ? static_cast<std::uint64_t>(-(value + 1)) + 1
+                                              : static_cast<std::uint64_t>(value);
     std::string out = value < 0 ? "-" : "";
     // The suffix: the letters u and l at the end.
     std::size_t digitsEnd = like.size();
-    while (digitsEnd > 0 && std::strchr("uUlL", like[digitsEnd - 1]) != nullptr && like.front() != '\'') --digitsEnd;
+    while (digitsEnd > 0 && std::strchr("uUlL", like[digitsEnd - 1]) != nullptr &&
+           like.front() != '\'')
+        --digitsEnd;
     const std::string_view suffix = like.substr(digitsEnd);
     std::string_view body = like.substr(0, digitsEnd);
 
@@ -383,7 +401,8 @@ std::string FormatLike(std::string_view like, std::int64_t value) {
         body.remove_prefix(1);
     } else if (!body.empty() && body[0] == '\'') {
         // A character literal stays one while the value is a printable character.
-        if (magnitude >= 0x20 && magnitude < 0x7F && magnitude != '\'' && magnitude != '\\' && value >= 0)
+        if (magnitude >= 0x20 && magnitude < 0x7F && magnitude != '\'' && magnitude != '\\' &&
+            value >= 0)
             return "'" + std::string(1, static_cast<char>(magnitude)) + "'";
         prefix = "0x";
         base = 16;
@@ -405,8 +424,8 @@ std::string FormatLike(std::string_view like, std::int64_t value) {
     return out;
 }
 
-std::vector<CEdit> AppendEntries(std::string_view text, std::size_t after, const std::vector<CEntry>& entries,
-                                 std::string_view indent) {
+std::vector<CEdit> AppendEntries(std::string_view text, std::size_t after,
+                                 const std::vector<CEntry>& entries, std::string_view indent) {
     std::size_t at = after;
     const auto skipBlanks = [&] {
         while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
@@ -420,7 +439,9 @@ std::vector<CEdit> AppendEntries(std::string_view text, std::size_t after, const
     // Past comments that end the last entry's line, or where the line ends.
     while (text.substr(at, 2) == "/*") {
         const std::size_t close = text.find("*/", at + 2);
-        if (close == std::string_view::npos || text.substr(at, close - at).find('\n') != std::string_view::npos) break;
+        if (close == std::string_view::npos ||
+            text.substr(at, close - at).find('\n') != std::string_view::npos)
+            break;
         at = close + 2;
         skipBlanks();
     }
@@ -447,7 +468,8 @@ std::vector<CEdit> AppendEntries(std::string_view text, std::size_t after, const
         added += indent;
         added += entries[i].text;
         if (!last || trailingComma) added += ",";
-        if (!entries[i].comment.empty()) added += (last && !trailingComma ? "   " : "  ") + entries[i].comment;
+        if (!entries[i].comment.empty())
+            added += (last && !trailingComma ? "   " : "  ") + entries[i].comment;
     }
     edits.push_back({lineEnd, lineEnd, added});
     return edits;

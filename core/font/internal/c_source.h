@@ -81,7 +81,8 @@ struct CSource {
 Result<CSource> ParseCSource(std::string_view text);
 
 // The line and column (from 1) of a byte offset of text.
-void LineAndColumn(std::string_view text, std::size_t offset, std::uint64_t& line, std::uint64_t& column);
+void LineAndColumn(std::string_view text, std::size_t offset, std::uint64_t& line,
+                   std::uint64_t& column);
 
 // The literal value written in the style of an existing one: the same base and prefix, at least
 // as many digits, the same letter case and suffix; a minus sign when the value is negative.
@@ -104,8 +105,8 @@ struct CEntry {
 // The edits that add entries after the last one, which ends at after: each on a line of its own
 // with the indent, below the line of the last entry, whose comment stays with it; a trailing
 // comma stays trailing.
-std::vector<CEdit> AppendEntries(std::string_view text, std::size_t after, const std::vector<CEntry>& entries,
-                                 std::string_view indent);
+std::vector<CEdit> AppendEntries(std::string_view text, std::size_t after,
+                                 const std::vector<CEntry>& entries, std::string_view indent);
 
 // The text with the edits made; they must not overlap.
 std::string ApplyEdits(std::string_view text, std::vector<CEdit> edits);

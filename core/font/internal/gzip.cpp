@@ -9,7 +9,8 @@ namespace dotforge::font_internal {
 Result<std::vector<std::uint8_t>> Gunzip(std::span<const std::uint8_t> bytes, FontFormat format) {
     z_stream stream{};
     // 32 + 15: a gzip or zlib header, found by inflate itself.
-    if (inflateInit2(&stream, 32 + 15) != Z_OK) return Damaged(format, FontFault::BadCompressedData);
+    if (inflateInit2(&stream, 32 + 15) != Z_OK)
+        return Damaged(format, FontFault::BadCompressedData);
     std::vector<std::uint8_t> out;
     out.reserve(std::min<std::size_t>(bytes.size() * 4, kMaxFontBytes));
     std::uint8_t chunk[1 << 16];
@@ -39,7 +40,8 @@ Result<std::vector<std::uint8_t>> Gunzip(std::span<const std::uint8_t> bytes, Fo
         }
     }
     Error error = Damaged(format, FontFault::BadCompressedData);
-    error.reason = stream.msg != nullptr ? stream.msg : (status == Z_BUF_ERROR ? "the data ends early" : "");
+    error.reason =
+        stream.msg != nullptr ? stream.msg : (status == Z_BUF_ERROR ? "the data ends early" : "");
     inflateEnd(&stream);
     if (status != Z_STREAM_END) return error;
     return out;

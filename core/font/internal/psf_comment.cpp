@@ -31,9 +31,10 @@ std::optional<std::string> BytesOf(std::string_view hex) {
 }  // namespace
 
 std::string PsfCommentText(const PsfDetails& details) {
-    return "PSF version=" + std::to_string(details.version) + " flags=" + std::to_string(details.flags) +
-           " unicode=" + (details.hasUnicodeTable ? "1" : "0") + " header-extra=" + HexOf(details.headerExtra) +
-           " trailer=" + HexOf(details.trailer);
+    return "PSF version=" + std::to_string(details.version) +
+           " flags=" + std::to_string(details.flags) +
+           " unicode=" + (details.hasUnicodeTable ? "1" : "0") +
+           " header-extra=" + HexOf(details.headerExtra) + " trailer=" + HexOf(details.trailer);
 }
 
 std::optional<PsfDetails> ParsePsfComment(std::string_view text) {
@@ -42,7 +43,8 @@ std::optional<PsfDetails> ParsePsfComment(std::string_view text) {
     PsfDetails details;
     const auto take = [&](std::string_view key) -> std::optional<std::string_view> {
         const std::string_view field = TakeField(text);
-        if (field.substr(0, key.size()) != key || field.size() <= key.size() || field[key.size()] != '=')
+        if (field.substr(0, key.size()) != key || field.size() <= key.size() ||
+            field[key.size()] != '=')
             return std::nullopt;
         return field.substr(key.size() + 1);
     };

@@ -24,7 +24,8 @@ class TextLines {
             line = rest_;
             rest_ = {};
         } else {
-            const auto length = static_cast<std::size_t>(static_cast<const char*>(found) - rest_.data());
+            const auto length =
+                static_cast<std::size_t>(static_cast<const char*>(found) - rest_.data());
             line = rest_.substr(0, length);
             rest_.remove_prefix(length + 1);
         }
@@ -69,7 +70,8 @@ std::optional<Int> TakeInteger(std::string_view& text) {
     if (!field.empty() && field.front() == '+') field.remove_prefix(1);
     Int value{};
     const auto [end, fault] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || fault != std::errc() || end != field.data() + field.size()) return std::nullopt;
+    if (field.empty() || fault != std::errc() || end != field.data() + field.size())
+        return std::nullopt;
     return value;
 }
 

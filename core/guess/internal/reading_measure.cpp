@@ -135,8 +135,8 @@ SampleExtent PickSample(std::span<const std::uint8_t> bytes, const Reading& read
 }
 
 PictureFeatures MeasurePicked(std::span<const std::uint8_t> bytes, const Reading& reading,
-                              const SampleExtent& extent, Sample& sample,
-                              PictureHashes* hashes, bool shapes) {
+                              const SampleExtent& extent, Sample& sample, PictureHashes* hashes,
+                              bool shapes) {
     const Reading& c = reading;
     const int width = c.width;
     const int rows = extent.rows;

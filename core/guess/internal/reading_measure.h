@@ -93,7 +93,6 @@ struct SampleExtent {
 SampleExtent PickSample(std::span<const std::uint8_t> bytes, const Reading& reading,
                         std::size_t maxCells, std::size_t maxGlyphs, Sample& sample);
 
-
 // Decodes the glyphs that PickSample chose and measures them. The glyphs' shapes, which cost the
 // most to compare, are compared with known ones only when `shapes` is set: in the second and last
 // passes.
@@ -101,16 +100,13 @@ PictureFeatures MeasurePicked(std::span<const std::uint8_t> bytes, const Reading
                               const SampleExtent& extent, Sample& sample,
                               PictureHashes* hashes = nullptr, bool shapes = false);
 
-
 // Samples a reading and measures it.
 PictureFeatures Measure(std::span<const std::uint8_t> bytes, const Reading& reading,
                         std::size_t maxCells, std::size_t maxGlyphs, Sample& sample,
                         PictureHashes* hashes = nullptr, bool shapes = false);
 
-
 // The threads that measure readings side by side: the machine's cores, up to four.
 std::size_t MeasuringThreads();
-
 
 // Calls measure(reading, sample) on every reading, the readings shared out among the threads in
 // small runs, each thread with a sample of its own (samples.size() of them). A reading's score

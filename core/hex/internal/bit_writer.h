@@ -30,7 +30,8 @@ class BitWriter {
     // Puts count zero bits at bit position start, moving the bits from there on behind them.
     void insertZeros(std::uint64_t start, std::uint64_t count) {
         const auto bit = [&](std::uint64_t i) {
-            return i < keptBits_ && ((bytes_[static_cast<std::size_t>(i >> 3)] >> (7 - (i & 7))) & 1);
+            return i < keptBits_ &&
+                   ((bytes_[static_cast<std::size_t>(i >> 3)] >> (7 - (i & 7))) & 1);
         };
         const auto set = [&](std::uint64_t i, bool on) {
             if (i >= keptBits_) return;

@@ -49,7 +49,8 @@ void CLiteral::character(char c) {
             return;
         case Escape::Start: {
             static constexpr std::string_view kSimple = "'\"?\\abfnrtv";
-            static constexpr char kValues[] = {'\'', '"', '?', '\\', '\a', '\b', '\f', '\n', '\r', '\t', '\v'};
+            static constexpr char kValues[] = {'\'', '"',  '?',  '\\', '\a', '\b',
+                                               '\f', '\n', '\r', '\t', '\v'};
             if (const std::size_t at = kSimple.find(c); at != std::string_view::npos) {
                 value_ = static_cast<unsigned char>(kValues[at]);
                 ++characters_;

@@ -42,9 +42,9 @@ enum class SplitSyntax : std::uint8_t {
 // (a '/' that starts neither is an item's character), and in Source (and at the start of Start)
 // sink.mark(c, offset) receives each mark, a directive ('#' up to the end of its line) is an
 // item whose kind() is Directive, and a character literal ('A', ',' or '\'') one whose kind() is
-// Character, its quotes among its characters. The sink may change the syntax from any of its calls. A sink
-// that has sink.item(characters, offset) gets an unquoted item that ends inside the run through it
-// instead of begin, characters and end; it returns false to stop.
+// Character, its quotes among its characters. The sink may change the syntax from any of its calls.
+// A sink that has sink.item(characters, offset) gets an unquoted item that ends inside the run
+// through it instead of begin, characters and end; it returns false to stop.
 class HexItemSplitter {
   public:
     enum class Kind : std::uint8_t { Item, Quoted, Directive, Character };
@@ -311,10 +311,10 @@ bool HexItemSplitter::put(std::string_view run, std::uint64_t offset, std::uint6
                         ++i;
                         break;
                     }
-                    kind_ = leading && c == '#'     ? Kind::Directive
-                            : c == '"'              ? Kind::Quoted
+                    kind_ = leading && c == '#'    ? Kind::Directive
+                            : c == '"'             ? Kind::Quoted
                             : marks() && c == '\'' ? Kind::Character
-                                                    : Kind::Item;
+                                                   : Kind::Item;
                 } else {
                     kind_ = c == '"' ? Kind::Quoted : Kind::Item;
                 }

@@ -67,7 +67,8 @@ class SourceReader {
     bool elementsRequired() const { return array_ == ArrayRead::Reading; }
     // The element read was a number, or was not: the array is read, or passed over.
     void elementRead(bool number) {
-        if (array_ == ArrayRead::Candidate) array_ = number ? ArrayRead::Reading : ArrayRead::Skipping;
+        if (array_ == ArrayRead::Candidate)
+            array_ = number ? ArrayRead::Reading : ArrayRead::Skipping;
     }
     // Whether an array has been read, for the end of the text.
     bool arrayRead() const { return done_ || array_ == ArrayRead::Reading; }
@@ -89,7 +90,7 @@ class SourceReader {
     std::string wanted_;
     std::vector<std::string> words_;  // of the declaration being read, the first few
     ArrayRead array_ = ArrayRead::No;
-    bool done_ = false;    // an array has been read
+    bool done_ = false;  // an array has been read
     int elementBits_ = 8;
 
     Structure structure_;

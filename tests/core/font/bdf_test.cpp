@@ -1,13 +1,14 @@
 // BDF: a font drawn by hand reads as drawn; written and read again it is the same table; damaged
 // files are refused with the fault and its line.
 
+#include "core/font/formats/bdf.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 
 #include "core/error/error_text.h"
-#include "core/font/formats/bdf.h"
 #include "core/font/font_file.h"
 #include "core/font/font_sample.h"
 #include "support/error_of.h"
@@ -77,19 +78,32 @@ TEST(Bdf, DamagedFilesAreRefusedWithTheFaultAndItsLine) {
         std::string subject;
     };
     const Case cases[] = {
-        {"cut before ENDFONT", tiny.substr(0, tiny.find("ENDFONT")), ErrorCode::FontDamaged, FontFault::EndsEarly, 71, ""},
-        {"cut inside a bitmap", tiny.substr(0, tiny.find("88\nF8")), ErrorCode::FontDamaged, FontFault::EndsEarly, 30, ""},
-        {"not BDF at all", "STARTFNT 2.1\n", ErrorCode::FontDamaged, FontFault::MissingKeyword, 1, "STARTFONT"},
-        {"a box without numbers", replaced("BBX 5 7 0 0", "BBX 5 x 0 0"), ErrorCode::FontDamaged, FontFault::BadNumbers, 26, "BBX"},
-        {"a row too few", replaced("88\nF8\n", "88\n"), ErrorCode::FontDamaged, FontFault::RowCount, 34, ""},
-        {"a row too many", replaced("88\nF8\n", "88\nF8\nF8\n"), ErrorCode::FontDamaged, FontFault::RowCount, 35, ""},
-        {"a row of no hex", replaced("88\nF8\n", "88\nG8\n"), ErrorCode::FontDamaged, FontFault::BadBitmapRow, 32, ""},
-        {"more glyphs than CHARS", replaced("CHARS 5", "CHARS 4"), ErrorCode::FontDamaged, FontFault::GlyphCount, 64, ""},
-        {"fewer glyphs than CHARS", replaced("CHARS 5", "CHARS 6"), ErrorCode::FontDamaged, FontFault::GlyphCount, 72, ""},
-        {"a glyph too large", replaced("BBX 5 7 0 0", "BBX 5000 7 0 0"), ErrorCode::FontDamaged, FontFault::BadSize, 26, ""},
-        {"a bitmap without BBX", replaced("BBX 5 7 0 0\n", ""), ErrorCode::FontDamaged, FontFault::MissingKeyword, 26, "BBX"},
-        {"glyphs before CHARS", replaced("CHARS 5\n", ""), ErrorCode::FontDamaged, FontFault::MissingKeyword, 14, "CHARS"},
-        {"a count beyond every code point", replaced("CHARS 5", "CHARS 99999999"), ErrorCode::FontTooLarge, FontFault{}, 0, ""},
+        {"cut before ENDFONT", tiny.substr(0, tiny.find("ENDFONT")), ErrorCode::FontDamaged,
+         FontFault::EndsEarly, 71, ""},
+        {"cut inside a bitmap", tiny.substr(0, tiny.find("88\nF8")), ErrorCode::FontDamaged,
+         FontFault::EndsEarly, 30, ""},
+        {"not BDF at all", "STARTFNT 2.1\n", ErrorCode::FontDamaged, FontFault::MissingKeyword, 1,
+         "STARTFONT"},
+        {"a box without numbers", replaced("BBX 5 7 0 0", "BBX 5 x 0 0"), ErrorCode::FontDamaged,
+         FontFault::BadNumbers, 26, "BBX"},
+        {"a row too few", replaced("88\nF8\n", "88\n"), ErrorCode::FontDamaged, FontFault::RowCount,
+         34, ""},
+        {"a row too many", replaced("88\nF8\n", "88\nF8\nF8\n"), ErrorCode::FontDamaged,
+         FontFault::RowCount, 35, ""},
+        {"a row of no hex", replaced("88\nF8\n", "88\nG8\n"), ErrorCode::FontDamaged,
+         FontFault::BadBitmapRow, 32, ""},
+        {"more glyphs than CHARS", replaced("CHARS 5", "CHARS 4"), ErrorCode::FontDamaged,
+         FontFault::GlyphCount, 64, ""},
+        {"fewer glyphs than CHARS", replaced("CHARS 5", "CHARS 6"), ErrorCode::FontDamaged,
+         FontFault::GlyphCount, 72, ""},
+        {"a glyph too large", replaced("BBX 5 7 0 0", "BBX 5000 7 0 0"), ErrorCode::FontDamaged,
+         FontFault::BadSize, 26, ""},
+        {"a bitmap without BBX", replaced("BBX 5 7 0 0\n", ""), ErrorCode::FontDamaged,
+         FontFault::MissingKeyword, 26, "BBX"},
+        {"glyphs before CHARS", replaced("CHARS 5\n", ""), ErrorCode::FontDamaged,
+         FontFault::MissingKeyword, 14, "CHARS"},
+        {"a count beyond every code point", replaced("CHARS 5", "CHARS 99999999"),
+         ErrorCode::FontTooLarge, FontFault{}, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

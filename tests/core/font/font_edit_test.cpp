@@ -18,7 +18,8 @@ GlyphTable Psf(int version, bool unicodeTable, std::size_t glyphs) {
     GlyphTable table = FixedCellTable(8, 2, 0, glyphs);
     table.psf = PsfDetails{version, unicodeTable ? 1u : 0u, unicodeTable, {}, {}};
     if (unicodeTable)
-        for (TableGlyph& glyph : table.glyphs) glyph.unicode = {std::u32string(1, static_cast<char32_t>(*glyph.code))};
+        for (TableGlyph& glyph : table.glyphs)
+            glyph.unicode = {std::u32string(1, static_cast<char32_t>(*glyph.code))};
     return table;
 }
 

@@ -19,7 +19,8 @@ GlyphTable Sample() {
     GlyphTable table = FixedCellTable(8, 16, 'A', 3);
     for (std::size_t g = 0; g < table.glyphs.size(); ++g)
         for (int i = 0; i < 6; ++i)
-            table.glyphs[g].bitmap.set((i * 3 + static_cast<int>(g)) % 8, 2 + i * 2 + static_cast<int>(g), true);
+            table.glyphs[g].bitmap.set((i * 3 + static_cast<int>(g)) % 8,
+                                       2 + i * 2 + static_cast<int>(g), true);
     table.name = "sample";
     return table;
 }
@@ -29,7 +30,8 @@ std::vector<std::pair<std::uint32_t, std::vector<std::string>>> Glyphs(const Gly
     const EditCell cell = EditCellOf(table, false);
     std::vector<std::pair<std::uint32_t, std::vector<std::string>>> glyphs;
     for (const TableGlyph& glyph : table.glyphs)
-        glyphs.push_back({glyph.code.value_or(0xFFFFFFFF), testing::ArtOf(PlaneInCell(glyph, cell))});
+        glyphs.push_back(
+            {glyph.code.value_or(0xFFFFFFFF), testing::ArtOf(PlaneInCell(glyph, cell))});
     return glyphs;
 }
 
@@ -68,7 +70,8 @@ TEST(FontFile, FormatsThatAreReadOnlyOrUnknownSaySo) {
     ASSERT_FALSE(pcf.ok());
     EXPECT_EQ(Describe(pcf.error()), "PCF files are read here but not written: write BDF instead");
     const std::string words = "no font at all\n";
-    const auto none = ReadFont(std::span(reinterpret_cast<const std::uint8_t*>(words.data()), words.size()));
+    const auto none =
+        ReadFont(std::span(reinterpret_cast<const std::uint8_t*>(words.data()), words.size()));
     ASSERT_FALSE(none.ok());
     EXPECT_EQ(none.error().code, ErrorCode::NotAFont);
     // A format given is the one read, whatever the bytes look like.

@@ -49,7 +49,8 @@ TEST(FontSample, ABdfFontSetsTextByItsMetrics) {
 TEST(FontSample, AGfxFontSetsTextByItsMetrics) {
     // Worked out by hand: g with its descender, i two pixels on, j a pixel left of its pen; the
     // line's top two rows above the dot of the i.
-    const Result<GlyphBitmap> sample = RenderText(Read(ReadText(kFontFixtures + "tiny_gfx.h")), "gij");
+    const Result<GlyphBitmap> sample =
+        RenderText(Read(ReadText(kFontFixtures + "tiny_gfx.h")), "gij");
     ASSERT_TRUE(sample.ok());
     EXPECT_EQ(ArtOf(*sample),
               "..........\n"

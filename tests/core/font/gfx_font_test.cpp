@@ -80,10 +80,12 @@ TEST(GfxFont, WrittenByTheToolItReadsBackTheSame) {
 
 TEST(GfxFont, AGlyphThatGrowsOrIsAddedLeavesAFontThatCompiles) {
     testing::ScratchFolder scratch;
-    const std::string original = "#include \"gfx_prelude.h\"\n\nint unrelated = 42; /* stays */\n\n" +
-                                 ReadText(kFontFixtures + "tiny_gfx.h") + "\nint after(void) { return unrelated; }\n";
+    const std::string original =
+        "#include \"gfx_prelude.h\"\n\nint unrelated = 42; /* stays */\n\n" +
+        ReadText(kFontFixtures + "tiny_gfx.h") + "\nint after(void) { return unrelated; }\n";
     GlyphTable table = Read(original);
-    ASSERT_TRUE(SetGlyph(table, FontFormat::Gfx, 'i', Art({"###", "#.#", "###"}), {{}, {}, 2}).ok());
+    ASSERT_TRUE(
+        SetGlyph(table, FontFormat::Gfx, 'i', Art({"###", "#.#", "###"}), {{}, {}, 2}).ok());
     ASSERT_TRUE(SetGlyph(table, FontFormat::Gfx, 'l', Art({"#", "#", "#", "#", "#", "#"})).ok());
     const Result<std::string> updated = UpdateCFile(original, {}, table);
     ASSERT_TRUE(updated.ok()) << Describe(updated.error());
@@ -101,9 +103,9 @@ TEST(GfxFont, AGlyphThatGrowsOrIsAddedLeavesAFontThatCompiles) {
 
     testing::WriteText(scratch / "gfx_prelude.h", ReadText(kFontFixtures + "gfx_prelude.h"));
     testing::WriteText(scratch / "font.c", *updated);
-    const testing::CommandOutput compiled = testing::RunCommand(
-        "cc -std=c99 -Wall -Werror -c -o '" + (scratch / "font.o").string() + "' '" + (scratch / "font.c").string() +
-        "' 2>&1");
+    const testing::CommandOutput compiled =
+        testing::RunCommand("cc -std=c99 -Wall -Werror -c -o '" + (scratch / "font.o").string() +
+                            "' '" + (scratch / "font.c").string() + "' 2>&1");
     EXPECT_TRUE(compiled.ok) << compiled.out << "\n" << *updated;
 }
 
@@ -111,8 +113,8 @@ TEST(GfxFont, AGlyphOfTheSameLengthChangesOnlyItsOwnNumbers) {
     // g keeps its 4 x 6 box and its three bytes: its third byte changes, and nothing else does.
     const std::string original = ReadText(kFontFixtures + "tiny_gfx.h");
     GlyphTable table = Read(original);
-    ASSERT_TRUE(SetGlyph(table, FontFormat::Gfx, 'g', Art({".###", "#..#", "#..#", ".###", "...#", "####"}),
-                         {{}, {}, -2})
+    ASSERT_TRUE(SetGlyph(table, FontFormat::Gfx, 'g',
+                         Art({".###", "#..#", "#..#", ".###", "...#", "####"}), {{}, {}, -2})
                     .ok());
     std::string expected = original;
     expected.replace(expected.find("0x1E,  // g"), 4, "0x1F");
@@ -131,9 +133,12 @@ TEST(GfxFont, DamagedFontsAreRefusedWithTheFault) {
         FontFault fault;
     };
     const Case cases[] = {
-        {"a bitmap past the bytes", replaced("{ 4, 3, 8, 3, -1, -6 }", "{ 6, 3, 8, 3, -1, -6 }"), FontFault::GlyphOutside},
-        {"fewer entries than codes", replaced("0x67, 0x6A, 10", "0x67, 0x6B, 10"), FontFault::GlyphCount},
-        {"an entry of five numbers", replaced("{ 4, 3, 8, 3, -1, -6 }", "{ 4, 3, 8, 3, -1 }"), FontFault::BadNumbers},
+        {"a bitmap past the bytes", replaced("{ 4, 3, 8, 3, -1, -6 }", "{ 6, 3, 8, 3, -1, -6 }"),
+         FontFault::GlyphOutside},
+        {"fewer entries than codes", replaced("0x67, 0x6A, 10", "0x67, 0x6B, 10"),
+         FontFault::GlyphCount},
+        {"an entry of five numbers", replaced("{ 4, 3, 8, 3, -1, -6 }", "{ 4, 3, 8, 3, -1 }"),
+         FontFault::BadNumbers},
         {"codes backwards", replaced("0x67, 0x6A, 10", "0x6A, 0x60, 10"), FontFault::BadStruct},
         {"a byte of 256", replaced("0xBC", "256"), FontFault::BadNumbers},
     };

@@ -2,15 +2,16 @@
 // BDF written and read again is the same table; bdftopcf takes what is written, in every padding,
 // scan unit and order; bits past a glyph's width are no pixels.
 
+#include "core/font/formats/pcf.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 
 #include "core/error/error_text.h"
-#include "core/font/formats/bdf.h"
 #include "core/font/font_file.h"
-#include "core/font/formats/pcf.h"
+#include "core/font/formats/bdf.h"
 #include "support/console_font.h"
 #include "support/font_files.h"
 
@@ -65,18 +66,21 @@ void ExpectSameFont(const GlyphTable& ours, const GlyphTable& theirs) {
 TEST(Pcf, EveryFontOfXfontsBaseReadsAsPcf2bdfReadsIt) {
     testing::ScratchFolder scratch;
     int fonts = 0;
-    for (const auto& path : testing::FilesIn("/usr/share/fonts/X11/misc", ".pcf.gz", "xfonts-base")) {
+    for (const auto& path :
+         testing::FilesIn("/usr/share/fonts/X11/misc", ".pcf.gz", "xfonts-base")) {
         SCOPED_TRACE(path.string());
         const Result<LoadedFont> ours = ReadFont(testing::ReadBytes(path));
         ASSERT_TRUE(ours.ok()) << Describe(ours.error());
         EXPECT_EQ(ours->format, FontFormat::Pcf);
-        const testing::CommandOutput theirs = testing::RunCommand("zcat '" + path.string() + "' | pcf2bdf");
+        const testing::CommandOutput theirs =
+            testing::RunCommand("zcat '" + path.string() + "' | pcf2bdf");
         ASSERT_TRUE(theirs.ok) << "pcf2bdf failed: run scripts/deps.sh (pcf2bdf)";
         const Result<GlyphTable> expected = ReadBdf(theirs.out);
         ASSERT_TRUE(expected.ok()) << Describe(expected.error());
         ExpectSameFont(ours->table, *expected);
 
-        // Its BDF, read again, is the same table, but for the SIZE line written from its properties.
+        // Its BDF, read again, is the same table, but for the SIZE line written from its
+        // properties.
         Result<GlyphTable> again = ReadBdf(WriteBdf(ours->table));
         ASSERT_TRUE(again.ok()) << Describe(again.error());
         std::erase_if(again->header, [](const FontLine& line) { return line.keyword == "SIZE"; });
@@ -94,18 +98,22 @@ TEST(Pcf, BdftopcfTakesTheBdfWrittenAndCompilesTheSameGlyphs) {
     ASSERT_TRUE(font.ok());
     for (const GlyphTable& table : {font->table, Tiny()}) {
         testing::WriteText(scratch / "font.bdf", WriteBdf(table));
-        const testing::CommandOutput compiled = testing::RunCommand(
-            "bdftopcf -o '" + (scratch / "font.pcf").string() + "' '" + (scratch / "font.bdf").string() + "' 2>&1");
-        ASSERT_TRUE(compiled.ok) << "bdftopcf: " << compiled.out << " (run scripts/deps.sh: xfonts-utils)";
+        const testing::CommandOutput compiled =
+            testing::RunCommand("bdftopcf -o '" + (scratch / "font.pcf").string() + "' '" +
+                                (scratch / "font.bdf").string() + "' 2>&1");
+        ASSERT_TRUE(compiled.ok) << "bdftopcf: " << compiled.out
+                                 << " (run scripts/deps.sh: xfonts-utils)";
         const Result<GlyphTable> pcf = ReadPcf(testing::ReadBytes(scratch / "font.pcf"));
         ASSERT_TRUE(pcf.ok()) << Describe(pcf.error());
         // Every glyph with its code; bdftopcf takes the code of "ENCODING -1 n" to be n.
         ASSERT_EQ(pcf->glyphs.size(), table.glyphs.size());
         for (const TableGlyph& glyph : pcf->glyphs) {
-            const auto source = std::find_if(table.glyphs.begin(), table.glyphs.end(), [&](const TableGlyph& g) {
-                const std::int64_t code = g.code ? std::int64_t{*g.code} : g.nonStandardCode.value_or(-1);
-                return glyph.code && std::int64_t{*glyph.code} == code;
-            });
+            const auto source =
+                std::find_if(table.glyphs.begin(), table.glyphs.end(), [&](const TableGlyph& g) {
+                    const std::int64_t code =
+                        g.code ? std::int64_t{*g.code} : g.nonStandardCode.value_or(-1);
+                    return glyph.code && std::int64_t{*glyph.code} == code;
+                });
             ASSERT_NE(source, table.glyphs.end()) << glyph.name;
             EXPECT_EQ(ArtOf(glyph.bitmap), ArtOf(source->bitmap));
             EXPECT_EQ(glyph.box(), source->box());
@@ -126,13 +134,16 @@ TEST(Pcf, EveryPaddingScanUnitAndOrderOfBdftopcfReadsTheSame) {
             for (const char* bits : {"-m", "-l"})
                 for (const char* bytes : {"-M", "-L"}) {
                     if (unit[2] > pad[2] && bits[1] != std::tolower(bytes[1])) continue;
-                    const std::string options = std::string(pad) + " " + unit + " " + bits + " " + bytes;
+                    const std::string options =
+                        std::string(pad) + " " + unit + " " + bits + " " + bytes;
                     SCOPED_TRACE(options);
-                    const testing::CommandOutput compiled =
-                        testing::RunCommand("bdftopcf " + options + " -o '" + (scratch / "tiny.pcf").string() + "' '" +
-                                            kFontFixtures + "tiny.bdf' 2>&1");
-                    ASSERT_TRUE(compiled.ok) << compiled.out << " (run scripts/deps.sh: xfonts-utils)";
-                    const Result<GlyphTable> pcf = ReadPcf(testing::ReadBytes(scratch / "tiny.pcf"));
+                    const testing::CommandOutput compiled = testing::RunCommand(
+                        "bdftopcf " + options + " -o '" + (scratch / "tiny.pcf").string() + "' '" +
+                        kFontFixtures + "tiny.bdf' 2>&1");
+                    ASSERT_TRUE(compiled.ok)
+                        << compiled.out << " (run scripts/deps.sh: xfonts-utils)";
+                    const Result<GlyphTable> pcf =
+                        ReadPcf(testing::ReadBytes(scratch / "tiny.pcf"));
                     ASSERT_TRUE(pcf.ok()) << Describe(pcf.error());
                     ASSERT_EQ(pcf->glyphs.size(), tiny.glyphs.size());
                     for (std::size_t i = 0; i < tiny.glyphs.size(); ++i) {
@@ -157,7 +168,8 @@ TEST(Pcf, BitsPastAGlyphsWidthAreNoPixels) {
     std::string inked = shipped;
     const auto be32 = [&](std::size_t at) {
         std::uint32_t value = 0;
-        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(inked.at(at + i));
+        for (std::size_t i = 0; i < 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(inked.at(at + i));
         return value;
     };
     bool found = false;
@@ -175,8 +187,9 @@ TEST(Pcf, BitsPastAGlyphsWidthAreNoPixels) {
             if (glyph.width() % 8 == 0) continue;
             const std::size_t stride = (glyph.rowBytes() + 3) / 4 * 4;
             for (int row = 0; row < glyph.height(); ++row) {
-                char& last = inked.at(data + be32(table + 8 + 4 * g) + stride * static_cast<std::size_t>(row) +
-                                      glyph.rowBytes() - 1);
+                char& last =
+                    inked.at(data + be32(table + 8 + 4 * g) +
+                             stride * static_cast<std::size_t>(row) + glyph.rowBytes() - 1);
                 last = static_cast<char>(last | (0xFF >> (glyph.width() % 8)));
                 found = true;
             }

@@ -1,11 +1,12 @@
 // Console fonts: every one Debian ships is read and written back byte for byte, directly and by way
 // of BDF; its glyphs are the ones a plain reader finds; damaged ones are refused with the fault.
 
+#include "core/font/formats/psf.h"
+
 #include <gtest/gtest.h>
 
 #include "core/error/error_text.h"
 #include "core/font/font_file.h"
-#include "core/font/formats/psf.h"
 #include "support/console_font.h"
 #include "support/error_of.h"
 #include "support/font_files.h"
@@ -42,23 +43,27 @@ TEST(Psf, EveryConsoleFontComesBackByteForByteDirectlyAndThroughBdf) {
 }
 
 TEST(Psf, GlyphsAreFoundByTheirCharactersAsAPlainReaderFindsThem) {
-    for (const char* name : {"Lat2-Terminus16.psf.gz", "Uni2-Fixed16.psf.gz", "Lat15-TerminusBold32x16.psf.gz"}) {
+    for (const char* name :
+         {"Lat2-Terminus16.psf.gz", "Uni2-Fixed16.psf.gz", "Lat15-TerminusBold32x16.psf.gz"}) {
         SCOPED_TRACE(name);
         std::string fault;
         const testing::ConsoleFont expected = testing::ReadConsoleFont(name, fault);
         ASSERT_TRUE(fault.empty()) << fault;
-        const Result<LoadedFont> font = ReadFont(ReadBytes(std::string("/usr/share/consolefonts/") + name));
+        const Result<LoadedFont> font =
+            ReadFont(ReadBytes(std::string("/usr/share/consolefonts/") + name));
         ASSERT_TRUE(font.ok());
         for (const char32_t c : std::u32string(U"AHgj09@")) {
             const TableGlyph* glyph = FindGlyph(font->table, c);
             ASSERT_NE(glyph, nullptr);
             EXPECT_EQ(glyph->bitmap.width(), expected.width);
-            EXPECT_EQ(std::string(glyph->bitmap.bytes().begin(), glyph->bitmap.bytes().end()), expected.bytesOf(c));
+            EXPECT_EQ(std::string(glyph->bitmap.bytes().begin(), glyph->bitmap.bytes().end()),
+                      expected.bytesOf(c));
         }
         // The baseline is found under H: the rows below it are the descent.
         const TableGlyph* letter = FindGlyph(font->table, U'H');
         EXPECT_EQ(font->table.ascent + font->table.descent, expected.height);
-        EXPECT_TRUE(letter->bitmap.at(1, font->table.ascent - 1) || letter->bitmap.at(2, font->table.ascent - 1) ||
+        EXPECT_TRUE(letter->bitmap.at(1, font->table.ascent - 1) ||
+                    letter->bitmap.at(2, font->table.ascent - 1) ||
                     letter->bitmap.at(0, font->table.ascent - 1));
     }
 }
@@ -88,7 +93,8 @@ TEST(Psf, APsf1FontHasAUnicodeTableWhenItsModeSaysEitherKind) {
         SCOPED_TRACE(static_cast<int>(mode));
         std::vector<std::uint8_t> bytes = {0x36, 0x04, mode, 1};
         for (int g = 0; g < 256; ++g) bytes.push_back(static_cast<std::uint8_t>(g));
-        for (int g = 0; g < 256; ++g) bytes.insert(bytes.end(), {static_cast<std::uint8_t>(g), 0x01, 0xFF, 0xFF});
+        for (int g = 0; g < 256; ++g)
+            bytes.insert(bytes.end(), {static_cast<std::uint8_t>(g), 0x01, 0xFF, 0xFF});
         const Result<GlyphTable> table = ReadPsf(bytes);
         ASSERT_TRUE(table.ok()) << Describe(table.error());
         ASSERT_TRUE(table->psf.has_value());
@@ -123,13 +129,21 @@ TEST(Psf, DamagedFontsAreRefusedWithTheFault) {
         {"width 0", with(28, 0), ErrorCode::FontDamaged, FontFault::BadSize},
         {"a version of its own", with(4, 1), ErrorCode::FontDamaged, FontFault::BadHeader},
         {"UTF-8 that is not", with(39, 0xC0), ErrorCode::FontDamaged, FontFault::BadUnicodeTable},
-        {"four thousand million glyphs", [] {
+        {"four thousand million glyphs",
+         [] {
              std::vector<std::uint8_t> bytes = SmallPsf2();
              std::fill(bytes.begin() + 16, bytes.begin() + 20, 0xFF);
              return bytes;
-         }(), ErrorCode::FontTooLarge, FontFault{}},
-        {"PSF 1 of height 0", {0x36, 0x04, 0x00, 0x00}, ErrorCode::FontDamaged, FontFault::BadHeader},
-        {"PSF 1 cut short", {0x36, 0x04, 0x00, 0x08, 0x00}, ErrorCode::FontDamaged, FontFault::EndsEarly},
+         }(),
+         ErrorCode::FontTooLarge, FontFault{}},
+        {"PSF 1 of height 0",
+         {0x36, 0x04, 0x00, 0x00},
+         ErrorCode::FontDamaged,
+         FontFault::BadHeader},
+        {"PSF 1 cut short",
+         {0x36, 0x04, 0x00, 0x08, 0x00},
+         ErrorCode::FontDamaged,
+         FontFault::EndsEarly},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

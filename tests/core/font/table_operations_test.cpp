@@ -70,7 +70,8 @@ TEST(TableEdits, CodesChangeWhereTheFormatLetsThem) {
     const auto taken = ErrorOf(GlyphWithCode(tiny, FontFormat::Bdf, 1, 'g'));
     ASSERT_TRUE(taken.has_value());
     EXPECT_EQ(Describe(*taken), "U+0067 is the code of another glyph");
-    const auto places = ErrorOf(GlyphWithCode(FixedCellTable(5, 7, 'A', 3), FontFormat::CTable, 0, 'Z'));
+    const auto places =
+        ErrorOf(GlyphWithCode(FixedCellTable(5, 7, 'A', 3), FontFormat::CTable, 0, 'Z'));
     ASSERT_TRUE(places.has_value());
     EXPECT_EQ(Describe(*places), "In a C table a glyph's code is its place in the table");
     // A glyph that lists its characters lists the new code first, in place of the old.

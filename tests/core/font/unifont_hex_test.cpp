@@ -1,10 +1,11 @@
 // Unifont's hex format: Debian's Unifont comes back byte for byte; glyphs of 8 and 16 pixels keep
 // their widths; bad lines are refused with their line; tables of other heights are not written.
 
+#include "core/font/formats/unifont_hex.h"
+
 #include <gtest/gtest.h>
 
 #include "core/error/error_text.h"
-#include "core/font/formats/unifont_hex.h"
 #include "support/error_of.h"
 #include "support/font_files.h"
 
@@ -48,7 +49,8 @@ TEST(UnifontHex, BadLinesAreRefusedWithTheirLine) {
     };
     const Case cases[] = {
         {"0041:00000000182424424\n", FontFault::BadGlyphLength, 1},
-        {"0041:0000000018242442427E424242420000\nzz41:0000000018242442427E424242420000\n", FontFault::BadLine, 2},
+        {"0041:0000000018242442427E424242420000\nzz41:0000000018242442427E424242420000\n",
+         FontFault::BadLine, 2},
         {"0041 0000000018242442427E424242420000\n", FontFault::BadLine, 1},
         {"0041:0000000018242442427E42424242000G\n", FontFault::BadLine, 1},
         {"110000:0000000018242442427E424242420000\n", FontFault::BadLine, 1},

@@ -21,12 +21,9 @@ TEST(PlaneEdits, ShiftsMoveCellsAndLeaveDarkOrWrapAround) {
         bool wrap;
         Art expected;
     } cases[] = {
-        {1, 0, false, {".#..", ".#..", ".##."}},
-        {-1, 0, false, {"....", "....", "#..."}},
-        {-1, 0, true, {"...#", "...#", "#..#"}},
-        {0, 1, false, {"....", "#...", "#..."}},
-        {0, -1, true, {"#...", "##..", "#..."}},
-        {0, 1, true, {"##..", "#...", "#..."}},
+        {1, 0, false, {".#..", ".#..", ".##."}}, {-1, 0, false, {"....", "....", "#..."}},
+        {-1, 0, true, {"...#", "...#", "#..#"}}, {0, 1, false, {"....", "#...", "#..."}},
+        {0, -1, true, {"#...", "##..", "#..."}}, {0, 1, true, {"##..", "#...", "#..."}},
     };
     for (const auto& c : cases) {
         GlyphPlane plane = PlaneFromArt(kL);
@@ -112,9 +109,9 @@ TEST(PlaneEdits, LinesHaveNoGapsAndRectanglesAreOutlines) {
             EXPECT_LE(std::abs(cells[i].first - cells[i - 1].first), 1);
             EXPECT_LE(std::abs(cells[i].second - cells[i - 1].second), 1);
         }
-        EXPECT_EQ(cells.size(), static_cast<std::size_t>(std::max(std::abs(b.first - a.first),
-                                                                  std::abs(b.second - a.second)) +
-                                                         1));
+        EXPECT_EQ(cells.size(),
+                  static_cast<std::size_t>(
+                      std::max(std::abs(b.first - a.first), std::abs(b.second - a.second)) + 1));
     }
     GlyphPlane plane(5, 4);
     plane.clear();
@@ -153,8 +150,10 @@ TEST(PlaneEdits, CopiesPastesAndTheCanvasKeepCellsWhereTheAnchorSays) {
         {Anchor::BottomRight, {".....", "..#..", "...#.", "....#"}, {"#"}},
     };
     for (const auto& a : anchors) {
-        EXPECT_EQ(ArtOf(ResizeCanvas(plane, 5, 4, a.anchor)), a.grown) << static_cast<int>(a.anchor);
-        EXPECT_EQ(ArtOf(ResizeCanvas(plane, 1, 1, a.anchor)), a.shrunk) << static_cast<int>(a.anchor);
+        EXPECT_EQ(ArtOf(ResizeCanvas(plane, 5, 4, a.anchor)), a.grown)
+            << static_cast<int>(a.anchor);
+        EXPECT_EQ(ArtOf(ResizeCanvas(plane, 1, 1, a.anchor)), a.shrunk)
+            << static_cast<int>(a.anchor);
     }
 }
 

@@ -269,8 +269,8 @@ TEST(HexToGlyph, AgreesWithTheObviousImport) {
             const int inLast = width - 8 * (rowBytes - 1);
             expected.forEachCell([&](int column, int row) {
                 const bool last = column / 8 == rowBytes - 1;
-                const auto bit = static_cast<std::size_t>(row * rowBytes * 8 + column +
-                                                          (last ? 8 - inLast : 0));
+                const auto bit =
+                    static_cast<std::size_t>(row * rowBytes * 8 + column + (last ? 8 - inLast : 0));
                 const bool lit = bit < bits.size() && bits[bit] == '1';
                 expected.set(column, row, lit ? CellState::Lit : CellState::Dark);
             });

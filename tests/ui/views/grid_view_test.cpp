@@ -111,8 +111,9 @@ class GridViewTest : public QObject {
         }) << Cells{{5, 5}} << QPoint(5, 5);
         QTest::newRow("shift press beside the cells") << Actions([](MainWindow&, GridView& g) {
             Click(g, 5, 5);
-            QTest::mouseClick(&g, Qt::LeftButton, Qt::ShiftModifier,
-                              QPoint(g.cellRect(15, 15).right() + 5, g.cellRect(15, 15).bottom() + 5));
+            QTest::mouseClick(
+                &g, Qt::LeftButton, Qt::ShiftModifier,
+                QPoint(g.cellRect(15, 15).right() + 5, g.cellRect(15, 15).bottom() + 5));
         }) << Cells{{5, 5}} << QPoint(5, 5);
         QTest::newRow("grid line right of a cell") << Actions([](MainWindow&, GridView& g) {
             const QRect cell = g.cellRect(2, 3);

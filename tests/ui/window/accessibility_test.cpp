@@ -76,8 +76,7 @@ class AccessibilityTest : public QObject {
             MainWindow window{{locale}};
             dotforge::testing::ScriptedPrompts prompts;
             window.setPrompts(prompts);
-            prompts.onNewTable = (
-                []() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
+            prompts.onNewTable = ([]() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
             window.show();
             QVERIFY(QTest::qWaitForWindowActive(&window));
             // A table open shows its panel's controls too.

@@ -15,13 +15,13 @@
 
 #include "support/glyph_art.h"
 #include "support/window_driver.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_view.h"
 #include "ui/widgets/canvas_dialog.h"
 #include "ui/widgets/dimension_field.h"
 #include "ui/widgets/new_table_dialog.h"
-#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::Anchor;
@@ -45,7 +45,8 @@ struct Window : dotforge::testing::WindowDriver {
     // The glyph becomes the art, at its size.
     void set(const Art& art) {
         const GlyphPlane plane = PlaneFromArt(art);
-        window.session().glyph().setSize({QString::number(plane.width()), QString::number(plane.height())}, plane);
+        window.session().glyph().setSize(
+            {QString::number(plane.width()), QString::number(plane.height())}, plane);
     }
     Art art() { return ArtOf(window.session().plane()); }
     QMenu& menu() { return Child<QMenu>(window, "editorMenu"); }
@@ -281,8 +282,7 @@ class DrawingTest : public QObject {
 
     void a_stroke_in_a_table_is_one_step_of_the_table() {
         Window w;
-        w.prompts.onNewTable = (
-            []() { return dotforge::ui::NewTableShape{16, 16, 0x41, 0x42}; });
+        w.prompts.onNewTable = ([]() { return dotforge::ui::NewTableShape{16, 16, 0x41, 0x42}; });
         Child<QAction>(w.window, "newTableAction").trigger();
         w.drag(Qt::RightButton, {QPoint(0, 0), QPoint(15, 0)});
         QCOMPARE(w.undo().count(), 1);

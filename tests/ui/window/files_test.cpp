@@ -13,9 +13,9 @@
 #include <QUrl>
 
 #include "support/window_driver.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/document/glyph_document.h"
 #include "ui/widgets/hex_text_area.h"
-#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::RasterImage;

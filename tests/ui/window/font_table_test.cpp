@@ -27,12 +27,12 @@
 #include "support/glyph_art.h"
 #include "support/table_files.h"
 #include "support/window_driver.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_document.h"
 #include "ui/document/hex_target.h"
 #include "ui/widgets/new_table_dialog.h"
 #include "ui/widgets/table_panel.h"
-#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::FontFormat;
@@ -40,21 +40,19 @@ using dotforge::GlyphPlane;
 using dotforge::GlyphTable;
 using dotforge::LoadedFont;
 using dotforge::testing::ArtOf;
-using dotforge::testing::ReadFontFile;
 using dotforge::testing::Child;
 using dotforge::testing::FileBytes;
+using dotforge::testing::ReadFontFile;
 using dotforge::ui::ErrorBoundary;
 using dotforge::ui::MainWindow;
 
 namespace {
-
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write(bytes);
 }
-
 
 // Where two texts of one length differ: the first byte that differs and the bytes from it to the
 // last that does (0 when none differ); texts of different lengths differ everywhere.
@@ -278,7 +276,7 @@ class FontTableTest : public QObject {
         std::optional<std::size_t> answer;
         std::size_t offered = 0;
         w.prompts.onReading = ([&](std::span<const std::uint8_t>,
-                                       const std::vector<dotforge::GuessCandidate>& readings) {
+                                   const std::vector<dotforge::GuessCandidate>& readings) {
             offered = readings.size();
             return answer;
         });

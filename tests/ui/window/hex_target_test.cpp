@@ -21,11 +21,11 @@
 #include "core/hex/glyph_to_hex.h"
 #include "support/glyph_art.h"
 #include "support/window_driver.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_view.h"
 #include "ui/widgets/hex_text_area.h"
 #include "ui/widgets/readings_popup.h"
-#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::ByteFormat;
@@ -256,7 +256,7 @@ class HexTargetTest : public QObject {
         std::size_t offered = 0;
         std::optional<std::size_t> answer;
         w.prompts.onReading = ([&](std::span<const std::uint8_t>,
-                                       const std::vector<dotforge::GuessCandidate>& readings) {
+                                   const std::vector<dotforge::GuessCandidate>& readings) {
             offered = readings.size();
             return answer;
         });
@@ -292,11 +292,11 @@ class HexTargetTest : public QObject {
         table += QStringLiteral("};");
         Window w;
         int offered = 0;
-        w.prompts.onReading = ([&](std::span<const std::uint8_t>,
-                                       const std::vector<dotforge::GuessCandidate>&) {
-            ++offered;
-            return std::optional<std::size_t>();
-        });
+        w.prompts.onReading =
+            ([&](std::span<const std::uint8_t>, const std::vector<dotforge::GuessCandidate>&) {
+                ++offered;
+                return std::optional<std::size_t>();
+            });
         w.window.setGuessQuietTime(std::chrono::milliseconds(0));
         bool stop = true;
         int shown = 0;
@@ -331,7 +331,7 @@ class HexTargetTest : public QObject {
         Window w;
         std::optional<dotforge::GuessCandidate> first;
         w.prompts.onReading = ([&](std::span<const std::uint8_t>,
-                                       const std::vector<dotforge::GuessCandidate>& readings) {
+                                   const std::vector<dotforge::GuessCandidate>& readings) {
             first = readings.front();
             return std::optional<std::size_t>(0);
         });
@@ -392,7 +392,7 @@ class HexTargetTest : public QObject {
                 std::vector<dotforge::GuessCandidate> offered;
                 std::vector<std::uint8_t> table;
                 w.prompts.onReading = ([&](std::span<const std::uint8_t> bytes,
-                                               const std::vector<dotforge::GuessCandidate>& r) {
+                                           const std::vector<dotforge::GuessCandidate>& r) {
                     offered = r;
                     table.assign(bytes.begin(), bytes.end());
                     return std::optional<std::size_t>();

@@ -11,11 +11,11 @@
 #include "core/hex/glyph_to_hex.h"
 #include "support/glyph_art.h"
 #include "support/window_driver.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_view.h"
 #include "ui/widgets/dimension_field.h"
 #include "ui/widgets/hex_text_area.h"
-#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::GlyphToHex;

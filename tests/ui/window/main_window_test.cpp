@@ -1,24 +1,24 @@
 #include "ui/window/main_window.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSet>
-#include <functional>
-#include <QAction>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTest>
+#include <functional>
 
 #include "support/window_support.h"
 #include "ui/document/glyph_document.h"
+#include "ui/text/captions.h"
 #include "ui/views/grid_view.h"
 #include "ui/views/preview_surface.h"
 #include "ui/widgets/dimension_field.h"
-#include "ui/text/captions.h"
 
 using dotforge::testing::Child;
 using dotforge::ui::MainWindow;
@@ -31,10 +31,11 @@ MainWindowOptions English() {
 }
 
 // Every visible control and the place it has inside its parent with the window's regions under
-// the menu bar at 824 x 467 (design) and at 1001 x 600, where the strips keep their thickness, the halves
-// share the rest (the left one gets the smaller half), the editor grid and the hex text keep their
-// distances to their parent's four edges, and everything else keeps its place. A width or height
-// of 0 stands for a control sized by its content (labels), of which only the place is checked.
+// the menu bar at 824 x 467 (design) and at 1001 x 600, where the strips keep their thickness, the
+// halves share the rest (the left one gets the smaller half), the editor grid and the hex text keep
+// their distances to their parent's four edges, and everything else keeps its place. A width or
+// height of 0 stands for a control sized by its content (labels), of which only the place is
+// checked.
 struct Place {
     const char* name;
     const char* parent;
@@ -157,8 +158,9 @@ class MainWindowTest : public QObject {
         const QSize minimum = window.minimumSize();
         QVERIFY(minimum.width() < window.designSize().width());
         QVERIFY(minimum.height() < window.designSize().height());
-        for (const QSize size : {window.designSize(), minimum, QSize(minimum.width(), 467 + MenuHeight(window)),
-                                 QSize(824, minimum.height())}) {
+        for (const QSize size :
+             {window.designSize(), minimum, QSize(minimum.width(), 467 + MenuHeight(window)),
+              QSize(824, minimum.height())}) {
             window.resize(size);
             QTest::qWait(20);
             QCOMPARE(window.size(), size);
@@ -208,12 +210,14 @@ class MainWindowTest : public QObject {
         for (const QAction* menu : window.menuBar()->actions()) walk(*menu->menu());
         QStringList missing;
         for (const QAction* action : window.findChildren<QAction*>())
-            if (action->objectName().endsWith(u"Action") && !inMenus.contains(action)) missing << action->objectName();
+            if (action->objectName().endsWith(u"Action") && !inMenus.contains(action))
+                missing << action->objectName();
         QCOMPARE(missing, QStringList());
         QVERIFY(inMenus.size() > 60);
         const auto& saveAs = Child<QAction>(window, "saveFontAsAction");
         QCOMPARE(saveAs.shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-        QCOMPARE(Child<QAction>(window, "flipHorizontallyAction").shortcut(), QKeySequence(Qt::Key_H));
+        QCOMPARE(Child<QAction>(window, "flipHorizontallyAction").shortcut(),
+                 QKeySequence(Qt::Key_H));
     }
 
     void captions_follow_the_locale_name_data() {

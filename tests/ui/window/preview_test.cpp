@@ -11,11 +11,11 @@
 #include "core/image/rgb_raster.h"
 #include "core/png/png_reader.h"
 #include "support/window_driver.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_view.h"
 #include "ui/views/preview_surface.h"
 #include "ui/widgets/dimension_field.h"
-#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::DrawImage;
@@ -158,8 +158,8 @@ class PreviewTest : public QObject {
         const int c = window.session().columns();
         const int r = window.session().rows();
         QCOMPARE(surface.size(), QSize(c * (cell + 1), r * (cell + 1)));
-        QCOMPARE(Differs(surface, Expected(window.session().pictures().sourceImage(), surface.width(),
-                                           surface.height(), c, r, kRed)),
+        QCOMPARE(Differs(surface, Expected(window.session().pictures().sourceImage(),
+                                           surface.width(), surface.height(), c, r, kRed)),
                  QString());
         if (cell == 0) {
             const QImage shot = surface.grab().toImage();

@@ -1,10 +1,10 @@
 // A long seeded run of random user actions on the whole window: presses and drags on both grids
-// with every button, Shift and Ctrl (strokes too), keys, the editor's drawing keys, typing and pasting into the fields (0, -8, 300, 99999,
-// letters, long texts), every button, the zoom, window sizes from tiny to large, random and
-// hostile hex text, clipboard pictures of odd sizes, undo and redo. After every action the glyph
-// has the fields' size and the current cell lies inside it; every segment of actions the views
-// are checked against the glyph, and undoing every step of the segment brings back the glyph it
-// started with (redoing all of them, the one it ended with).
+// with every button, Shift and Ctrl (strokes too), keys, the editor's drawing keys, typing and
+// pasting into the fields (0, -8, 300, 99999, letters, long texts), every button, the zoom, window
+// sizes from tiny to large, random and hostile hex text, clipboard pictures of odd sizes, undo and
+// redo. After every action the glyph has the fields' size and the current cell lies inside it;
+// every segment of actions the views are checked against the glyph, and undoing every step of the
+// segment brings back the glyph it started with (redoing all of them, the one it ended with).
 //
 //   DOTFORGE_ROBUSTNESS_ACTIONS  actions per seed (default 2000)
 //   DOTFORGE_ROBUSTNESS_SEEDS    seeds to run, from DOTFORGE_ROBUSTNESS_SEED (default 1 and 1)
@@ -22,11 +22,11 @@
 
 #include "support/glyph_art.h"
 #include "support/window_driver.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_view.h"
 #include "ui/widgets/dimension_field.h"
 #include "ui/widgets/hex_text_area.h"
-#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::GlyphPlane;
@@ -226,15 +226,22 @@ class Run {
         const struct {
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
-        } keys[] = {{Qt::Key_X, Qt::ControlModifier},  {Qt::Key_C, Qt::ControlModifier},
-                    {Qt::Key_V, Qt::ControlModifier},  {Qt::Key_Delete, Qt::NoModifier},
-                    {Qt::Key_A, Qt::ControlModifier},  {Qt::Key_Escape, Qt::NoModifier},
+        } keys[] = {{Qt::Key_X, Qt::ControlModifier},
+                    {Qt::Key_C, Qt::ControlModifier},
+                    {Qt::Key_V, Qt::ControlModifier},
+                    {Qt::Key_Delete, Qt::NoModifier},
+                    {Qt::Key_A, Qt::ControlModifier},
+                    {Qt::Key_Escape, Qt::NoModifier},
                     {Qt::Key_Left, Qt::ControlModifier},
                     {Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier},
-                    {Qt::Key_H, Qt::NoModifier},       {Qt::Key_V, Qt::NoModifier},
-                    {Qt::Key_R, Qt::NoModifier},       {Qt::Key_R, Qt::ShiftModifier},
-                    {Qt::Key_I, Qt::NoModifier},       {Qt::Key_F, Qt::NoModifier},
-                    {Qt::Key_L, Qt::NoModifier},       {Qt::Key_B, Qt::NoModifier}};
+                    {Qt::Key_H, Qt::NoModifier},
+                    {Qt::Key_V, Qt::NoModifier},
+                    {Qt::Key_R, Qt::NoModifier},
+                    {Qt::Key_R, Qt::ShiftModifier},
+                    {Qt::Key_I, Qt::NoModifier},
+                    {Qt::Key_F, Qt::NoModifier},
+                    {Qt::Key_L, Qt::NoModifier},
+                    {Qt::Key_B, Qt::NoModifier}};
         for (int i = pick(3); i >= 0; --i) {
             const auto& key = keys[pick(static_cast<int>(std::size(keys)))];
             QTest::keyClick(&editor_, key.key, key.modifiers);

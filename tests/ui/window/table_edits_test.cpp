@@ -18,25 +18,24 @@
 #include "support/glyph_art.h"
 #include "support/table_files.h"
 #include "support/window_driver.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_view.h"
 #include "ui/widgets/hex_text_area.h"
 #include "ui/widgets/new_table_dialog.h"
-#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::GlyphPlane;
 using dotforge::LoadedFont;
 using dotforge::TableGlyph;
 using dotforge::testing::ArtOf;
-using dotforge::testing::ReadFontFile;
 using dotforge::testing::Child;
+using dotforge::testing::ReadFontFile;
 using dotforge::ui::ErrorBoundary;
 using dotforge::ui::MainWindow;
 
 namespace {
-
 
 std::vector<std::optional<std::uint32_t>> Codes(const dotforge::GlyphTable& table) {
     std::vector<std::optional<std::uint32_t>> codes;
@@ -47,7 +46,8 @@ std::vector<std::optional<std::uint32_t>> Codes(const dotforge::GlyphTable& tabl
 // A window whose prompts answer as the test says.
 struct Window : dotforge::testing::WindowDriver {
     Window() {
-        prompts.onValue = [this](const QString&, const QString&, const QString& current) -> std::optional<QString> {
+        prompts.onValue = [this](const QString&, const QString&,
+                                 const QString& current) -> std::optional<QString> {
             shown = current;
             return answer;
         };
@@ -150,9 +150,8 @@ class TableEditsTest : public QObject {
             const char* typed;
             std::optional<std::uint32_t> code;
             int errors;
-        } typings[] = {{"U+00E9", 0xE9, 0}, {"0x43", 0x43, 0},    {"68", 68, 0},
-                       {"é", 0xE9, 0},      {"A", 0xE9, 1},       {"U+110000", 0xE9, 2},
-                       {"word", 0xE9, 3}};
+        } typings[] = {{"U+00E9", 0xE9, 0}, {"0x43", 0x43, 0},     {"68", 68, 0},    {"é", 0xE9, 0},
+                       {"A", 0xE9, 1},      {"U+110000", 0xE9, 2}, {"word", 0xE9, 3}};
         for (const auto& typing : typings) {
             w.run("setCodeAction", QString::fromUtf8(typing.typed));
             QCOMPARE(errors.size(), typing.errors);
@@ -182,8 +181,8 @@ class TableEditsTest : public QObject {
     void a_c_files_table_grows_at_its_end_and_keeps_its_codes() {
         const QString path = copied("fonts/two_tables.c", "lcd.c");
         Window w;
-        w.prompts.onTable = (
-            [](const QStringList&) -> std::optional<QString> { return QString("letters"); });
+        w.prompts.onTable =
+            ([](const QStringList&) -> std::optional<QString> { return QString("letters"); });
         QVERIFY(w.window.openFont(path));
         // Its codes are places, its array keeps its length and cells: offered greyed out.
         for (const char* action : {"removeGlyphsAction", "setCodeAction", "cellSizeAction"})
@@ -217,8 +216,7 @@ class TableEditsTest : public QObject {
 
     void a_fixed_tables_cells_change_size_keeping_their_pixels() {
         Window w;
-        w.prompts.onNewTable = (
-            []() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
+        w.prompts.onNewTable = ([]() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
         w.run("newTableAction");
         w.choose(1);
         for (const QPoint cell : {QPoint(0, 0), QPoint(2, 2), QPoint(4, 6), QPoint(0, 3)})
@@ -258,8 +256,8 @@ class TableEditsTest : public QObject {
 
         // A table in a C file keeps the cell its array is read in.
         Window file;
-        file.prompts.onTable = (
-            [](const QStringList&) -> std::optional<QString> { return QString("letters"); });
+        file.prompts.onTable =
+            ([](const QStringList&) -> std::optional<QString> { return QString("letters"); });
         QVERIFY(file.window.openFont(copied("fonts/two_tables.c", "cells.c")));
         QVERIFY(!Child<QAction>(file.window, "cellSizeAction").isEnabled());
         QVERIFY(Child<QAction>(w.window, "cellSizeAction").isEnabled());
@@ -269,8 +267,7 @@ class TableEditsTest : public QObject {
         // Each glyph of a fixed table advances by its cell: so it does after the cell grows, and
         // the table stays one of fixed cells.
         Window w;
-        w.prompts.onNewTable = (
-            []() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
+        w.prompts.onNewTable = ([]() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
         w.run("newTableAction");
         w.run("cellSizeAction", QStringLiteral("6x8"));
         for (const TableGlyph& glyph : w.table().glyphs) QCOMPARE(glyph.advance, 6);
@@ -318,8 +315,7 @@ class TableEditsTest : public QObject {
         QCOMPARE(w.table().glyphs[1].advance, 6);
 
         Window fixed;
-        fixed.prompts.onNewTable = (
-            []() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
+        fixed.prompts.onNewTable = ([]() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x43}; });
         fixed.run("newTableAction");
         QVERIFY(!Child<QAction>(fixed.window, "setAdvanceAction").isEnabled());
         QVERIFY(Child<QAction>(w.window, "setAdvanceAction").isEnabled());
@@ -339,8 +335,7 @@ class TableEditsTest : public QObject {
         // Into a new table of 6 x 9 cells, the baseline two rows above its bottom: A and g
         // stand on it as they do in the font, each keeping the code of its cell.
         Window to;
-        to.prompts.onNewTable = (
-            []() { return dotforge::ui::NewTableShape{6, 9, 0x30, 0x33}; });
+        to.prompts.onNewTable = ([]() { return dotforge::ui::NewTableShape{6, 9, 0x30, 0x33}; });
         to.run("newTableAction");
         to.choose(1);
         to.run("baselineAction", QStringLiteral("7"));
@@ -373,13 +368,13 @@ class TableEditsTest : public QObject {
         // Hex -> Glyph of an X bitmap that says it is 8 x 8, in a table of 5 x 7 cells: the
         // glyph's top left goes into the cell, the editor stays at 5 x 7.
         Window w;
-        w.prompts.onNewTable = (
-            []() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x42}; });
+        w.prompts.onNewTable = ([]() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x42}; });
         w.run("newTableAction");
         auto& text = Child<dotforge::ui::HexTextArea>(w.window, "hexText");
-        text.setText(QStringLiteral("#define box_width 8\n#define box_height 8\n"
-                                    "static unsigned char box_bits[] = {\n"
-                                    "0xFF, 0x81, 0x81, 0x81, 0x81, 0x81, 0x81, 0xFF};\n"));
+        text.setText(
+            QStringLiteral("#define box_width 8\n#define box_height 8\n"
+                           "static unsigned char box_bits[] = {\n"
+                           "0xFF, 0x81, 0x81, 0x81, 0x81, 0x81, 0x81, 0xFF};\n"));
         QTest::mouseClick(&Child<QWidget>(w.window, "hexToGlyphButton"), Qt::LeftButton);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
         const std::vector<std::string> corner = {"#####", "#....", "#....", "#....",

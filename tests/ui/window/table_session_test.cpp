@@ -15,11 +15,11 @@
 #include "support/glyph_art.h"
 #include "support/table_files.h"
 #include "support/window_driver.h"
+#include "ui/controllers/error_boundary.h"
 #include "ui/document/font_document.h"
 #include "ui/document/glyph_document.h"
 #include "ui/views/grid_view.h"
 #include "ui/widgets/new_table_dialog.h"
-#include "ui/controllers/error_boundary.h"
 #include "ui/window/main_window.h"
 
 using dotforge::GlyphPlane;
@@ -124,8 +124,7 @@ class TableSessionTest : public QObject {
         QVERIFY(!w.window.isWindowModified());
 
         // A new table is unchanged until its first edit; closed, the window is bare again.
-        w.prompts.onNewTable = (
-            []() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x42}; });
+        w.prompts.onNewTable = ([]() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x42}; });
         Child<QAction>(w.window, "newTableAction").trigger();
         QCOMPARE(title(), QStringLiteral("New table[*] — Dotforge"));
         QVERIFY(!w.window.isWindowModified());
@@ -142,20 +141,29 @@ class TableSessionTest : public QObject {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("allowed");  // the operations offered
-        QTest::newRow("bdf") << DOTFORGE_TEST_DATA "/fonts/tiny.bdf" << ""
+        QTest::newRow("bdf") << DOTFORGE_TEST_DATA "/fonts/tiny.bdf"
+                             << ""
                              << "add remove code advance baseline";
-        QTest::newRow("unifont") << DOTFORGE_TEST_DATA "/fonts/tiny.hex" << ""
+        QTest::newRow("unifont") << DOTFORGE_TEST_DATA "/fonts/tiny.hex"
+                                 << ""
                                  << "add remove code advance baseline";
-        QTest::newRow("gfx") << DOTFORGE_TEST_DATA "/fonts/tiny_gfx.h" << ""
+        QTest::newRow("gfx") << DOTFORGE_TEST_DATA "/fonts/tiny_gfx.h"
+                             << ""
                              << "add advance baseline";
-        QTest::newRow("c") << DOTFORGE_TEST_DATA "/fonts/two_tables.c" << "letters"
+        QTest::newRow("c") << DOTFORGE_TEST_DATA "/fonts/two_tables.c"
+                           << "letters"
                            << "add baseline";
         // A console font's Unicode table gives its glyphs any code; without one a glyph's code
         // is its place.
-        QTest::newRow("psf 1") << "/usr/share/consolefonts/Lat15-Fixed16.psf.gz" << ""
+        QTest::newRow("psf 1") << "/usr/share/consolefonts/Lat15-Fixed16.psf.gz"
+                               << ""
                                << "add remove code cell baseline";
-        QTest::newRow("psf, no table") << "places.psf" << "" << "add remove cell baseline";
-        QTest::newRow("new") << "" << "" << "add remove cell baseline";
+        QTest::newRow("psf, no table") << "places.psf"
+                                       << ""
+                                       << "add remove cell baseline";
+        QTest::newRow("new") << ""
+                             << ""
+                             << "add remove cell baseline";
     }
     void what_a_table_does_not_allow_is_greyed_out() {
         QFETCH(QString, file);
@@ -163,8 +171,7 @@ class TableSessionTest : public QObject {
         QFETCH(QString, allowed);
         Window w;
         if (file.isEmpty()) {
-            w.prompts.onNewTable = (
-                []() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x42}; });
+            w.prompts.onNewTable = ([]() { return dotforge::ui::NewTableShape{5, 7, 0x41, 0x42}; });
             Child<QAction>(w.window, "newTableAction").trigger();
         } else if (file == u"places.psf") {
             dotforge::GlyphTable places = dotforge::FixedCellTable(8, 8, 0, 4);
@@ -174,7 +181,8 @@ class TableSessionTest : public QObject {
             const QString path = folder.filePath(file);
             QFile out(path);
             QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<qint64>(bytes->size()));
+            out.write(reinterpret_cast<const char*>(bytes->data()),
+                      static_cast<qint64>(bytes->size()));
             out.close();
             QVERIFY(w.window.openFont(path));
         } else {
@@ -186,9 +194,9 @@ class TableSessionTest : public QObject {
             QVERIFY(w.window.openFont(path));
         }
         const std::pair<const char*, const char*> actions[] = {
-            {"add", "addGlyphAction"},      {"remove", "removeGlyphsAction"},
-            {"code", "setCodeAction"},      {"advance", "setAdvanceAction"},
-            {"cell", "cellSizeAction"},     {"baseline", "baselineAction"}};
+            {"add", "addGlyphAction"},  {"remove", "removeGlyphsAction"},
+            {"code", "setCodeAction"},  {"advance", "setAdvanceAction"},
+            {"cell", "cellSizeAction"}, {"baseline", "baselineAction"}};
         QStringList offered;
         for (const auto& [word, action] : actions)
             if (w.enabled(action)) offered << QString::fromLatin1(word);

@@ -10,17 +10,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <functional>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
+#include <functional>
 
 #include "core/error/error_text.h"
 #include "support/window_driver.h"
-#include "ui/widgets/hex_text_area.h"
 #include "ui/controllers/error_boundary.h"
-#include "ui/window/main_window.h"
 #include "ui/text/messages.h"
+#include "ui/widgets/hex_text_area.h"
+#include "ui/window/main_window.h"
 
 using dotforge::Error;
 using dotforge::ErrorCode;
@@ -158,7 +158,8 @@ class TranslationsTest : public QObject {
               "The glyphs of a proportional font have no one cell size",
               "A table in a C file keeps the cell its array is read in; Save As writes it anew",
               "Cell size",
-              "Width x height of every cell (pixels are kept, cut or padded at the right and bottom):",
+              "Width x height of every cell (pixels are kept, cut or padded at the right and "
+              "bottom):",
               "A cell is 1 to %1 pixels each way, typed as 8 x 16",
               "Baseline",
               "Rows above the baseline, from the cell's top (0 to %1):",
@@ -220,7 +221,8 @@ class TranslationsTest : public QObject {
               "Makes every cell of the glyph dark",
               "Toggles every cell of the glyph",
               "Editor grid",
-              "The glyph, one cell per pixel: a click toggles a cell, a drag with the right button paints, the context menu holds the drawing operations",
+              "The glyph, one cell per pixel: a click toggles a cell, a drag with the right button "
+              "paints, the context menu holds the drawing operations",
               "Opens a picture to trace or to turn into pixels",
               "Takes the picture on the clipboard",
               "Preview",
@@ -279,12 +281,14 @@ class TranslationsTest : public QObject {
         std::function<void(const QMenu&)> walk = [&](const QMenu& menu) {
             for (const QAction* action : menu.actions()) {
                 if (action->isSeparator()) continue;
-                if (action->text() == QString::fromLatin1(action->text().toLatin1())) english << action->text();
+                if (action->text() == QString::fromLatin1(action->text().toLatin1()))
+                    english << action->text();
                 if (action->menu() != nullptr) walk(*action->menu());
             }
         };
         for (const QAction* menu : window.menuBar()->actions()) {
-            if (menu->text() == QString::fromLatin1(menu->text().toLatin1())) english << menu->text();
+            if (menu->text() == QString::fromLatin1(menu->text().toLatin1()))
+                english << menu->text();
             walk(*menu->menu());
         }
         QCOMPARE(english, QStringList());
