@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/font/internal/font_errors.h"
+
 namespace dotforge {
 namespace {
 
@@ -93,12 +95,7 @@ GlyphTable SubsetTable(const GlyphTable& table, const std::vector<CodeRange>& ke
 Status SetGlyph(GlyphTable& table, FontFormat format, std::uint32_t code, GlyphBitmap bitmap,
                 const GlyphMetrics& metrics) {
     const FontFormatInfo& info = FormatInfo(format);
-    if (!info.writable()) {
-        Error error;
-        error.code = ErrorCode::ReadOnlyFormat;
-        error.kind = std::string(info.title);
-        return error;
-    }
+    if (!info.writable()) return font_internal::ReadOnly(format);
     const TableRules rules = RulesOf(format, table);
     const FontBox cell = CellBox(table);
     const bool oneCell = rules.cells == CellRule::OneCell;

@@ -1,6 +1,7 @@
 #include "core/font/font_file.h"
 
 #include "core/font/font_formats.h"
+#include "core/font/internal/font_errors.h"
 #include "core/font/internal/gzip.h"
 
 namespace dotforge {
@@ -31,12 +32,7 @@ Result<LoadedFont> ReadFont(std::span<const std::uint8_t> bytes, const FontReadO
 Result<std::vector<std::uint8_t>> WriteFont(const GlyphTable& table, FontFormat format,
                                             const FontWriteOptions& options) {
     const FontFormatInfo& info = FormatInfo(format);
-    if (!info.writable()) {
-        Error error;
-        error.code = ErrorCode::ReadOnlyFormat;
-        error.kind = std::string(info.title);
-        return error;
-    }
+    if (!info.writable()) return font_internal::ReadOnly(format);
     Result<std::vector<std::uint8_t>> bytes = info.write(table, options);
     if (!bytes.ok() || !options.gzip) return bytes;
     return font_internal::Gzip(*bytes);

@@ -17,7 +17,6 @@
 #include "ui/controllers/error_boundary.h"
 #include "ui/controllers/reading_picker.h"
 #include "ui/controllers/window_access.h"
-#include "ui/document/dimension_value.h"
 #include "ui/document/edit_session.h"
 #include "ui/text/messages.h"
 #include "ui/widgets/hex_text_area.h"
@@ -208,16 +207,13 @@ void HexController::hexToGlyph() {
 }
 
 void HexController::imageToHex() {
-    std::optional<Result<GlyphPlane>> pixels;
-    {
+    const Result<GlyphPlane> pixels = [this] {
         BusyCursor busy;
-        const GlyphDocument::SizeTexts& size = session_.sizeTexts();
-        pixels.emplace(session_.pictures().sourcePixels(DimensionValue(size.columns),
-                                                        DimensionValue(size.rows)));
-    }
-    if (!pixels->ok()) throw UserError(WindowMessage(pixels->error()));
+        return session_.picturePixels();
+    }();
+    if (!pixels.ok()) throw UserError(WindowMessage(pixels.error()));
     // Always "0x", whatever the prefix field holds, as B/W Image -> Hex always wrote.
-    text_.setText(QString::fromStdString(hexOf(**pixels, "0x")));
+    text_.setText(QString::fromStdString(hexOf(*pixels, "0x")));
 }
 
 void HexController::copyText() {

@@ -82,15 +82,12 @@ void PictureController::pasteImage() {
 }
 
 void PictureController::imageToGlyph() {
-    std::optional<Result<GlyphPlane>> pixels;
-    {
+    const Result<GlyphPlane> pixels = [this] {
         BusyCursor busy;
-        const GlyphDocument::SizeTexts& size = session_.sizeTexts();
-        pixels.emplace(session_.pictures().sourcePixels(DimensionValue(size.columns),
-                                                        DimensionValue(size.rows)));
-    }
-    if (!pixels->ok()) throw UserError(WindowMessage(pixels->error()));
-    session_.changePlane(Translated("Image -> Glyph"), **pixels);
+        return session_.picturePixels();
+    }();
+    if (!pixels.ok()) throw UserError(WindowMessage(pixels.error()));
+    session_.changePlane(Translated("Image -> Glyph"), *pixels);
 }
 
 const RasterImage& PictureController::previewImage() {

@@ -331,4 +331,9 @@ std::size_t EditSession::pasteGlyphs(int at, const std::vector<TableGlyph>& glyp
     return count;
 }
 
+Result<GlyphPlane> EditSession::picturePixels() {
+    const GlyphDocument::SizeTexts& size = sizeTexts();
+    return pictures_->sourcePixels(DimensionValue(size.columns), DimensionValue(size.rows));
+}
+
 }  // namespace dotforge::ui

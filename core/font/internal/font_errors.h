@@ -28,6 +28,14 @@ inline Error Damaged(FontFormat format, FontFault fault, std::uint64_t line, std
     return error;
 }
 
+// A format that is read but not written, asked to write.
+inline Error ReadOnly(FontFormat format) {
+    Error error;
+    error.code = ErrorCode::ReadOnlyFormat;
+    error.kind = std::string(FontFormatTitle(format));
+    return error;
+}
+
 // More glyphs than a reader takes (or, bytes set, a file larger than it reads).
 inline Error TooLarge(FontFormat format, std::uint64_t value, bool bytes = false) {
     Error error;
