@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <ctime>
 
-#include "ui/document/glyph_document.h"
+#include "ui/document/edit_session.h"
 #include "ui/views/grid_metrics.h"
 #include "ui/views/grid_view.h"
 
@@ -45,11 +45,14 @@ double DrawImageSeconds(QImage& target) {
 // so all of them are drawn anew rather than copied from the view's cache.
 void EditorRepaint(benchmark::State& state, bool changeAll) {
     const int side = static_cast<int>(state.range(0));
-    GlyphDocument model(side, side);
+    // The editor's own glyph, changed directly: a step to undo would be measured too.
+    EditSession session;
+    GlyphDocument& model = session.glyph();
+    model.setDimensions(side, side);
     for (int r = 0; r < side; ++r)
         for (int c = 0; c < side; ++c)
             if ((c * 7 + r * 3) % 5 == 0) model.toggle(c, r);
-    GridView editor(model, GridView::Kind::Editor);
+    GridView editor(session, GridView::Kind::Editor);
     editor.resize(kEditorSize);
     editor.setCellSize(FitGrid(side, side, kEditorSize).cellSize);
     QImage target(kEditorSize, QImage::Format_ARGB32_Premultiplied);

@@ -19,7 +19,7 @@
 #include <ctime>
 
 #include "core/font/font_file.h"
-#include "ui/document/font_document.h"
+#include "ui/document/edit_session.h"
 #include "ui/widgets/table_panel.h"
 
 namespace dotforge::ui {
@@ -122,12 +122,12 @@ void BM_OpenToFirstPaint(benchmark::State& state) {
     QSize item;
     const double start = CpuSeconds();
     for (auto _ : state) {
-        FontDocument font;
-        TablePanel panel(&font);
+        EditSession session;
+        TablePanel panel(session);
         panel.resize(kPanelSize);
-        if (!font.open(path).ok()) state.SkipWithError("the font did not open");
+        if (!session.openFont(path).ok()) state.SkipWithError("the font did not open");
         panel.render(&target);
-        glyphs = font.glyphCount();
+        glyphs = session.font().glyphCount();
         item = panel.view()->visualRect(panel.view()->model()->index(0, 0)).size();
     }
     const double perOpen = (CpuSeconds() - start) / static_cast<double>(state.iterations());
@@ -136,10 +136,11 @@ void BM_OpenToFirstPaint(benchmark::State& state) {
 }
 
 void BM_ScrollByPage(benchmark::State& state) {
-    FontDocument font;
-    TablePanel panel(&font);
+    EditSession session;
+    const FontDocument& font = session.font();
+    TablePanel panel(session);
     panel.resize(kPanelSize);
-    if (!font.open(FontPath()).ok()) state.SkipWithError("the font did not open");
+    if (!session.openFont(FontPath()).ok()) state.SkipWithError("the font did not open");
     QImage target(kPanelSize, QImage::Format_ARGB32_Premultiplied);
     panel.render(&target);
     QListView& view = *panel.view();
