@@ -23,8 +23,10 @@ Subcommand AddFontFormats(CLI::App& font) {
                 std::string out;
                 for (const FontFormatInfo& info : FontFormats()) {
                     std::string endings;
-                    for (const std::string_view ending : info.endings)
-                        endings += (endings.empty() ? "" : " ") + std::string(ending);
+                    for (const std::string_view ending : info.endings) {
+                        if (!endings.empty()) endings += ' ';
+                        endings += ending;
+                    }
                     std::string does = "read";
                     if (info.writable()) does += ", write";
                     if (info.editsInPlace()) does += ", edit in place";

@@ -25,14 +25,6 @@ void GlyphBitmap::set(int column, int row, bool ink) {
     byte = static_cast<std::uint8_t>(ink ? byte | mask : byte & ~mask);
 }
 
-std::span<std::uint8_t> GlyphBitmap::row(int row) {
-    return std::span(bits_).subspan(static_cast<std::size_t>(row) * rowBytes_, rowBytes_);
-}
-
-std::span<const std::uint8_t> GlyphBitmap::row(int row) const {
-    return std::span(bits_).subspan(static_cast<std::size_t>(row) * rowBytes_, rowBytes_);
-}
-
 bool GlyphBitmap::blank() const {
     const auto lastMask =
         static_cast<std::uint8_t>(width_ % 8 == 0 ? 0xFF : 0xFF << (8 - width_ % 8));

@@ -29,8 +29,13 @@ class GlyphBitmap {
     bool at(int column, int row) const;
     void set(int column, int row, bool ink);
 
-    std::span<std::uint8_t> row(int row);
-    std::span<const std::uint8_t> row(int row) const;
+    // Inline: readers and writers copy a table's glyphs row by row.
+    std::span<std::uint8_t> row(int row) {
+        return std::span(bits_).subspan(static_cast<std::size_t>(row) * rowBytes_, rowBytes_);
+    }
+    std::span<const std::uint8_t> row(int row) const {
+        return std::span(bits_).subspan(static_cast<std::size_t>(row) * rowBytes_, rowBytes_);
+    }
     // Every row, one after the other.
     const std::vector<std::uint8_t>& bytes() const { return bits_; }
     std::vector<std::uint8_t>& bytes() { return bits_; }

@@ -176,21 +176,24 @@ std::vector<std::uint8_t> PackGlyph(const GlyphPlane& plane, const ByteLayout& l
 }
 
 void UnpackGlyph(std::span<const std::uint8_t> bytes, const ByteLayout& layout, GlyphPlane& plane) {
+    const std::uint8_t* const data = bytes.data();
+    const std::size_t size = bytes.size();
     if (layout.layout == Layout::Packed && layout.order == BitOrder::Msb) {
         // The stream as it comes, without the arithmetic of CellBit: what hex import lays most.
-        std::size_t next = 0;
-        plane.forEachCell([&](int column, int row) {
+        plane.assignCells([data, size, next = std::size_t{0}](int, int) mutable {
             const std::size_t byte = next >> 3;
-            const bool lit = byte < bytes.size() && ((bytes[byte] << (next & 7)) & 0x80) != 0;
-            plane.set(column, row, lit ? CellState::Lit : CellState::Dark);
+            const bool lit = byte < size && ((data[byte] << (next & 7)) & 0x80) != 0;
             ++next;
+            return lit ? CellState::Lit : CellState::Dark;
         });
         return;
     }
-    plane.forEachCell([&](int column, int row) {
-        const BitPosition at = CellBit(layout, plane.width(), plane.height(), column, row);
-        const bool lit = at.byte < bytes.size() && ((bytes[at.byte] >> at.bit) & 1) != 0;
-        plane.set(column, row, lit ? CellState::Lit : CellState::Dark);
+    const int width = plane.width();
+    const int height = plane.height();
+    plane.assignCells([layout, data, size, width, height](int column, int row) {
+        const BitPosition at = CellBit(layout, width, height, column, row);
+        const bool lit = at.byte < size && ((data[at.byte] >> at.bit) & 1) != 0;
+        return lit ? CellState::Lit : CellState::Dark;
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,22 @@ class GlyphPlane {
     void forEachCell(F&& f) const {
         for (int row = 0; row < height_; ++row)
             for (int column = 0; column < width_; ++column) f(column, row);
+    }
+
+    // Every cell inside the dimensions takes stateOf(column, row), rows from the top, each row
+    // from the left: set() on every cell, in a loop that the compiler keeps tight (the stores of
+    // bytes could otherwise change the plane's own members for all it knows).
+    template <class F>
+    void assignCells(F&& stateOf) {
+        const int width = width_;
+        const int height = height_;
+        const auto stride = static_cast<std::size_t>(storedWidth_);
+        std::uint8_t* const cells = dark_.data();
+        for (int row = 0; row < height; ++row) {
+            std::uint8_t* const line = cells + static_cast<std::size_t>(row) * stride;
+            for (int column = 0; column < width; ++column)
+                line[column] = stateOf(column, row) == CellState::Dark ? 1 : 0;
+        }
     }
 
   private:

@@ -64,9 +64,7 @@ TableController::TableController(EditSession& session, TablePanel& panel,
     buildActions();
     connect(&panel_, &TablePanel::glyphChosen, this,
             [this](int index) { ErrorBoundary::run([&] { session_.showGlyph(index); }); });
-    FontDocument& font = session_.font();
-    connect(&font, &FontDocument::tableReset, this, &TableController::offer);
-    connect(&font, &FontDocument::glyphsRearranged, this, &TableController::offer);
+    connect(&session_, &EditSession::tableRestarted, this, &TableController::offer);
     offer();
 }
 

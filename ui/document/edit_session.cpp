@@ -44,20 +44,11 @@ EditSession::EditSession(QObject* parent)
     connect(glyph_, &GlyphDocument::sizeTextsChanged, this, [this] {
         if (!font_->isOpen()) Q_EMIT sizeTextsChanged();
     });
-    connect(font_, &FontDocument::tableReset, this, &EditSession::tableReset);
-    connect(font_, &FontDocument::glyphsChanged, this, &EditSession::tableGlyphsChanged);
-    connect(font_, &FontDocument::glyphsRearranged, this, [this](int index) {
-        const GlyphDocument::SizeTexts texts{QString::number(font_->cell().width),
-                                             QString::number(font_->cell().height)};
-        const bool newCell = texts != cellTexts_;
-        cellTexts_ = texts;
-        const GlyphPlane before = plane();
-        shown_ = std::clamp(index, 0, font_->glyphCount() - 1);
-        if (shown_ >= 0) shownPlane_ = font_->glyphPlane(shown_);
-        announce(before);
-        if (newCell) Q_EMIT sizeTextsChanged();
-        Q_EMIT shownGlyphChanged(shown_);
-    });
+    // The views of the table hear of its changes from the session, before the glyph shown
+    // follows them.
+    connect(font_, &FontDocument::tableReset, this, &EditSession::followTableReset);
+    connect(font_, &FontDocument::glyphsChanged, this, &EditSession::followGlyphsChanged);
+    connect(font_, &FontDocument::glyphsRearranged, this, &EditSession::followGlyphsRearranged);
     // The table's changes are its steps away from the file as saved: the stack says so.
     connect(undoStack_, &QUndoStack::cleanChanged, this, [this] {
         const bool modified = isModified();
@@ -102,7 +93,22 @@ void EditSession::refreshShown() {
     announce(before);
 }
 
-void EditSession::tableReset() {
+void EditSession::followGlyphsRearranged(int index) {
+    Q_EMIT tableRestarted();
+    const GlyphDocument::SizeTexts texts{QString::number(font_->cell().width),
+                                         QString::number(font_->cell().height)};
+    const bool newCell = texts != cellTexts_;
+    cellTexts_ = texts;
+    const GlyphPlane before = plane();
+    shown_ = std::clamp(index, 0, font_->glyphCount() - 1);
+    if (shown_ >= 0) shownPlane_ = font_->glyphPlane(shown_);
+    announce(before);
+    if (newCell) Q_EMIT sizeTextsChanged();
+    Q_EMIT shownGlyphChanged(shown_);
+}
+
+void EditSession::followTableReset() {
+    Q_EMIT tableRestarted();
     const GlyphPlane before = plane();
     shown_ = -1;
     if (font_->isOpen()) {
@@ -117,7 +123,8 @@ void EditSession::tableReset() {
     Q_EMIT shownGlyphChanged(shown_);
 }
 
-void EditSession::tableGlyphsChanged(int first, int count) {
+void EditSession::followGlyphsChanged(int first, int count) {
+    Q_EMIT glyphsChanged(first, count);
     // A step on another glyph (undone or redone) brings that glyph into the editor.
     if (shown_ >= first && shown_ < first + count)
         refreshShown();

@@ -107,6 +107,12 @@ class EditSession : public QObject {
     std::size_t pasteGlyphs(int at, const std::vector<TableGlyph>& glyphs);
 
   Q_SIGNALS:
+    // The table was read, made, closed, or its glyphs added, removed or renumbered: its views
+    // start again. Sent before the session says which glyph it shows, so that views of the table
+    // are in step with it by then.
+    void tableRestarted();
+    // Glyphs first to first + count - 1 of the table changed, before the glyph shown follows.
+    void glyphsChanged(int first, int count);
     // Cells of the glyph shown changed: the rectangle of cells touched.
     void cellsChanged(QRect cells);
     // The glyph shown has another width or height.
@@ -124,8 +130,10 @@ class EditSession : public QObject {
     void refreshShown();
     // The plane shown before a change, and the signals of what the change made of it.
     void announce(const GlyphPlane& before);
-    void tableReset();
-    void tableGlyphsChanged(int first, int count);
+    // The table's own changes, relayed to the views, then followed by the glyph shown.
+    void followTableReset();
+    void followGlyphsChanged(int first, int count);
+    void followGlyphsRearranged(int index);
     // Pushes the glyph shown in the table as after, unless nothing changed.
     void pushTableGlyph(const QString& name, TableGlyph after, int stroke);
 

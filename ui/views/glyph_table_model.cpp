@@ -6,6 +6,7 @@
 #include "core/font/glyph_table.h"
 #include "core/glyph/glyph_plane.h"
 #include "core/values/code_point.h"
+#include "ui/document/edit_session.h"
 #include "ui/document/font_document.h"
 #include "ui/views/plane_picture.h"
 
@@ -27,15 +28,13 @@ QString CharacterOf(const TableGlyph& glyph) {
 
 }  // namespace
 
-GlyphTableModel::GlyphTableModel(const FontDocument* font, QObject* parent)
-    : QAbstractListModel(parent), font_(font) {
-    const auto reset = [this] {
+GlyphTableModel::GlyphTableModel(const EditSession& session, QObject* parent)
+    : QAbstractListModel(parent), font_(&session.font()) {
+    connect(&session, &EditSession::tableRestarted, this, [this] {
         beginResetModel();
         endResetModel();
-    };
-    connect(font_, &FontDocument::tableReset, this, reset);
-    connect(font_, &FontDocument::glyphsRearranged, this, reset);
-    connect(font_, &FontDocument::glyphsChanged, this, [this](int first, int count) {
+    });
+    connect(&session, &EditSession::glyphsChanged, this, [this](int first, int count) {
         Q_EMIT dataChanged(index(first), index(first + count - 1));
     });
 }

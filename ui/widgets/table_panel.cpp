@@ -39,7 +39,7 @@ TablePanel::TablePanel(const EditSession& session, QWidget* parent)
     : QFrame(parent),
       session_(session),
       font_(&session.font()),
-      model_(new GlyphTableModel(font_, this)),
+      model_(new GlyphTableModel(session, this)),
       delegate_(new GlyphCellDelegate(this)),
       view_(new QListView(this)),
       glyphInfo_(new QLabel(this)),
@@ -83,21 +83,19 @@ TablePanel::TablePanel(const EditSession& session, QWidget* parent)
     layout->addWidget(sampleActual_);
     layout->addWidget(sampleZoomed_);
     connect(sampleField_, &QLineEdit::textChanged, this, &TablePanel::showSample);
-    connect(font_, &FontDocument::glyphsChanged, this, [this](int first, int count) {
+    connect(&session_, &EditSession::glyphsChanged, this, [this](int first, int count) {
         showSample();
         if (currentGlyph() >= first && currentGlyph() < first + count) showGlyphInfo();
     });
 
-    // After the model starts again, the glyph shown is selected again.
-    const auto restart = [this] {
+    // The model starts again first; the glyph shown is selected again when the session says
+    // which it is, just after.
+    connect(&session_, &EditSession::tableRestarted, this, [this] {
         if (font_->isOpen()) delegate_->setCell({font_->cell().width, font_->cell().height});
         view_->doItemsLayout();
         showSample();
-        setCurrentGlyph(session_.shownGlyph());
         showGlyphInfo();
-    };
-    connect(font_, &FontDocument::tableReset, this, restart);
-    connect(font_, &FontDocument::glyphsRearranged, this, restart);
+    });
     connect(&session_, &EditSession::shownGlyphChanged, this, &TablePanel::setCurrentGlyph);
     // Choosing the glyph shown again asks nothing of the session: it shows it already.
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
