@@ -328,11 +328,10 @@ std::size_t HexReader::plainTokens(std::string_view block) {
     const std::size_t length = prefix.size();
     const std::size_t size = block.size();
     // Whether an occurrence of the prefix starts at i, which the stripper would remove; i is at
-    // least a character short of the block's end. Always inlined: it runs for every character,
-    // and the compiler's own choice changes with whatever shares the unit of the build.
+    // least a character short of the block's end.
     const char first = length > 0 ? prefix[0] : '\0';
     const char second = length > 1 ? prefix[1] : '\0';
-    const auto prefixAt = [&](std::size_t i) __attribute__((always_inline)) {
+    const auto prefixAt = [&](std::size_t i) {
         if (length == 0 || block[i] != first) return false;
         if (length == 1) return true;
         return block[i + 1] == second && (length == 2 || block.substr(i, length) == prefix);
