@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/error/error_text.h"
+#include "core/font/formats/bdf.h"
 #include "core/font/glyph_table.h"
 
 namespace dotforge::testing {
@@ -71,6 +73,13 @@ inline std::vector<fs::path> FilesIn(const fs::path& folder, std::string_view en
     EXPECT_FALSE(files.empty()) << folder << " holds no *" << ending << ": run scripts/deps.sh ("
                                 << package << ")";
     return files;
+}
+
+// The hand-drawn BDF fixture of a few proportional glyphs, read.
+inline GlyphTable TinyFont() {
+    Result<GlyphTable> table = ReadBdf(ReadText(kFontFixtures + "tiny.bdf"));
+    EXPECT_TRUE(table.ok()) << Describe(table.error());
+    return table.ok() ? *table : GlyphTable{};
 }
 
 // A glyph as text art, '#' for ink.

@@ -21,15 +21,10 @@ using testing::ArtOf;
 using testing::ErrorOf;
 using testing::kFontFixtures;
 using testing::ReadText;
-
-GlyphTable Tiny() {
-    Result<GlyphTable> table = ReadBdf(ReadText(kFontFixtures + "tiny.bdf"));
-    EXPECT_TRUE(table.ok()) << Describe(table.error());
-    return table.ok() ? *table : GlyphTable{};
-}
+using testing::TinyFont;
 
 TEST(Bdf, AFontDrawnByHandReadsAsDrawn) {
-    const GlyphTable table = Tiny();
+    const GlyphTable table = TinyFont();
     EXPECT_EQ(table.name, "-test-tiny-medium-r-normal--9-90-72-72-p-50-iso10646-1");
     EXPECT_EQ(table.bounds, (FontBox{6, 9, -1, -2}));
     EXPECT_EQ(table.ascent, 7);
@@ -55,7 +50,7 @@ TEST(Bdf, AFontDrawnByHandReadsAsDrawn) {
 }
 
 TEST(Bdf, WrittenAndReadAgainItIsTheSameTable) {
-    const GlyphTable table = Tiny();
+    const GlyphTable table = TinyFont();
     const Result<GlyphTable> again = ReadBdf(WriteBdf(table));
     ASSERT_TRUE(again.ok()) << Describe(again.error());
     EXPECT_EQ(*again, table);

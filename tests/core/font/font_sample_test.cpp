@@ -18,17 +18,12 @@ using testing::ArtOf;
 using testing::kFontFixtures;
 using testing::Read;
 using testing::ReadText;
-
-GlyphTable Tiny() {
-    Result<GlyphTable> table = ReadBdf(ReadText(kFontFixtures + "tiny.bdf"));
-    EXPECT_TRUE(table.ok()) << Describe(table.error());
-    return table.ok() ? *table : GlyphTable{};
-}
+using testing::TinyFont;
 
 TEST(FontSample, ABdfFontSetsTextByItsMetrics) {
     // Worked out by hand: A at the pen; j one pixel left of its pen, below the baseline; a space;
     // g with its descender. Nine rows from the ascent of 7 to the descent of 2.
-    const Result<GlyphBitmap> sample = RenderText(Tiny(), "Aj g");
+    const Result<GlyphBitmap> sample = RenderText(TinyFont(), "Aj g");
     ASSERT_TRUE(sample.ok());
     EXPECT_EQ(ArtOf(*sample),
               "..#..............\n"
@@ -41,9 +36,9 @@ TEST(FontSample, ABdfFontSetsTextByItsMetrics) {
               ".......#.......#.\n"
               ".....##.....###..\n");
     // A character without a glyph takes DEFAULT_CHAR's, the space.
-    EXPECT_EQ(ArtOf(*RenderText(Tiny(), "A?A")), ArtOf(*RenderText(Tiny(), "A A")));
+    EXPECT_EQ(ArtOf(*RenderText(TinyFont(), "A?A")), ArtOf(*RenderText(TinyFont(), "A A")));
     // Lines a line height apart.
-    EXPECT_EQ(RenderText(Tiny(), "A\nA")->height(), 18);
+    EXPECT_EQ(RenderText(TinyFont(), "A\nA")->height(), 18);
 }
 
 TEST(FontSample, AGfxFontSetsTextByItsMetrics) {

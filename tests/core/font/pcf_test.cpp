@@ -21,12 +21,7 @@ namespace {
 using testing::ArtOf;
 using testing::kFontFixtures;
 using testing::ReadText;
-
-GlyphTable Tiny() {
-    Result<GlyphTable> table = ReadBdf(ReadText(kFontFixtures + "tiny.bdf"));
-    EXPECT_TRUE(table.ok()) << Describe(table.error());
-    return table.ok() ? *table : GlyphTable{};
-}
+using testing::TinyFont;
 
 // The differences between two tables that should hold the same font, leaving out what the two
 // readers are known to differ in: pcf2bdf drops the FONT and RESOLUTION properties that
@@ -96,7 +91,7 @@ TEST(Pcf, BdftopcfTakesTheBdfWrittenAndCompilesTheSameGlyphs) {
     const std::string console = "/usr/share/consolefonts/Lat2-Terminus16.psf.gz";
     const Result<LoadedFont> font = ReadFont(testing::ReadBytes(console));
     ASSERT_TRUE(font.ok());
-    for (const GlyphTable& table : {font->table, Tiny()}) {
+    for (const GlyphTable& table : {font->table, TinyFont()}) {
         testing::WriteText(scratch / "font.bdf", WriteBdf(table));
         const testing::CommandOutput compiled =
             testing::RunCommand("bdftopcf -o '" + (scratch / "font.pcf").string() + "' '" +
@@ -128,7 +123,7 @@ TEST(Pcf, EveryPaddingScanUnitAndOrderOfBdftopcfReadsTheSame) {
     // unit wider than the padding and the orders apart it swaps bytes across glyphs; pcf2bdf
     // reads neither back as it was.)
     testing::ScratchFolder scratch;
-    const GlyphTable tiny = Tiny();
+    const GlyphTable tiny = TinyFont();
     for (const char* pad : {"-p1", "-p2", "-p4"})
         for (const char* unit : {"-u1", "-u2", "-u4"})
             for (const char* bits : {"-m", "-l"})

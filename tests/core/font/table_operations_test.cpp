@@ -15,15 +15,10 @@ namespace dotforge {
 namespace {
 
 using testing::ErrorOf;
-
-GlyphTable Tiny() {
-    Result<GlyphTable> table = ReadBdf(testing::ReadText(testing::kFontFixtures + "tiny.bdf"));
-    EXPECT_TRUE(table.ok());
-    return table.ok() ? *table : GlyphTable{};
-}
+using testing::TinyFont;
 
 TEST(TableEdits, AProportionalFontIsEditedInTheCellThatHoldsEveryGlyph) {
-    const GlyphTable tiny = Tiny();
+    const GlyphTable tiny = TinyFont();
     const EditCell cell = EditCellOf(tiny, false);
     EXPECT_FALSE(cell.fixed);
     // From a pixel left of the origin to the advance of the widest; descent to ascent.
@@ -45,7 +40,7 @@ TEST(TableEdits, AProportionalFontIsEditedInTheCellThatHoldsEveryGlyph) {
 
 TEST(TableEdits, ANewGlyphGoesWhereTheFormatPutsItWithTheFirstFreeCode) {
     // In code order after the current glyph (A, then g: B is free).
-    const GlyphTable tiny = Tiny();
+    const GlyphTable tiny = TinyFont();
     const auto sorted = PlaceOfNewGlyph(tiny, RulesOf(FontFormat::Bdf, tiny), 1);
     ASSERT_TRUE(sorted.ok());
     EXPECT_EQ(sorted->index, 2u);
@@ -63,7 +58,7 @@ TEST(TableEdits, ANewGlyphGoesWhereTheFormatPutsItWithTheFirstFreeCode) {
 }
 
 TEST(TableEdits, CodesChangeWhereTheFormatLetsThem) {
-    const GlyphTable tiny = Tiny();
+    const GlyphTable tiny = TinyFont();
     const auto coded = GlyphWithCode(tiny, FontFormat::Bdf, 1, 0xC0);
     ASSERT_TRUE(coded.ok());
     EXPECT_EQ(coded->code, std::optional<std::uint32_t>(0xC0));
@@ -101,12 +96,12 @@ TEST(TableEdits, AFixedTablesCellsResizeAndItsGlyphsAdvanceByTheNewWidth) {
     // Refused: the cells of a table in a C file, and a proportional font, which has none.
     EXPECT_EQ(Describe(*ErrorOf(ResizedCells(table, cell, true, 6, 8))),
               "A table in a C file keeps the cell its array is read in; Save As writes it anew");
-    const GlyphTable tiny = Tiny();
+    const GlyphTable tiny = TinyFont();
     EXPECT_TRUE(ErrorOf(ResizedCells(tiny, EditCellOf(tiny, false), false, 6, 8)).has_value());
 }
 
 TEST(TableEdits, TheBaselineMovesWithoutMovingAPixelAndNewTablesHaveALimit) {
-    GlyphTable tiny = Tiny();
+    GlyphTable tiny = TinyFont();
     const GlyphTable before = tiny;
     MoveBaseline(tiny, -1);
     EXPECT_EQ(tiny.ascent, before.ascent - 1);
