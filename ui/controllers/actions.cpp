@@ -5,12 +5,12 @@
 
 namespace dotforge::ui {
 
-QAction* MakeAction(QObject* owner, const ActionSpec& spec, std::function<void()> handler) {
-    auto* action = new QAction(Translated(spec.text), owner);
-    action->setObjectName(QString::fromLatin1(spec.name));
-    if (!spec.keys.isEmpty()) {
-        action->setShortcut(spec.keys);
-        action->setShortcutContext(spec.context);
+QAction* MakeAction(QObject* owner, const ActionInfo& info, std::function<void()> handler) {
+    auto* action = new QAction(Translated(info.text), owner);
+    action->setObjectName(QString::fromLatin1(info.name));
+    if (!info.keys.isEmpty()) {
+        action->setShortcut(info.keys);
+        action->setShortcutContext(info.context);
     }
     QObject::connect(action, &QAction::triggered, owner,
                      [handler = std::move(handler)] { ErrorBoundary::run(handler); });
