@@ -4,6 +4,7 @@
 
 #include "cli/file_io.h"
 #include "cli/font_options.h"
+#include "core/font/glyph_art.h"
 #include "core/glyph/text_art.h"
 #include "core/hex/byte_text.h"
 #include "core/values/code_point.h"
@@ -45,12 +46,7 @@ Subcommand AddFontGet(CLI::App& font) {
                     return InFile(o.file, error);
                 }
                 std::string out;
-                if (o.metrics)
-                    out = "# " + std::to_string(glyph->bitmap.width()) + "x" +
-                          std::to_string(glyph->bitmap.height()) + " --advance " +
-                          std::to_string(glyph->advance) + " --x-offset " +
-                          std::to_string(glyph->xOffset) + " --y-offset " +
-                          std::to_string(glyph->yOffset) + "\n";
+                if (o.metrics) out = MetricsLine(*glyph);
                 const GlyphPlane plane = PlaneOf(glyph->bitmap);
                 if (o.format.art()) {
                     if (!glyph->bitmap.empty()) out += TextArtOf(plane);

@@ -6,7 +6,7 @@
 #include "cli/font_options.h"
 #include "core/error/error_text.h"
 #include "core/font/font_edit.h"
-#include "core/glyph/text_art.h"
+#include "core/font/glyph_art.h"
 #include "core/values/code_point.h"
 
 namespace dotforge::cli {
@@ -33,7 +33,8 @@ Subcommand AddFontSet(CLI::App& font) {
         ->required()
         ->check(CodePointCheck());
     sub->add_option("GLYPH", options->glyph,
-                    "text art of the glyph (a line per row, # ink, . paper)")
+                    "text art of the glyph (a line per row, # ink, . paper), after the line of "
+                    "metrics that font get --metrics writes where it has one")
         ->type_name("")
         ->capture_default_str();
     options->advanceOption =
@@ -56,8 +57,8 @@ Subcommand AddFontSet(CLI::App& font) {
                     throw CLI::ValidationError("FILE: set writes the file back; name a file");
                 const Result<std::string> art = ReadInput(o.glyph);
                 if (!art.ok()) return InFile(o.glyph, art.error());
-                const Result<GlyphPlane> plane = ParseTextArt(*art);
-                if (!plane.ok()) return InFile(o.glyph, plane.error());
+                const Result<GlyphArt> glyph = ParseGlyphArt(*art);
+                if (!glyph.ok()) return InFile(o.glyph, glyph.error());
 
                 const FontReadOptions read = o.input.resolve();
                 const Result<std::string> source = ReadInput(o.file, kMaxFontBytes);
@@ -66,12 +67,13 @@ Subcommand AddFontSet(CLI::App& font) {
                 Result<LoadedFont> loaded = ReadFont(std::span(data, source->size()), read);
                 if (!loaded.ok()) return InFile(o.file, loaded.error());
 
-                GlyphMetrics metrics;
+                // An option given wins over the art's line of metrics.
+                GlyphMetrics metrics = glyph->metrics;
                 if (o.advanceOption->count() > 0) metrics.advance = o.advance;
                 if (o.xOption->count() > 0) metrics.xOffset = o.xOffset;
                 if (o.yOption->count() > 0) metrics.yOffset = o.yOffset;
                 if (const Status set =
-                        SetGlyph(loaded->table, loaded->format, code, BitmapOf(*plane), metrics);
+                        SetGlyph(loaded->table, loaded->format, code, glyph->bitmap, metrics);
                     !set.ok())
                     return InFile(o.file, set.error());
 

@@ -304,6 +304,10 @@
         <translation>%1 行目: 行が %3 セルを超えています</translation>
     </message>
     <message>
+        <source>line %1: '%3' does not belong in a line of metrics, which reads '# WxH --advance N --x-offset N --y-offset N'</source>
+        <translation>%1 行目: 「%3」はメトリクスの行に書けません。この行は「# WxH --advance N --x-offset N --y-offset N」の形です</translation>
+    </message>
+    <message>
         <source>no rows: the text is empty</source>
         <translation>行がありません: テキストが空です</translation>
     </message>

@@ -24,6 +24,7 @@ enum class ErrorCode : std::uint8_t {
     RaggedRow,       // value: the row's length; expected: the first row's length
     TooManyColumns,  // a row is longer than expected, the most columns a glyph has
     TooManyRows,     // more lines than expected, the most rows a glyph has
+    BadMetricsLine,  // a glyph's first line of metrics (core/font/glyph_art.h): subject, the word
 
     // Hex text: index, offset, line and column of the item, and the item as split (prefix
     // removed) in subject, cut when it goes on past what is kept.

@@ -60,6 +60,11 @@ Wording TextArtWords(const Error& error) {
                     {{}, {}, Number(error.value), Number(error.expected)}};
         case ErrorCode::TooManyColumns:
             return {"line %1: row has more than %3 cells", {{}, {}, max}};
+        case ErrorCode::BadMetricsLine:
+            return {
+                "line %1: '%3' does not belong in a line of metrics, which reads "
+                "'# WxH --advance N --x-offset N --y-offset N'",
+                {{}, {}, Text(error.subject)}};
         default:
             return {"line %1: more than %3 rows", {{}, {}, max}};
     }
@@ -240,7 +245,8 @@ Wording Words(const Error& error) {
         case ErrorCode::BadCharacter:
         case ErrorCode::RaggedRow:
         case ErrorCode::TooManyColumns:
-        case ErrorCode::TooManyRows: {
+        case ErrorCode::TooManyRows:
+        case ErrorCode::BadMetricsLine: {
             Wording wording = TextArtWords(error);
             if (wording.arguments.size() < 2) wording.arguments.resize(2);
             wording.arguments[0] = Number(error.line);

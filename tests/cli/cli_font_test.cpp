@@ -140,6 +140,39 @@ TEST_F(Cli, OneGlyphComesOutAsArtOrBytesAndGoesBack) {
     EXPECT_EQ(Lines(Run({"font", "info", "tiny.bdf"}).out).at(2), "glyphs: 6");
 }
 
+TEST_F(Cli, WhatGetWritesWithItsMetricsSetReadsBack) {
+    // The README's job on a real font: a glyph out with its metrics, edited, and back in.
+    ASSERT_EQ(Run({"font", "convert", kPcfFont, "Fixed6x13.h", "--range", "32-126"}).status, 0);
+    const Result got = Run({"font", "get", "Fixed6x13.h", "A", "--metrics"});
+    ASSERT_EQ(got.status, 0) << got.err;
+    std::vector<std::string> lines = Lines(got.out);
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("# ", 0), 0u) << lines[0];
+    lines[1][0] = lines[1][0] == '#' ? '.' : '#';  // one pixel changed by hand
+    std::string edited;
+    for (const std::string& line : lines) edited += line + "\n";
+    std::ofstream(Scratch("a.txt")) << edited;
+    const Result set = Run({"font", "set", "Fixed6x13.h", "A", "a.txt"});
+    ASSERT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(Run({"font", "get", "Fixed6x13.h", "A", "--metrics"}).out, edited);
+
+    // The line's metrics are set; an option given says more; a space (no pixels) goes back too.
+    std::ofstream(Scratch("b.txt")) << "# 2x2 --advance 9 --x-offset 1 --y-offset 3\n#.\n.#\n";
+    ASSERT_EQ(Run({"font", "set", "Fixed6x13.h", "B", "b.txt", "--advance", "4"}).status, 0);
+    EXPECT_EQ(Run({"font", "get", "Fixed6x13.h", "B", "--metrics"}).out,
+              "# 2x2 --advance 4 --x-offset 1 --y-offset 3\n#.\n.#\n");
+    const std::string space = Run({"font", "get", "Fixed6x13.h", "U+0020", "--metrics"}).out;
+    std::ofstream(Scratch("space.txt")) << space;
+    ASSERT_EQ(Run({"font", "set", "Fixed6x13.h", "!", "space.txt"}).status, 0);
+    EXPECT_EQ(Run({"font", "get", "Fixed6x13.h", "!", "--metrics"}).out, space);
+
+    // A line it cannot read is refused with its word, and the font is not touched.
+    std::ofstream(Scratch("c.txt")) << "# 2x2 --advnce 9\n#.\n.#\n";
+    const Result bad = Run({"font", "set", "Fixed6x13.h", "C", "c.txt"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("'--advnce'"), std::string::npos) << bad.err;
+}
+
 TEST_F(Cli, ASampleIsTextArtPngOrPbm) {
     EXPECT_EQ(Run({"font", "sample", kFonts + "tiny_gfx.h", "gij"}).out,
               "..........\n..........\n.....#..#.\n..........\n.###.#..#.\n#..#.#..#.\n#..#.#..#."
