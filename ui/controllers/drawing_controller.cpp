@@ -59,6 +59,12 @@ DrawingController::DrawingController(EditSession& session, GridView& editor, Win
         menu_->popup(at);
     });
     connect(&editor_, &GridView::hovered, this, &DrawingController::showCellByte);
+    // The byte under the pointer changes with the glyph and the layout too, the pointer still.
+    const auto showHoveredByte = [this] { showCellByte(editor_.hoveredCell()); };
+    connect(&session_, &EditSession::cellsChanged, this, showHoveredByte);
+    connect(&session_, &EditSession::dimensionsChanged, this, showHoveredByte);
+    connect(&session_, &EditSession::shownGlyphChanged, this, showHoveredByte);
+    connect(&session_, &EditSession::hexTargetChanged, this, showHoveredByte);
 }
 
 QAction* DrawingController::addAction(QMenu* menu, const char* name, const char* text,

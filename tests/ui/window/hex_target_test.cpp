@@ -217,6 +217,24 @@ class HexTargetTest : public QObject {
         QCOMPARE(label.text(), QStringLiteral("3, 5: byte 3 = 0x20, bit 5"));
     }
 
+    void the_byte_under_the_pointer_follows_a_click_and_the_target() {
+        // The pointer stays on its cell: a click lights it, an undo darkens it, another target
+        // places it in another byte; the line says so each time.
+        Window w;
+        auto& editor = Child<dotforge::ui::GridView>(w.window, "editorGrid");
+        auto& label = Child<QLabel>(w.window, "cellByteLabel");
+        const QPoint cell = editor.cellRect(0, 0).center();
+        QTest::mouseMove(&editor, cell);
+        QCOMPARE(label.text(), QStringLiteral("0, 0: byte 0 = 0x00, bit 7"));
+        QTest::mouseClick(&editor, Qt::LeftButton, {}, cell);
+        QCOMPARE(label.text(), QStringLiteral("0, 0: byte 0 = 0x80, bit 7"));
+        w.window.session().undoStack().undo();
+        QCOMPARE(label.text(), QStringLiteral("0, 0: byte 0 = 0x00, bit 7"));
+        w.window.session().undoStack().redo();
+        w.choose("targetChoice", static_cast<int>(DisplayTarget::Xbm));
+        QCOMPARE(label.text(), QStringLiteral("0, 0: byte 0 = 0x01, bit 0"));
+    }
+
     void a_size_and_layout_that_the_text_states_are_taken() {
         // An X bitmap: its #defines give the size, its own layout the bits; one step to undo.
         Window w;
