@@ -15,12 +15,14 @@ Subcommand AddGlyph2Hex(CLI::App& app) {
         TextFormatOptions format;
         RenamedFlag name;
         std::string input = "-";
+        OutputOption output;
     };
     auto options = std::make_shared<Options>();
     CLI::App* sub = app.add_subcommand(
         "glyph2hex", "Glyph as text art (a line per row, # lit, . dark) to hex bytes");
     options->layout.add(*sub, "rows");
     options->format.add(*sub);
+    options->output.add(*sub);
     options->name.add(
         *sub, "--name",
         "names the array read (hex2glyph, guess, font); the array written is --array");
@@ -35,7 +37,7 @@ Subcommand AddGlyph2Hex(CLI::App& app) {
                 if (!input.ok()) return InFile(options->input, input.error());
                 const Result<GlyphPlane> art = ParseTextArt(*input);
                 if (!art.ok()) return InFile(options->input, art.error());
-                return GlyphBytesText(*art, text);
+                return options->output.deliver(GlyphBytesText(*art, text));
             }};
 }
 

@@ -17,6 +17,7 @@ Subcommand AddHex2Glyph(CLI::App& app) {
         PrefixOption prefix;
         std::string name;
         std::string input = "-";
+        OutputOption output;
     };
     auto options = std::make_shared<Options>();
     CLI::App* sub = app.add_subcommand(
@@ -29,6 +30,7 @@ Subcommand AddHex2Glyph(CLI::App& app) {
     options->layout.add(*sub, "rows, or an X bitmap's own");
     options->prefix.add(*sub, "text removed wherever it stands before the items are read");
     AddArrayName(*sub, options->name);
+    options->output.add(*sub);
     sub->add_option("FILE", options->input, "hex text to read")
         ->type_name("")
         ->capture_default_str();
@@ -55,7 +57,7 @@ Subcommand AddHex2Glyph(CLI::App& app) {
                 UnpackGlyph(import.bytes(),
                             layout.value_or(facts.xbm ? kXbmLayout : DefaultLayout(Layout::Rows)),
                             plane);
-                return TextArtOf(plane);
+                return options->output.deliver(TextArtOf(plane));
             }};
 }
 

@@ -17,6 +17,7 @@ Subcommand AddImage2Hex(CLI::App& app) {
         RenamedFlag name;
         PictureOptions picture;
         std::string input;
+        OutputOption output;
     };
     auto options = std::make_shared<Options>();
     CLI::App* sub = app.add_subcommand(
@@ -26,6 +27,7 @@ Subcommand AddImage2Hex(CLI::App& app) {
     options->size.add(*sub, "glyph size as columns x rows, 1 to 1024 each", true);
     options->layout.add(*sub, "rows");
     options->format.add(*sub);
+    options->output.add(*sub);
     options->name.add(
         *sub, "--name",
         "names the array read (hex2glyph, guess, font); the array written is --array");
@@ -39,7 +41,7 @@ Subcommand AddImage2Hex(CLI::App& app) {
                 const Result<OneBitPicture> picture =
                     ReadPictureFile(options->input, options->size.size(), settings);
                 if (!picture.ok()) return InFile(options->input, picture.error());
-                return GlyphBytesText(picture->glyph, text);
+                return options->output.deliver(GlyphBytesText(picture->glyph, text));
             }};
 }
 

@@ -4,7 +4,9 @@
 #include <charconv>
 
 #include "cli/file_io.h"
+#include "cli/subcommand.h"
 #include "core/error/error_text.h"
+#include "core/file/file_write.h"
 #include "core/values/c_name.h"
 
 namespace dotforge::cli {
@@ -175,6 +177,19 @@ void RenamedFlag::add(CLI::App& sub, const std::string& flag, std::string why) {
 
 void RenamedFlag::check() const {
     if (option->count() > 0) throw CLI::ValidationError(hint);
+}
+
+void OutputOption::add(CLI::App& sub) {
+    sub.add_option("-o,--output", path,
+                   "file to write instead of standard output, replaced whole and only on success")
+        ->type_name("FILE");
+}
+
+Result<std::string> OutputOption::deliver(std::string text) const {
+    if (path.empty() || path == kStandardStream) return text;
+    if (const Status written = ReplaceFile(path, text); !written.ok())
+        return InFile(path, written.error());
+    return std::string();
 }
 
 void AddArrayName(CLI::App& sub, std::string& name) {

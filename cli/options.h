@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/error/error.h"
 #include "core/glyph/byte_layout.h"
 #include "core/hex/byte_text.h"
 #include "core/values/typed_size.h"
@@ -67,6 +68,18 @@ struct TextFormatOptions {
     // The text options, the bytes in layout's layout. Throws CLI::ValidationError for options
     // that do not go together.
     ByteTextOptions resolve(const LayoutOptions& layout) const;
+};
+
+// -o FILE, --output FILE: where the text goes instead of standard output. The file is written
+// whole or not at all (a temporary file renamed over it), and only when the run succeeds, so that
+// a build step that fails leaves no empty or partial target behind.
+struct OutputOption {
+    std::string path;
+
+    void add(CLI::App& sub);
+    // The text for standard output; or, with a file named, the text written there and nothing
+    // for standard output, or the error of writing it.
+    Result<std::string> deliver(std::string text) const;
 };
 
 // A flag that a subcommand took once with another meaning: given, the run stops with a hint that

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,6 +118,40 @@ TEST_F(Cli, FitsPlaceThePicture) {
     EXPECT_EQ(
         Run({"image2hex", "--size", "4x4", "--fit", "none", "--threshold", "50", "dot.png"}).out,
         "0x00,0x06,0x06,0x00\n");
+}
+
+TEST_F(Cli, ABuildStepWritesItsTargetOnlyWhenTheRunSucceeds) {
+    // A make rule of a firmware build: a header from a picture. A truncated picture fails the
+    // rule and leaves no target, so the next make runs the rule again instead of taking an empty
+    // header as up to date.
+    WriteFile(Scratch("Makefile"),
+              "logo.h: logo.png\n"
+              "\t$(CLI) image2hex --size 16x2 --format c --array logo -o $@ $<\n");
+    const auto make = [&] {
+        const std::string command =
+            "make -s -C " + Scratch("").string() + " CLI=" DOTFORGE_CLI " >/dev/null 2>&1";
+        return std::system(command.c_str());
+    };
+    const std::string logo = NavyLogo();
+    WriteFile(Scratch("logo.png"), logo.substr(0, logo.size() / 2));
+    EXPECT_NE(make(), 0);
+    EXPECT_FALSE(fs::exists(Scratch("logo.h")));
+    EXPECT_NE(make(), 0);  // runs the rule again, and fails again
+    EXPECT_FALSE(fs::exists(Scratch("logo.h")));
+
+    WriteFile(Scratch("logo.png"), logo);
+    EXPECT_EQ(make(), 0);
+    EXPECT_NE(ReadFile(Scratch("logo.h")).find("const uint8_t logo[] = {"), std::string::npos)
+        << ReadFile(Scratch("logo.h"));
+    EXPECT_EQ(ScratchFiles(), (std::set<std::string>{"Makefile", "logo.h", "logo.png"}));
+
+    // With -o, nothing goes to standard output; each of the three subcommands takes it.
+    const Result art = Run({"hex2glyph", "--size", "8x8", "-o", "a.txt"}, kLetterAHex);
+    EXPECT_EQ(art.status, 0) << art.err;
+    EXPECT_EQ(art.out, "");
+    EXPECT_EQ(ReadFile(Scratch("a.txt")), kLetterAArt);
+    EXPECT_EQ(Run({"glyph2hex", "--output", "a.hex", "a.txt"}).status, 0);
+    EXPECT_EQ(ReadFile(Scratch("a.hex")), kLetterAHex);
 }
 
 TEST_F(Cli, PictureOptionsThatCannotWorkAreUsageErrors) {
