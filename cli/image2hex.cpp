@@ -41,6 +41,7 @@ Subcommand AddImage2Hex(CLI::App& app) {
                 const Result<OneBitPicture> picture =
                     ReadPictureFile(options->input, options->size.size(), settings);
                 if (!picture.ok()) return InFile(options->input, picture.error());
+                WarnOfFlatResult(options->input, *picture);
                 return options->output.deliver(GlyphBytesText(picture->glyph, text));
             }};
 }

@@ -1,8 +1,10 @@
 #include "cli/picture_options.h"
 
 #include <charconv>
+#include <iostream>
 #include <optional>
 
+#include "cli/file_io.h"
 #include "core/error/error_text.h"
 
 namespace dotforge::cli {
@@ -110,6 +112,25 @@ OneBitSettings PictureOptions::resolve() const {
     settings.contrast = contrast / 100;
     settings.invert = invert;
     return settings;
+}
+
+void WarnOfFlatResult(const std::string& input, const OneBitPicture& picture) {
+    const char* said = nullptr;
+    switch (FlatResultOf(picture)) {
+        case FlatResult::NothingLit:
+            said =
+                "no pixel is lit, though the picture is not blank; try --threshold auto or "
+                "--dither floyd-steinberg";
+            break;
+        case FlatResult::EverythingLit:
+            said =
+                "every pixel is lit, though the picture is not blank; try --threshold auto "
+                "or --invert";
+            break;
+        case FlatResult::None:
+            return;
+    }
+    std::cerr << "dotforge-cli: " << DisplayName(input) << ": warning: " << said << "\n";
 }
 
 }  // namespace dotforge::cli

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/picture/one_bit_settings.h"
+#include "core/picture/picture_to_glyph.h"
 
 namespace dotforge::cli {
 
@@ -26,5 +27,9 @@ struct PictureOptions {
     // The settings they make. Throws CLI::ValidationError for options that do not go together.
     OneBitSettings resolve() const;
 };
+
+// Pixels all of one state from a picture that is not blank: a line on standard error that says
+// so and what to try. The output and the exit status stay what they are.
+void WarnOfFlatResult(const std::string& input, const OneBitPicture& picture);
 
 }  // namespace dotforge::cli

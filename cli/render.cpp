@@ -39,6 +39,7 @@ Subcommand AddRender(CLI::App& app) {
                 const Result<OneBitPicture> picture =
                     ReadPictureFile(options->input, options->size.size(), settings);
                 if (!picture.ok()) return InFile(options->input, picture.error());
+                WarnOfFlatResult(options->input, *picture);
 
                 std::string bytes;
                 if (IsPbmName(out)) {

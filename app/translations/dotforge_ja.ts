@@ -308,6 +308,14 @@
         <translation>%1 行目: 「%3」はメトリクスの行に書けません。この行は「# WxH --advance N --x-offset N --y-offset N」の形です</translation>
     </message>
     <message>
+        <source>No pixel is lit, though the picture is not blank: try Threshold with Auto, or a dither</source>
+        <translation>画像は空白ではありませんが、点灯したピクセルがありません。しきい値の「自動」かディザを試してください</translation>
+    </message>
+    <message>
+        <source>Every pixel is lit, though the picture is not blank: try Threshold with Auto, or Invert</source>
+        <translation>画像は空白ではありませんが、すべてのピクセルが点灯しています。しきい値の「自動」か「白黒逆」を試してください</translation>
+    </message>
+    <message>
         <source>no rows: the text is empty</source>
         <translation>行がありません: テキストが空です</translation>
     </message>

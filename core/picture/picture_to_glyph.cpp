@@ -96,4 +96,21 @@ Result<OneBitPicture> PngToOneBit(std::FILE* png, int width, int height,
     return FromPng(png, width, height, settings);
 }
 
+FlatResult FlatResultOf(const OneBitPicture& picture) {
+    const GlyphPlane& glyph = picture.glyph;
+    const bool first = glyph.isLit(0, 0);
+    bool flat = true;
+    glyph.forEachCell(
+        [&](int column, int row) { flat = flat && glyph.isLit(column, row) == first; });
+    if (!flat) return FlatResult::None;
+    const RgbRaster& seen = picture.seen;
+    if (seen.empty()) return FlatResult::None;
+    const Rgb colour = seen.pixel(0, 0);
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x)
+            if (!(seen.pixel(x, y) == colour))
+                return first ? FlatResult::EverythingLit : FlatResult::NothingLit;
+    return FlatResult::None;  // a blank picture: one state is what it is
+}
+
 }  // namespace dotforge

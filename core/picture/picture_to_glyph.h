@@ -33,6 +33,12 @@ struct ScaledGreys {
     DrawRect covered;
 };
 Result<ScaledGreys> ScaleToGreys(const RasterImage& picture, int width, int height, Fit fit);
+// A glyph all of one state made from a picture of more than one colour: the method saw nothing
+// of the picture (Black only on an anti-aliased logo that holds no near-black), which the tool
+// and the window tell, with what to try.
+enum class FlatResult : std::uint8_t { None, NothingLit, EverythingLit };
+FlatResult FlatResultOf(const OneBitPicture& picture);
+
 // The greys made one bit by a method that works on greys (UsesGreys), with the tone adjustments,
 // the level (Otsu's over the covered cells when none) and inversion of settings.
 OneBitPicture GreysToOneBit(ScaledGreys scaled, const OneBitSettings& settings);

@@ -154,6 +154,29 @@ TEST_F(Cli, ABuildStepWritesItsTargetOnlyWhenTheRunSucceeds) {
     EXPECT_EQ(ReadFile(Scratch("a.hex")), kLetterAHex);
 }
 
+TEST_F(Cli, APictureThatGivesNoInkIsToldOnStandardError) {
+    // Debian's logo, an anti-aliased red swirl: the nearly-black rule makes every byte 0x00. The
+    // bytes and the status stay; a line on standard error says what to try.
+    const std::string logo = "/usr/share/pixmaps/debian-logo.png";
+    const Result dark = Run({"image2hex", "--size", "16x16", logo});
+    EXPECT_EQ(dark.status, 0);
+    EXPECT_EQ(dark.out, Repeat("0x00,", 31) + "0x00\n");
+    EXPECT_EQ(dark.err, "dotforge-cli: " + logo +
+                            ": warning: no pixel is lit, though the picture is not blank; try "
+                            "--threshold auto or --dither floyd-steinberg\n");
+    const Result lit = Run({"render", "--size", "16x16", "--invert", logo, "lit.pbm"});
+    EXPECT_EQ(lit.status, 0);
+    EXPECT_NE(lit.err.find("warning: every pixel is lit"), std::string::npos) << lit.err;
+    // What was suggested finds the swirl, and nothing is said.
+    const Result found = Run({"image2hex", "--size", "16x16", "--threshold", "auto", logo});
+    EXPECT_EQ(found.status, 0);
+    EXPECT_NE(found.out, dark.out);
+    EXPECT_EQ(found.err, "");
+    // A blank picture is not worth a word.
+    WriteFile(Scratch("white.png"), PngOf(4, 4, [](int, int) { return Colour{255, 255, 255}; }));
+    EXPECT_EQ(Run({"image2hex", "--size", "8x8", "white.png"}).err, "");
+}
+
 TEST_F(Cli, PictureOptionsThatCannotWorkAreUsageErrors) {
     WriteFile(Scratch("logo.png"), NavyLogo());
     const std::vector<std::vector<std::string>> cases = {

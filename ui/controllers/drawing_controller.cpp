@@ -282,10 +282,10 @@ void DrawingController::pasteCells() {
             const RasterImage picture = OpaqueRasterFrom(image.copy(0, 0, width, height));
             // A cache of its own: the pictures' keeps the image source's greys.
             OneBitCache oneBits;
-            Result<GlyphPlane> pixels =
-                oneBits.glyph(picture, width, height, session_.pictures().pictureSettings());
+            Result<OneBitPicture> pixels =
+                oneBits.pixels(picture, width, height, session_.pictures().pictureSettings());
             if (!pixels.ok()) throw UserError(WindowMessage(pixels.error()));
-            cells = std::move(*pixels);
+            cells = std::move(pixels->glyph);
         }
     }
     if (!cells) {

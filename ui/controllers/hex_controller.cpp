@@ -207,13 +207,15 @@ void HexController::hexToGlyph() {
 }
 
 void HexController::imageToHex() {
-    const Result<GlyphPlane> pixels = [this] {
+    const Result<OneBitPicture> pixels = [this] {
         BusyCursor busy;
         return session_.picturePixels();
     }();
     if (!pixels.ok()) throw UserError(WindowMessage(pixels.error()));
     // Always "0x", whatever the prefix field holds, as B/W Image -> Hex always wrote.
-    text_.setText(QString::fromStdString(hexOf(*pixels, "0x")));
+    text_.setText(QString::fromStdString(hexOf(pixels->glyph, "0x")));
+    if (const QString said = FlatResultMessage(FlatResultOf(*pixels)); !said.isEmpty())
+        window_.showStatus(said);
 }
 
 void HexController::copyText() {

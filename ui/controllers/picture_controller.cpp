@@ -82,12 +82,14 @@ void PictureController::pasteImage() {
 }
 
 void PictureController::imageToGlyph() {
-    const Result<GlyphPlane> pixels = [this] {
+    const Result<OneBitPicture> pixels = [this] {
         BusyCursor busy;
         return session_.picturePixels();
     }();
     if (!pixels.ok()) throw UserError(WindowMessage(pixels.error()));
-    session_.changePlane(Translated("Image -> Glyph"), *pixels);
+    session_.changePlane(Translated("Image -> Glyph"), pixels->glyph);
+    if (const QString said = FlatResultMessage(FlatResultOf(*pixels)); !said.isEmpty())
+        window_.showStatus(said);
 }
 
 const RasterImage& PictureController::previewImage() {
@@ -101,9 +103,9 @@ const RasterImage& PictureController::previewImage() {
     pixelsKey_.reset();
     // A picture that cannot be made into pixels (memory) is shown as it is; the conversions
     // report the error.
-    const Result<GlyphPlane> made = pictures.sourcePixels(key.columns, key.rows);
+    const Result<OneBitPicture> made = pictures.sourcePixels(key.columns, key.rows);
     if (!made.ok()) return source;
-    const GlyphPlane& pixels = *made;
+    const GlyphPlane& pixels = made->glyph;
     pixelsImage_ = RasterImage(pixels.width(), pixels.height());
     pixels.forEachCell([&](int column, int row) {
         const std::uint8_t level = pixels.isLit(column, row) ? 0 : 255;

@@ -338,7 +338,7 @@ std::size_t EditSession::pasteGlyphs(int at, const std::vector<TableGlyph>& glyp
     return count;
 }
 
-Result<GlyphPlane> EditSession::picturePixels() {
+Result<OneBitPicture> EditSession::picturePixels() {
     const GlyphDocument::SizeTexts& size = sizeTexts();
     return pictures_->sourcePixels(DimensionValue(size.columns), DimensionValue(size.rows));
 }

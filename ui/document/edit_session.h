@@ -37,7 +37,7 @@ class EditSession : public QObject {
     PictureDocument& pictures() { return *pictures_; }
     const PictureDocument& pictures() const { return *pictures_; }
     // The picture in use as pixels of the size the fields hold, by the picture settings.
-    Result<GlyphPlane> picturePixels();
+    Result<OneBitPicture> picturePixels();
     FontDocument& font() { return *font_; }
     const FontDocument& font() const { return *font_; }
     // Every step of the session, to undo and redo.

@@ -4,13 +4,9 @@
 
 namespace dotforge::ui {
 
-Result<GlyphPlane> OneBitCache::glyph(const RasterImage& picture, int width, int height,
-                                      const OneBitSettings& settings) {
-    if (!UsesGreys(settings.method)) {
-        Result<OneBitPicture> drawn = PictureToOneBit(picture, width, height, settings);
-        if (!drawn.ok()) return std::move(drawn.error());
-        return std::move(drawn->glyph);
-    }
+Result<OneBitPicture> OneBitCache::pixels(const RasterImage& picture, int width, int height,
+                                          const OneBitSettings& settings) {
+    if (!UsesGreys(settings.method)) return PictureToOneBit(picture, width, height, settings);
     const Key key{&picture, width, height, settings.fit};
     if (!scaled_ || !(key_ == key)) {
         scaled_.reset();
@@ -19,7 +15,7 @@ Result<GlyphPlane> OneBitCache::glyph(const RasterImage& picture, int width, int
         scaled_ = std::move(*scaled);
         key_ = key;
     }
-    return GreysToOneBit(*scaled_, settings).glyph;
+    return GreysToOneBit(*scaled_, settings);
 }
 
 }  // namespace dotforge::ui

@@ -14,8 +14,8 @@ namespace dotforge::ui {
 class OneBitCache {
   public:
     // The pixels of picture at width x height by settings, as PictureToOneBit makes them.
-    Result<GlyphPlane> glyph(const RasterImage& picture, int width, int height,
-                             const OneBitSettings& settings);
+    Result<OneBitPicture> pixels(const RasterImage& picture, int width, int height,
+                                 const OneBitSettings& settings);
     // The picture changed: the next call scales it afresh.
     void forget() { scaled_.reset(); }
 

@@ -31,8 +31,8 @@ void PictureDocument::setPictureSettings(const OneBitSettings& settings) {
     Q_EMIT pictureSettingsChanged();
 }
 
-Result<GlyphPlane> PictureDocument::sourcePixels(int columns, int rows) {
-    return oneBits_.glyph(sourceImage(), columns, rows, pictureSettings_);
+Result<OneBitPicture> PictureDocument::sourcePixels(int columns, int rows) {
+    return oneBits_.pixels(sourceImage(), columns, rows, pictureSettings_);
 }
 
 }  // namespace dotforge::ui

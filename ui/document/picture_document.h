@@ -40,7 +40,7 @@ class PictureDocument : public QObject {
 
     // The image source's pixels at columns x rows by the settings; the scaled greys of the last
     // picture are kept, so that a setting other than the fit does not scale it again.
-    Result<GlyphPlane> sourcePixels(int columns, int rows);
+    Result<OneBitPicture> sourcePixels(int columns, int rows);
 
   Q_SIGNALS:
     // The image source, or one of the pictures, changed.

@@ -49,4 +49,20 @@ QString HexItemMessage(const Error& error) {
         .arg(Filled(words.item), Filled(words.where), Filled(words.fault));
 }
 
+QString FlatResultMessage(FlatResult result) {
+    switch (result) {
+        case FlatResult::NothingLit:
+            return Translated(
+                "No pixel is lit, though the picture is not blank: try Threshold with Auto, or a "
+                "dither");
+        case FlatResult::EverythingLit:
+            return Translated(
+                "Every pixel is lit, though the picture is not blank: try Threshold with Auto, or "
+                "Invert");
+        case FlatResult::None:
+            break;
+    }
+    return {};
+}
+
 }  // namespace dotforge::ui

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/error/error.h"
+#include "core/picture/picture_to_glyph.h"
 #include "ui/text/translated.h"
 
 namespace dotforge::ui {
@@ -20,5 +21,9 @@ QString FileFault(const QString& path, const Error& error);
 
 // The status bar's sentence for an item that stopped Hex -> Glyph.
 QString HexItemMessage(const Error& error);
+
+// The status bar's sentence for pixels all of one state from a picture that is not blank, with
+// what to try; empty for any other result.
+QString FlatResultMessage(FlatResult result);
 
 }  // namespace dotforge::ui

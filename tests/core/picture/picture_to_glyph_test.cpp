@@ -189,6 +189,38 @@ TEST(PngToOneBit, DefaultSettingsDrawAsTheProgramAlwaysDid) {
     }
 }
 
+TEST(FlatResult, APictureThatGivesNoInkIsToldFromABlankOne) {
+    // Debian's own logo (debconf installs it): an anti-aliased red swirl on transparency, in
+    // which the nearly-black rule finds nothing.
+    const Bytes logo = testing::ReadFileBytes("/usr/share/pixmaps/debian-logo.png");
+    ASSERT_FALSE(logo.empty()) << "debian-logo.png: run scripts/deps.sh (debconf)";
+    struct Case {
+        const char* what;
+        ToneMethod method;
+        bool invert;
+        FlatResult expected;
+    };
+    const Case cases[] = {
+        {"black only", ToneMethod::BlackPixels, false, FlatResult::NothingLit},
+        {"black only, inverted", ToneMethod::BlackPixels, true, FlatResult::EverythingLit},
+        {"a threshold at Otsu's level", ToneMethod::Threshold, false, FlatResult::None},
+        {"a dither", ToneMethod::FloydSteinberg, false, FlatResult::None},
+    };
+    for (const Case& c : cases) {
+        OneBitSettings settings;
+        settings.method = c.method;
+        settings.invert = c.invert;
+        const Result<OneBitPicture> picture = PngToOneBit(logo, 32, 32, settings);
+        ASSERT_TRUE(picture.ok()) << c.what;
+        EXPECT_EQ(FlatResultOf(*picture), c.expected) << c.what;
+    }
+    // A picture of one colour gives one state, and nothing is said of it.
+    RasterImage blank(40, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) blank.setPixel(x, y, {200, 30, 60});
+    EXPECT_EQ(FlatResultOf(*PictureToOneBit(blank, 16, 8, OneBitSettings{})), FlatResult::None);
+}
+
 TEST(PngToOneBit, ContainLeavesWhiteMarginsAndCoverCutsTheSides) {
     // A black picture twice as wide as high on a square glyph.
     RasterImage black(40, 20);

@@ -143,6 +143,23 @@ class HexTextTest : public QObject {
         QCOMPARE(w.hex(), QStringList(16, QStringLiteral("0x00")).join(u','));
     }
 
+    void a_picture_that_gives_no_ink_is_told_in_the_status_bar() {
+        // Debian's logo under Black only: every byte 0x00, and the status bar says what to try;
+        // Image -> Glyph says it too.
+        Window w;
+        w.prompts.onImageFile = [] { return QStringLiteral("/usr/share/pixmaps/debian-logo.png"); };
+        w.click("openImageButton");
+        w.click("imageToHexButton");
+        QCOMPARE(w.hex(), QStringList(32, QStringLiteral("0x00")).join(u','));
+        const QString said = QStringLiteral(
+            "No pixel is lit, though the picture is not blank: try Threshold with Auto, or a "
+            "dither");
+        QCOMPARE(w.window.statusBar()->currentMessage(), said);
+        w.window.statusBar()->clearMessage();
+        w.trigger("imageToGlyphAction");
+        QCOMPARE(w.window.statusBar()->currentMessage(), said);
+    }
+
     void a_bad_item_changes_nothing_and_is_named_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("selected");
