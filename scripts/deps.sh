@@ -21,6 +21,8 @@ packages=(
   # The command-line tool's tests: Linux console fonts (PSF), X11's compiled fonts (PCF) and the
   # tools that compile and decompile them, Unifont's hex, and man to check the manual page.
   console-setup-linux xfonts-base xfonts-utils pcf2bdf unifont man-db groff-base
+  # A real anti-aliased logo for the pictures' tests: Debian's own, which debconf installs.
+  debconf
   # The Debian package: dependencies worked out from the binaries, and its checker.
   dpkg-dev fakeroot file lintian
 )
