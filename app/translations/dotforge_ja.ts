@@ -316,6 +316,22 @@
         <translation>画像は空白ではありませんが、すべてのピクセルが点灯しています。しきい値の「自動」か「白黒逆」を試してください</translation>
     </message>
     <message>
+        <source>Go to code…</source>
+        <translation>コードへ移動…</translation>
+    </message>
+    <message>
+        <source>Go to code</source>
+        <translation>コードへ移動</translation>
+    </message>
+    <message>
+        <source>The code point (U+4E2D, 0xB0, 176) or the character:</source>
+        <translation>コードポイント (U+4E2D、0xB0、176) または文字:</translation>
+    </message>
+    <message>
+        <source>No glyph of the table has the code %1</source>
+        <translation>テーブルにコード %1 のグリフはありません</translation>
+    </message>
+    <message>
         <source>no rows: the text is empty</source>
         <translation>行がありません: テキストが空です</translation>
     </message>

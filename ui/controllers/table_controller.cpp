@@ -109,6 +109,8 @@ void TableController::buildActions() {
                                 [this] { removeGlyphs(); });
     codeAction_ = tableAction("setCodeAction", "Set the code…", QKeySequence(Qt::Key_F2),
                               [this] { setGlyphCode(); });
+    tableAction("goToCodeAction", "Go to code…", QKeySequence(Qt::CTRL | Qt::Key_G),
+                [this] { goToCode(); });
     advanceAction_ =
         tableAction("setAdvanceAction", "Set the advance…", {}, [this] { setGlyphAdvance(); });
     separate();
@@ -343,6 +345,19 @@ void TableController::setGlyphCode() {
     const std::optional<std::uint32_t> code = ParseCodePoint(typed->toStdString());
     if (!code) NotAValue(TypedValue::CodePoint, *typed, 0);
     Refused(session_.setGlyphCode(index, *code));
+}
+
+void TableController::goToCode() {
+    if (!session_.font().isOpen()) return;
+    // For the codes no keyboard types; a character typed over the list chooses its own glyph.
+    const std::optional<QString> typed =
+        ask("Go to code", "The code point (U+4E2D, 0xB0, 176) or the character:", QString());
+    if (!typed) return;
+    const std::optional<std::uint32_t> code = ParseCodePoint(typed->toStdString());
+    if (!code) NotAValue(TypedValue::CodePoint, *typed, 0);
+    if (!panel_.view()->chooseCode(*code))
+        window_.showStatus(Translated("No glyph of the table has the code %1")
+                               .arg(QString::fromStdString(CodePointText(*code))));
 }
 
 void TableController::setGlyphAdvance() {

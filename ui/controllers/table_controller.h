@@ -71,6 +71,7 @@ class TableController : public QObject {
     void addGlyph();
     void removeGlyphs();
     void setGlyphCode();
+    void goToCode();
     void setGlyphAdvance();
     void setCellSize();
     void setBaseline();

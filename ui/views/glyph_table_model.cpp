@@ -51,6 +51,8 @@ QVariant GlyphTableModel::data(const QModelIndex& index, int role) const {
             return CharacterOf(glyph);
         case kCodeRole:
             return CodeLabel(glyph);
+        case kCodePointRole:
+            return glyph.code ? QVariant(static_cast<uint>(*glyph.code)) : QVariant();
         case Qt::ToolTipRole: {
             QString tip = CodeLabel(glyph);
             if (const QString character = CharacterOf(glyph); !character.isEmpty())

@@ -18,6 +18,8 @@ class GlyphTableModel : public QAbstractListModel {
   public:
     // The code point as "U+0041", for the label under each glyph.
     static constexpr int kCodeRole = Qt::UserRole + 1;
+    // The code point as a number (uint), none for a glyph without a code.
+    static constexpr int kCodePointRole = Qt::UserRole + 2;
 
     explicit GlyphTableModel(const EditSession& session, QObject* parent = nullptr);
 

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -41,7 +40,7 @@ TablePanel::TablePanel(const EditSession& session, QWidget* parent)
       font_(&session.font()),
       model_(new GlyphTableModel(session, this)),
       delegate_(new GlyphCellDelegate(this)),
-      view_(new QListView(this)),
+      view_(new GlyphListView(this)),
       glyphInfo_(new QLabel(this)),
       sampleField_(new QLineEdit(this)),
       sampleActual_(new QLabel(this)),

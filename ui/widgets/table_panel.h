@@ -3,9 +3,10 @@
 #include <QFrame>
 #include <vector>
 
+#include "ui/views/glyph_list_view.h"
+
 class QLabel;
 class QLineEdit;
-class QListView;
 
 namespace dotforge::ui {
 
@@ -34,7 +35,7 @@ class TablePanel : public QFrame {
     // The glyphs selected (Shift and Ctrl with a click or the keys select several), in the
     // table's order; the current glyph when none is.
     std::vector<int> selectedGlyphs() const;
-    QListView* view() const { return view_; }
+    GlyphListView* view() const { return view_; }
 
   Q_SIGNALS:
     void glyphChosen(int index);
@@ -49,7 +50,7 @@ class TablePanel : public QFrame {
     const FontDocument* font_;
     GlyphTableModel* model_;
     GlyphCellDelegate* delegate_;
-    QListView* view_;
+    GlyphListView* view_;
     QLabel* glyphInfo_;
     QLineEdit* sampleField_;
     QLabel* sampleActual_;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -191,6 +192,49 @@ class FontTableTest : public QObject {
                 QVERIFY(saved.left(first).contains("letters[] = {"));
             }
         }
+    }
+
+    void a_character_typed_over_the_list_chooses_exactly_its_glyph() {
+        // A real console font that holds both cases: 'a' is U+0061, not 'A'; 'é' is U+00E9,
+        // not 'É'; typed again, the same glyph stays. Go to code takes what no keyboard types.
+        Window w;
+        QVERIFY(w.window.openFont(QStringLiteral("/usr/share/consolefonts/Lat15-Fixed16.psf.gz")));
+        const auto shownCode = [&] {
+            const int shown = w.session().shownGlyph();
+            const auto code = shown >= 0 ? w.session().font().glyph(shown).code : std::nullopt;
+            return code ? static_cast<long>(*code) : -1L;
+        };
+        // Keys as a keyboard layout sends them: the key and the text it types.
+        const auto type = [&](Qt::Key key, const QString& text) {
+            QTest::sendKeyEvent(QTest::Click, &w.view(), key, text, Qt::NoModifier);
+        };
+        w.view().setFocus();
+        type(Qt::Key_A, QStringLiteral("a"));
+        QCOMPARE(shownCode(), 0x61L);
+        type(Qt::Key_Eacute, QStringLiteral("é"));
+        QCOMPARE(shownCode(), 0xE9L);
+        type(Qt::Key_Eacute, QStringLiteral("é"));
+        QCOMPARE(shownCode(), 0xE9L);
+        type(Qt::Key_Eacute, QStringLiteral("É"));
+        QCOMPARE(shownCode(), 0xC9L);
+
+        for (const auto& [typed, code] :
+             {std::pair{"U+00B0", 0xB0L}, {"0x2591", 0x2591L}, {"°", 0xB0L}, {"65", 0x41L}}) {
+            w.prompts.onValue = [typed = typed](const QString&, const QString&, const QString&) {
+                return std::optional<QString>(QString::fromUtf8(typed));
+            };
+            w.trigger("goToCodeAction");
+            QCOMPARE(shownCode(), code);
+        }
+        // A code the font lacks leaves the glyph and says so.
+        w.prompts.onValue = [](const QString&, const QString&, const QString&) {
+            return std::optional<QString>(QStringLiteral("U+4E2D"));
+        };
+        w.trigger("goToCodeAction");
+        QCOMPARE(shownCode(), 0x41L);
+        QCOMPARE(w.window.statusBar()->currentMessage(),
+                 QStringLiteral("No glyph of the table has the code U+4E2D"));
+        QVERIFY(errors.isEmpty());
     }
 
     void a_five_by_seven_table_is_edited_at_its_size() {
